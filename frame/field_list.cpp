@@ -1,0 +1,154 @@
+#include "frame/field_list.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+
+#include "frame/number_text.h"
+
+namespace {
+
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+size_t SkipSpace(const std::string& text, size_t pos) {
+  while (pos < text.size() && IsSpace(text[pos])) ++pos;
+  return pos;
+}
+
+size_t SkipDigits(const std::string& text, size_t pos) {
+  while (pos < text.size() && IsDigit(text[pos])) ++pos;
+  return pos;
+}
+
+// The decimal prefix of `text` from `start`, or an empty string when there is
+// none. A dangling exponent mark ("1e", "1e+") is not part of the prefix.
+std::string DecimalPrefix(const std::string& text, size_t start) {
+  size_t pos = start;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+  size_t intEnd = SkipDigits(text, pos);
+  size_t end = intEnd;
+  bool hasDigits = intEnd > pos;
+  if (end < text.size() && text[end] == '.') {
+    size_t fracEnd = SkipDigits(text, end + 1);
+    hasDigits = hasDigits || fracEnd > end + 1;
+    end = fracEnd;
+  }
+  if (!hasDigits) return std::string();
+  if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+    size_t expPos = end + 1;
+    if (expPos < text.size() && (text[expPos] == '+' || text[expPos] == '-')) ++expPos;
+    size_t expEnd = SkipDigits(text, expPos);
+    if (expEnd > expPos) end = expEnd;
+  }
+  return text.substr(start, end - start);
+}
+
+// Whether the significant digits of a decimal text that overflowed or
+// underflowed stand above 1 (overflow) or below it (underflow).
+bool IsOverflow(const std::string& number) {
+  size_t pos = (number[0] == '+' || number[0] == '-') ? 1 : 0;
+  long long leadExponent = 0;  // decimal exponent of the first non-zero digit
+  bool seenPoint = false, seenDigit = false;
+  long long digitsBeforePoint = 0, zerosAfterPoint = 0;
+  for (; pos < number.size() && (IsDigit(number[pos]) || number[pos] == '.'); ++pos) {
+    char c = number[pos];
+    if (c == '.') { seenPoint = true; continue; }
+    if (!seenDigit && c == '0') {
+      if (seenPoint) ++zerosAfterPoint;
+      continue;
+    }
+    seenDigit = true;
+    if (!seenPoint) ++digitsBeforePoint;
+  }
+  leadExponent = digitsBeforePoint > 0 ? digitsBeforePoint - 1 : -(zerosAfterPoint + 1);
+  long long exponent = 0;
+  if (pos < number.size() && (number[pos] == 'e' || number[pos] == 'E')) {
+    ++pos;
+    bool negative = number[pos] == '-';
+    if (number[pos] == '+' || number[pos] == '-') ++pos;
+    for (; pos < number.size(); ++pos) {
+      if (exponent < 1000000000LL) exponent = exponent * 10 + (number[pos] - '0');
+    }
+    if (negative) exponent = -exponent;
+  }
+  return leadExponent + exponent > 0;
+}
+
+}  // namespace
+
+int CFieldList::SplitFields(std::string line, std::string separator) {
+  for (std::string& field : m_fields) field.clear();
+  if (separator.empty()) {
+    m_fields[0] = line;
+    return 0;
+  }
+  int n = 0;
+  size_t start = 0;
+  for (;;) {
+    size_t found = line.find(separator, start);
+    if (found == std::string::npos) break;
+    if (found > start) {
+      m_fields[n] = line.substr(start, found - start);
+      ++n;
+    }
+    start = found + separator.size();
+    if (n == kFieldCount) return kFieldCount;
+  }
+  m_fields[n] = line.substr(start);
+  return n;
+}
+
+const std::string& CFieldList::operator[](int index) const {
+  static const std::string kEmpty;
+  if (index < 0 || index >= kFieldCount) return kEmpty;
+  return m_fields[index];
+}
+
+double CFieldList::ParseReal(const std::string& text) {
+  std::string number = DecimalPrefix(text, SkipSpace(text, 0));
+  if (number.empty()) return 0.0;
+  bool negative = number[0] == '-';
+  const char* first = number.data() + ((number[0] == '+' || number[0] == '-') ? 1 : 0);
+  double value = 0.0;
+  std::from_chars_result result =
+      std::from_chars(first, number.data() + number.size(), value, std::chars_format::general);
+  if (result.ec == std::errc::result_out_of_range) {
+    value = IsOverflow(number) ? HUGE_VAL : 0.0;
+  }
+  return negative ? -value : value;
+}
+
+double CFieldList::ParseRealOrMarker(const std::string& text) {
+  double value = ParseReal(text);
+  if (value != 0.0) return value;
+  if (text == "0") return 0.0;
+  return kMarker;
+}
+
+int CFieldList::ParseCode(const std::string& text) {
+  size_t pos = SkipSpace(text, 0);
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+    negative = text[pos] == '-';
+    ++pos;
+  }
+  long long magnitude = 0;
+  for (; pos < text.size() && IsDigit(text[pos]); ++pos) {
+    magnitude = magnitude * 10 + (text[pos] - '0');
+    if (magnitude > static_cast<long long>(INT_MAX) + 1) magnitude = static_cast<long long>(INT_MAX) + 1;
+  }
+  long long value = negative ? -magnitude : magnitude;
+  if (value > INT_MAX) value = INT_MAX;
+  if (value != 0) return static_cast<int>(value);
+  static const char* const kLetters[] = {"a", "b", "c", "d", "e", "f"};
+  for (int i = 0; i < 6; ++i) {
+    if (text == kLetters[i]) return 10 + i;
+  }
+  return 0;
+}
+
+std::string CFieldList::FormatReal(double value) { return FormatGeneral(value, 15); }

@@ -1,0 +1,25 @@
+// Numbers as text, formatted by our own code so that every build writes the
+// same bytes for the same value, whatever C runtime it links. The forms follow
+// printf's, with the exponent always written with at least three digits
+// (1.5e-005), the form the tools have always written.
+#ifndef FRAME_NUMBER_TEXT_H_
+#define FRAME_NUMBER_TEXT_H_
+
+#include <initializer_list>
+#include <string>
+
+// printf "%.<decimals>f".
+std::string FormatFixed(double value, int decimals);
+
+// printf "%.<precision>g": at most `precision` significant digits, trailing
+// zeros and a trailing point removed, exponent form below 1e-4 or from
+// 10^precision on.
+std::string FormatGeneral(double value, int precision);
+
+// A printf-style format with the conversions the result files use: %f, %g
+// and %d (the value truncated to an integer), each with an optional '-' flag,
+// width and precision, and %% for a percent sign. `values` are taken in
+// order; a conversion without a value prints nothing.
+std::string FormatText(const char* format, std::initializer_list<double> values);
+
+#endif  // FRAME_NUMBER_TEXT_H_

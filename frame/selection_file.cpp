@@ -1,0 +1,24 @@
+#include "frame/selection_file.h"
+
+#include <fstream>
+
+#include "frame/messages.h"
+
+bool ReadSelectionFile(CToolContext& context, CFieldList& fields, const SelectionLineHandler& onLine) {
+  std::ifstream file(context.PathOf(kSelectionFileName), std::ios::binary);
+  bool ok = file.is_open();
+  if (ok) {
+    std::string line;
+    while (std::getline(file, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      fields.SplitFields(line, " ");
+      onLine(line, fields);
+    }
+    ok = !file.bad();  // a folder named temp.txt opens but cannot be read
+  }
+  if (!ok) {
+    context.ShowMessage(std::string(kSelectionFileName) + ": " + messages::kFileMissing,
+                        MessageIcon::kError);
+  }
+  return ok;
+}

@@ -1,0 +1,25 @@
+// Reading the selection file "temp.txt" that the host writes before it starts
+// a tool: one record per line, CR LF or LF line ends, the last line with or
+// without one.
+#ifndef FRAME_SELECTION_FILE_H_
+#define FRAME_SELECTION_FILE_H_
+
+#include <functional>
+#include <string>
+
+#include "frame/field_list.h"
+#include "frame/tool_context.h"
+
+inline constexpr char kSelectionFileName[] = "temp.txt";
+
+// Called for each line: the line without its terminator, and `fields` holding
+// the line split at " ".
+using SelectionLineHandler = std::function<void(const std::string& line, const CFieldList& fields)>;
+
+// Reads the selection file of `context`'s folder line by line into `fields`,
+// calling `onLine` for each line. When the file cannot be opened or read, shows
+// "temp.txt: ファイルがありません" with the error icon and returns false; lines
+// handled before a read error stay handled.
+bool ReadSelectionFile(CToolContext& context, CFieldList& fields, const SelectionLineHandler& onLine);
+
+#endif  // FRAME_SELECTION_FILE_H_

@@ -1,0 +1,47 @@
+// Madrel, the hatching tool: inside the triangle of the picked points P1, P2
+// and P3 it draws segments parallel to P1-P2 that step toward P3 at equal
+// distances or at distances in geometric progression.
+#ifndef MADREL_MADREL_DOC_H_
+#define MADREL_MADREL_DOC_H_
+
+#include <vector>
+
+#include "frame/document.h"
+#include "frame/field_list.h"
+#include "frame/point2d.h"
+
+class CMadrelDoc : public CDocument {
+ public:
+  // The most segments one run writes; a larger count is reported, not drawn.
+  static constexpr int kMaxCount = 1000000;
+
+  explicit CMadrelDoc(CToolContext& context) : CDocument(context) {}
+
+  // ReadSelection, BuildHatching, WriteResult; every stage runs.
+  bool OnNewDocument() override;
+
+  // Reads "hp1-", "hp2" and "hp3" of the selection file into P1, P2, P3.
+  void ReadSelection();
+  // Reads the option "/<count>[.<ratio digits>]" and fills both lists.
+  void BuildHatching();
+  // Appends the division points from `start` toward P3 to m_work: equal
+  // steps when `ratio` is 0 (count points, P3 excluded), geometric steps
+  // otherwise (count + 1 points, the last at P3). Nothing for count <= 0.
+  void DivideToward(CPoint2D start, double ratio, int count);
+  // Writes one segment per pair of division points.
+  void WriteResult();
+
+  CFieldList m_fields;
+  std::vector<CPoint2D> m_list1;
+  std::vector<CPoint2D> m_list2;
+  std::vector<CPoint2D> m_work;
+  CPoint2D m_pt1;
+  CPoint2D m_pt2;
+  CPoint2D m_pt3;
+
+ private:
+  // Set when the count was rejected: nothing is written then.
+  bool m_rejected = false;
+};
+
+#endif  // MADREL_MADREL_DOC_H_

@@ -1,0 +1,150 @@
+#include "frame/field_list.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct SplitCase {
+  std::string line;
+  std::string separator;
+  int last;
+  std::vector<std::string> fields;  // fields 0.. that must match; the rest are empty
+};
+
+TEST(SplitFields, CutsAtSeparatorsAndReturnsIndexOfLastField) {
+  const SplitCase cases[] = {
+      {"hp1- 10 20", " ", 2, {"hp1-", "10", "20"}},
+      {" 1.5 2.5 3.5 4.5", " ", 3, {"1.5", "2.5", "3.5", "4.5"}},
+      {"a  b", " ", 1, {"a", "b"}},
+      {"a b ", " ", 2, {"a", "b", ""}},
+      {"", " ", 0, {""}},
+      {"   ", " ", 0, {""}},
+      {"12,5,7", ",", 2, {"12", "5", "7"}},
+      {"100-50", "-", 1, {"100", "50"}},
+      {"8.5", ".", 1, {"8", "5"}},
+      {".5", ".", 0, {"5"}},
+      {"8..5", ".", 1, {"8", "5"}},
+      {"a--b", "--", 1, {"a", "b"}},
+      {"abc", "", 0, {"abc"}},
+  };
+  for (const SplitCase& c : cases) {
+    CFieldList list;
+    EXPECT_EQ(list.SplitFields(c.line, c.separator), c.last) << '"' << c.line << '"';
+    for (int i = 0; i < CFieldList::kFieldCount; ++i) {
+      std::string expected = i < static_cast<int>(c.fields.size()) ? c.fields[i] : "";
+      EXPECT_EQ(list[i], expected) << '"' << c.line << "\" field " << i;
+    }
+  }
+}
+
+TEST(SplitFields, KeepsTwentyFieldsAndDropsTheRest) {
+  std::string line;
+  for (int i = 0; i < 25; ++i) line += "f" + std::to_string(i) + " ";
+  line.pop_back();
+  CFieldList list;
+  EXPECT_EQ(list.SplitFields(line, " "), 20);
+  EXPECT_EQ(list[0], "f0");
+  EXPECT_EQ(list[19], "f19");
+  EXPECT_EQ(list[20], "");  // outside the list: empty, never out of bounds
+  EXPECT_EQ(list[-1], "");
+
+  std::string twenty;
+  for (int i = 0; i < 20; ++i) twenty += "x ";
+  EXPECT_EQ(list.SplitFields(twenty.substr(0, twenty.size() - 1), " "), 19);
+  EXPECT_EQ(list.SplitFields(twenty, " "), 20);
+}
+
+TEST(SplitFields, EmptiesFieldsOfAnEarlierSplit) {
+  CFieldList list;
+  list.SplitFields("a b c d e", " ");
+  EXPECT_EQ(list.SplitFields("x y z", " "), 2);
+  EXPECT_EQ(list[3], "");
+  EXPECT_EQ(list[4], "");
+}
+
+TEST(SplitFields, CutsLinesLongerThanTheOldBufferWhole) {
+  std::string line = std::string(300, 'a') + " " + std::string(300, 'b');
+  CFieldList list;
+  EXPECT_EQ(list.SplitFields(line, " "), 1);
+  EXPECT_EQ(list[1], std::string(300, 'b'));
+}
+
+TEST(ParseReal, ReadsTheDecimalPrefixOnly) {
+  const std::pair<std::string, double> cases[] = {
+      {"", 0.0},        {"-2.5e3", -2500.0}, {" 4", 4.0},      {"\t\n4", 4.0},
+      {"12.5abc", 12.5}, {"1e", 1.0},        {"1e+", 1.0},     {"1e-2", 0.01},
+      {".5", 0.5},      {"5.", 5.0},         {"-.5", -0.5},    {"+3", 3.0},
+      {"0x10", 0.0},    {"inf", 0.0},        {"nan", 0.0},     {"-inf", 0.0},
+      {"infinity", 0.0}, {".", 0.0},         {"-", 0.0},       {"e5", 0.0},
+      {"1E2", 100.0},   {"1.5e-5", 1.5e-5},  {"a1", 0.0},      {"00012", 12.0},
+      {"0.30000000000000004", 0.30000000000000004},
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(CFieldList::ParseReal(text), expected) << '"' << text << '"';
+  }
+}
+
+TEST(ParseReal, OverflowGivesInfinityAndUnderflowZero) {
+  EXPECT_EQ(CFieldList::ParseReal("1e400"), HUGE_VAL);
+  EXPECT_EQ(CFieldList::ParseReal("-1e400"), -HUGE_VAL);
+  EXPECT_EQ(CFieldList::ParseReal("1e-400"), 0.0);
+  EXPECT_EQ(CFieldList::ParseReal("0.000001e-330"), 0.0);
+  EXPECT_EQ(CFieldList::ParseReal("100000e304"), HUGE_VAL);
+  EXPECT_TRUE(std::signbit(CFieldList::ParseReal("-1e-400")));
+}
+
+TEST(ParseRealOrMarker, OnlyTheTextZeroReadsZero) {
+  const std::pair<std::string, double> cases[] = {
+      {"0", 0.0},
+      {"0.0", CFieldList::kMarker},
+      {"00", CFieldList::kMarker},
+      {"-0", CFieldList::kMarker},
+      {"", CFieldList::kMarker},
+      {"x", CFieldList::kMarker},
+      {"0.5", 0.5},
+      {"-3", -3.0},
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(CFieldList::ParseRealOrMarker(text), expected) << '"' << text << '"';
+  }
+}
+
+TEST(ParseCode, ReadsIntegersAndLoneHexLetters) {
+  const std::pair<std::string, int> cases[] = {
+      {"7", 7},   {"12x", 12}, {"-3", -3}, {"a", 10}, {"f", 15}, {"F", 0},
+      {"0", 0},   {"", 0},     {"A", 0},   {"a ", 0}, {"0a", 0}, {"ab", 0},
+      {" 5", 5},  {"+4", 4},   {"0.5", 0}, {"g", 0},  {"c", 12},
+      {"2147483647", INT_MAX}, {"2147483648", INT_MAX}, {"99999999999999999999", INT_MAX},
+      {"-2147483648", INT_MIN}, {"-99999999999999999999", INT_MIN},
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(CFieldList::ParseCode(text), expected) << '"' << text << '"';
+  }
+}
+
+TEST(FormatReal, PrintsFifteenSignificantDigitsWithWideExponent) {
+  const std::pair<double, std::string> cases[] = {
+      {0.1, "0.1"},
+      {100.0, "100"},
+      {1.0 / 3.0, "0.333333333333333"},
+      {0.00001, "1e-005"},
+      {0.000015, "1.5e-005"},
+      {1e15, "1e+015"},
+      {123456789012345.0, "123456789012345"},
+      {1e100, "1e+100"},
+      {0.0001, "0.0001"},
+      {-2.5, "-2.5"},
+      {10.0 / 3.0, "3.33333333333333"},
+      {20.0 / 3.0, "6.66666666666667"},
+  };
+  for (const auto& [value, expected] : cases) {
+    EXPECT_EQ(CFieldList::FormatReal(value), expected) << value;
+  }
+}
+
+}  // namespace

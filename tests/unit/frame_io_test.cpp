@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "frame/messages.h"
+#include "frame/result_file.h"
+#include "frame/selection_file.h"
+#include "frame/tool_shell.h"
+#include "tests/support/tool_fixture.h"
+
+namespace {
+
+TEST(JobRuns, OnlyOptionsThatAreNoFrameworkSwitches) {
+  const std::pair<std::vector<std::string>, bool> cases[] = {
+      {{}, true},
+      {{"/30", "/5"}, true},
+      {{"-x", "/3..3..2"}, true},
+      {{"abc"}, false},
+      {{"/30", "abc"}, false},
+      {{""}, false},
+      {{"/p"}, false},
+      {{"/P"}, true},
+      {{"-pt"}, false},
+      {{"/dde"}, false},
+      {{"/DDE"}, true},
+      {{"/unregister"}, false},
+      {{"-UNREGSERVER"}, false},
+      {{"/embedding"}, false},
+      {{"/Automation"}, false},
+      {{"/Automations"}, true},
+      {{"/"}, true},
+  };
+  for (const auto& [arguments, expected] : cases) {
+    std::string shown;
+    for (const std::string& a : arguments) shown += "[" + a + "]";
+    EXPECT_EQ(JobRuns(arguments), expected) << shown;
+  }
+}
+
+struct FrameIo : ::testing::Test {
+  CTempFolder folder;
+  CCapturingSink sink;
+  CToolContext context{{"tool"}, folder.Path(), sink};
+
+  std::vector<std::string> ReadLines() {
+    std::vector<std::string> lines;
+    CFieldList fields;
+    ReadSelectionFile(context, fields, [&](const std::string& line, const CFieldList& f) {
+      lines.push_back(line + "|" + f[0]);
+    });
+    return lines;
+  }
+};
+
+TEST_F(FrameIo, SelectionLinesEndInCrLfOrLfAndTheLastMayLackOne) {
+  folder.WriteFile("temp.txt", "hp1- 1 2\r\nhs 1\n\r\n lg3\r\nlast 5");
+  EXPECT_EQ(ReadLines(), (std::vector<std::string>{"hp1- 1 2|hp1-", "hs 1|hs", "|", " lg3|lg3", "last 5|last"}));
+  EXPECT_TRUE(sink.m_messages.empty());
+}
+
+TEST_F(FrameIo, EmptySelectionGivesNoLineAndNoMessage) {
+  folder.WriteFile("temp.txt", "");
+  EXPECT_TRUE(ReadLines().empty());
+  EXPECT_TRUE(sink.m_messages.empty());
+}
+
+TEST_F(FrameIo, MissingOrUnreadableSelectionShowsOneMessage) {
+  const std::string expected = std::string("temp.txt: ") + messages::kFileMissing;
+  EXPECT_TRUE(ReadLines().empty());
+  ASSERT_EQ(sink.m_messages.size(), 1u);
+  EXPECT_EQ(sink.m_messages[0].text, expected);
+  EXPECT_EQ(sink.m_messages[0].icon, MessageIcon::kError);
+
+  std::filesystem::create_directory(folder.Path() + "temp.txt");
+  ReadLines();
+  ASSERT_EQ(sink.m_messages.size(), 2u);
+  EXPECT_EQ(sink.m_messages[1].text, expected);
+}
+
+TEST_F(FrameIo, ResultLinesEndInCrLfAndReplaceAnOlderFile) {
+  folder.WriteFile("jwc_temp.txt", "old line 1\r\nold line 2\r\nold line 3\r\n");
+  CResultFile file(context);
+  ASSERT_TRUE(file.Create());
+  file.Print("pt %f %f\n", {1.0, 2.0});
+  file.Write("hd\n");
+  EXPECT_TRUE(file.Close());
+  EXPECT_EQ(folder.ReadFile("jwc_temp.txt"), "pt 1.000000 2.000000\r\nhd\r\n");
+  EXPECT_TRUE(sink.m_messages.empty());
+}
+
+TEST_F(FrameIo, ResultFileIsCreatedEvenWhenNothingIsWritten) {
+  CResultFile file(context);
+  ASSERT_TRUE(file.Create());
+  EXPECT_TRUE(file.Close());
+  EXPECT_TRUE(folder.Exists("jwc_temp.txt"));
+  EXPECT_EQ(folder.ReadFile("jwc_temp.txt"), "");
+}
+
+TEST_F(FrameIo, UnwritableResultIsReportedWithItsName) {
+  std::filesystem::create_directory(folder.Path() + "jwc_temp.txt");
+  CResultFile file(context);
+  EXPECT_FALSE(file.Create());
+  file.Print("%f\n", {1.0});
+  EXPECT_FALSE(file.Close());
+  ASSERT_EQ(sink.m_messages.size(), 1u);
+  EXPECT_EQ(sink.m_messages[0].text, std::string("jwc_temp.txt: ") + messages::kFileNotWritable);
+}
+
+TEST_F(FrameIo, NonFiniteNumberLeavesAnEmptyResultAndOneMessage) {
+  CResultFile file(context);
+  ASSERT_TRUE(file.Create());
+  file.Print("%f\n", {1.0});
+  file.Print("%f %f\n", {2.0, std::nan("")});
+  file.Print("%f\n", {HUGE_VAL});
+  EXPECT_FALSE(file.Close());
+  EXPECT_EQ(folder.ReadFile("jwc_temp.txt"), "");
+  ASSERT_EQ(sink.m_messages.size(), 1u);
+  EXPECT_EQ(sink.m_messages[0].text, messages::kNotComputable);
+}
+
+TEST_F(FrameIo, LargeResultsAreWrittenWhole) {
+  CResultFile file(context);
+  ASSERT_TRUE(file.Create());
+  for (int i = 0; i < 200000; ++i) file.Print("%f\n", {static_cast<double>(i)});
+  EXPECT_TRUE(file.Close());
+  std::string bytes = folder.ReadFile("jwc_temp.txt");
+
+  EXPECT_EQ(bytes.compare(bytes.size() - 15, 15, "199999.000000\r\n"), 0);
+}
+
+}  // namespace

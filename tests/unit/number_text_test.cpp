@@ -1,0 +1,44 @@
+#include "frame/number_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FormatText, FixedPoint) {
+  EXPECT_EQ(FormatText("%f %f\n", {1.5, -2.0}), "1.500000 -2.000000\n");
+  // Rounded from the exact binary value, exact ties to even.
+  EXPECT_EQ(FormatText("%f", {0.0000005}), "0.000000");
+  EXPECT_EQ(FormatText("%f", {0.0000025}), "0.000003");
+  EXPECT_EQ(FormatText("%.0f %.0f %.1f", {0.5, 1.5, 0.25}), "0 2 0.2");
+  EXPECT_EQ(FormatText("%f", {1e20}), "100000000000000000000.000000");
+  EXPECT_EQ(FormatText("%f", {-0.0}), "-0.000000");
+}
+
+TEST(FormatText, LeftAlignedPointMarkPadsToFifteen) {
+  EXPECT_EQ(FormatText("pt %-15.11f %-15.11f\n", {1.0, 2.0}),
+            "pt 1.00000000000   2.00000000000  \n");
+  EXPECT_EQ(FormatText("%-15.11f|", {-1234.5}), "-1234.50000000000|");  // wider than 15: no padding
+}
+
+TEST(FormatText, GeneralFormWritesThreeExponentDigits) {
+  EXPECT_EQ(FormatText("%g", {5.0}), "5");
+  EXPECT_EQ(FormatText("%g", {2.5}), "2.5");
+  EXPECT_EQ(FormatText("%g", {1.0 / 3.0}), "0.333333");
+  EXPECT_EQ(FormatText("%g", {0.000015}), "1.5e-005");
+  EXPECT_EQ(FormatText("%g", {1234567.0}), "1.23457e+006");
+  EXPECT_EQ(FormatText("%g", {100000.0}), "100000");
+  EXPECT_EQ(FormatText("%g", {0.0}), "0");
+}
+
+TEST(FormatText, IntegersPercentAndMissingValues) {
+  EXPECT_EQ(FormatText("ci %d %d %d", {90.0, 270.0, 1.0}), "ci 90 270 1");
+  EXPECT_EQ(FormatText("100%%", {}), "100%");
+  EXPECT_EQ(FormatText("a %f b", {}), "a  b");
+}
+
+TEST(FormatText, KeepsMultibyteTextUnchanged) {
+  // "h#巾　" in code page 932, with a trail byte that is an ASCII letter.
+  EXPECT_EQ(FormatText("h#\x8b\xd0\x81\x40%f", {1.0}), "h#\x8b\xd0\x81\x40" "1.000000");
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include "fendra/fendra_doc.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/tool_fixture.h"
+
+namespace {
+
+using Points = std::vector<std::pair<double, double>>;
+
+// A document whose selection file holds `selection`, started with `options`.
+struct FendraJob {
+  FendraJob(const std::string& selection, std::vector<std::string> options = {}) {
+    folder.WriteFile("temp.txt", selection);
+    options.insert(options.begin(), "fendra");
+    context = std::make_unique<CToolContext>(options, folder.Path(), sink);
+    doc = std::make_unique<CFendraDoc>(*context);
+  }
+
+  Points Kept() const {
+    Points kept;
+    for (int i = 1; i <= doc->m_pointCount; ++i) kept.emplace_back(doc->m_points[i].x, doc->m_points[i].y);
+    return kept;
+  }
+
+  CTempFolder folder;
+  CCapturingSink sink;
+  std::unique_ptr<CToolContext> context;
+  std::unique_ptr<CFendraDoc> doc;
+};
+
+TEST(FendraMerge, KeepsPointsThatDifferFromTheLastKeptOne) {
+  const std::pair<const char*, Points> cases[] = {
+      {"hp1- 0 0\nhp2- 0 0\nhp3- 500 0\nhp4 500 0\n", {{0, 0}, {500, 0}}},
+      {"hp1- 0 0\nhp2- 99 -99\nhp3- -99.9 50\nhp4 0 99.99\n", {{0, 0}}},
+      {"hp1- 0 0\nhp2- 99.5 0\n", {{0, 0}}},
+      {"hp1- 0 0\nhp2- 100 0\n", {{0, 0}, {100, 0}}},
+      {"hp1- 0 0\nhp2- -100 0\n", {{0, 0}, {-100, 0}}},
+      {"hp1- 0 0\nhp2- 50 100\n", {{0, 0}, {50, 100}}},
+      {"hp1- 0 0\nhp2- 0 150\nhp3- 0 160\nhp4 0 400\n", {{0, 0}, {0, 150}, {0, 400}}},
+      // Compared with the last point kept, not the one just before.
+      {"hp1- 0 0\nhp2- 60 0\nhp3- 120 0\n", {{0, 0}, {120, 0}}},
+      // Only the keys that came count, in key order, whatever the line order.
+      {"hp3- 1000 0\nhp1- 0 0\n", {{0, 0}, {1000, 0}}},
+      {"hp4 0 1000\nhp2- 1000 0\n", {{1000, 0}, {0, 1000}}},
+      {"hp3- 0 0\n", {{0, 0}}},
+      {"hp2 500 0\nhp4- 500 0\nhp1 500 0\n", {}},
+      {"", {}},
+  };
+  for (const auto& [selection, expected] : cases) {
+    FendraJob job(selection);
+    job.doc->ReadSelection();
+    job.doc->MergeRepeatedPoints();
+    EXPECT_EQ(job.Kept(), expected) << selection;
+  }
+}
+
+TEST(FendraArrowhead, WingsOpenHalfTheAngleAndHaveTheScaledLength) {
+  // c = 500 cos 15° and s = 500 sin 15°, with π taken as 3.1415926535.
+  const double c = 482.962913145503, s = 129.409522547646;
+  const struct {
+    const char* selection;
+    std::vector<std::string> options;
+    double x, y;
+  } cases[] = {
+      {"hs 100 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n", {"/30", "/5"}, c, s},
+      {"hs 1 1 1 1 1 1 1 1 1 1 50 1 1 1 1 1\nlga\n", {"-30", "-10"}, c, s},
+      {"hs 100 100 100 100\nlg3\n", {"/30", "/5"}, c, s},
+      {"hs 100 1\nlg1\n", {"/30", "/5"}, c / 100, s / 100},
+      {"", {"/30", "/5"}, c / 100, s / 100},
+      {"hs 100\n", {"/0", "/5"}, 500, 0},
+      {"hs 100\n", {"/30"}, 0, 0},
+      {"hs 100\n", {}, 0, 0},
+      {"hs 100\n", {"/abc", "/x5"}, 0, 0},
+  };
+  for (const auto& test : cases) {
+    FendraJob job(test.selection, test.options);
+    job.doc->ReadSelection();
+    job.doc->PrepareArrowhead();
+    const CPoint2D& w1 = job.doc->m_points[CFendraDoc::kWing1];
+    const CPoint2D& w2 = job.doc->m_points[CFendraDoc::kWing2];
+    EXPECT_NEAR(w1.x, test.x, 1e-9) << test.selection;
+    EXPECT_NEAR(w1.y, test.y, 1e-9) << test.selection;
+    EXPECT_EQ(w2.x, w1.x) << test.selection;
+    EXPECT_EQ(w2.y, -w1.y) << test.selection;
+  }
+}
+
+TEST(FendraArrowhead, RotateTurnsCounterClockwise) {
+  FendraJob job("");
+  CPoint2D quarter = job.doc->Rotate(CPoint2D(2, 3), 1.0, 0.0);
+  EXPECT_EQ(quarter.x, -3.0);
+  EXPECT_EQ(quarter.y, 2.0);
+  CPoint2D half = job.doc->Rotate(CPoint2D(2, 3), 0.0, -1.0);
+  EXPECT_EQ(half.x, -2.0);
+  EXPECT_EQ(half.y, -3.0);
+}
+
+TEST(FendraResult, NoPointGivesAnEmptyFileAndNoMessage) {
+  JobRun run = RunJob<CFendraDoc>({"/30", "/5"}, "hs 100\nhk 10\n", [](const CTempFolder& folder) {
+    folder.WriteFile("jwc_temp.txt", "1 2 3 4\r\n");
+  });
+  EXPECT_TRUE(run.messages.empty());
+  EXPECT_TRUE(run.resultExists);
+  EXPECT_EQ(run.result, "");
+}
+
+}  // namespace

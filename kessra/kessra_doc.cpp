@@ -5,7 +5,6 @@
 
 #include "frame/field_list.h"
 #include "frame/fmath.h"
-#include "frame/result_file.h"
 #include "frame/selection_file.h"
 #include "kessra/kessra_messages.h"
 #include "kessra/path_chain.h"
@@ -93,8 +92,15 @@ bool CKessraDoc::OnNewDocument() {
   if (m_stop == 1) return true;
   LayOutPoints();
   if (m_stop == 1) return true;
-  if (OptionIs("/T") || OptionIs("/R") || OptionIs("/N")) return true;
-  WriteDivision();
+  if (OptionIs("/T")) {
+    WriteTicks();
+  } else if (OptionIs("/R")) {
+    WriteBand();
+  } else if (OptionIs("/N")) {
+    return true;
+  } else {
+    WriteDivision();
+  }
   return true;
 }
 
@@ -327,14 +333,4 @@ bool CKessraDoc::PlacePoints(double carry, bool offsets) {
     }
   }
   return true;
-}
-
-void CKessraDoc::WriteDivision() {
-  CResultFile file(Context());
-  if (!file.Create()) return;
-  for (const CPitchPoint& mark : m_marks) {
-    file.Print("pt %-15.11f %-15.11f\n", {mark.m_slot[CPitchPoint::kX], mark.m_slot[CPitchPoint::kY]});
-  }
-  file.Print(kessra_messages::kDivisionComment, {m_pitch});
-  file.Close();
 }

@@ -14,6 +14,8 @@
 #include "frame/layer_scales.h"
 #include "kessra/path_element.h"
 
+class CResultFile;
+
 // Degrees to radians and back, with pi taken as 3.14159265 as the tool has
 // always done: every angle it writes depends on these two values.
 inline constexpr double kDegreesToRadians = 0.0174532925;
@@ -27,7 +29,8 @@ class CKessraDoc : public CDocument {
 
   explicit CKessraDoc(CToolContext& context) : CDocument(context) {}
 
-  // ReadSelection, ChainPath, LayOutPoints, then the writer of the mode.
+  // ReadSelection, ChainPath, LayOutPoints, then the writer of the mode
+  // (WriteTicks, WriteBand, the wave stages, or else WriteDivision).
   // A stage that fails sets m_stop and the job ends there, before anything
   // is written. Always returns true.
   bool OnNewDocument() override;
@@ -75,6 +78,18 @@ class CKessraDoc : public CDocument {
   // Division modes: writes a point mark per layout point and the pitch.
   void WriteDivision();
 
+  // Tick mode: when the path begins with picked points, "hd" and every
+  // element as a straight line between its ends; then a line from the left
+  // to the right point of each layout point, and the pitch and width in the
+  // option's units (m_pitch and m_width are divided by the scale).
+  void WriteTicks();
+
+  // Band mode: "hd", then the cells between consecutive layout points,
+  // alternately open (its two side lines) and solid (a filled four-cornered
+  // area), the first open; then the pitch and width in the option's units
+  // (m_pitch and m_width are divided by the scale).
+  void WriteBand();
+
   double m_curY = 0.0;
   double m_curX = 0.0;
   std::string m_option;
@@ -108,6 +123,10 @@ class CKessraDoc : public CDocument {
   void ReadWave(const std::string& rest);
   // Whether m_pitch lets the layout end.
   bool PitchIsUsable() const;
+
+  // The closing comment of the tick and band modes: m_pitch and m_width,
+  // divided by the scale into the units of the option.
+  void WritePitchAndWidth(CResultFile& file);
 
   // Lays out the points of m_path from `carry` on; false, with m_marks
   // incomplete, when more than kMaxPoints points would be placed.

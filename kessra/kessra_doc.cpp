@@ -97,7 +97,10 @@ bool CKessraDoc::OnNewDocument() {
   } else if (OptionIs("/R")) {
     WriteBand();
   } else if (OptionIs("/N")) {
-    return true;
+    BuildWave();
+    if (m_stop == 1) return true;
+    JoinCorners();
+    WriteWave();
   } else {
     WriteDivision();
   }

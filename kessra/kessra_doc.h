@@ -12,6 +12,7 @@
 #include "frame/document.h"
 #include "frame/field_list.h"
 #include "frame/layer_scales.h"
+#include "frame/point2d.h"
 #include "kessra/path_element.h"
 
 class CResultFile;
@@ -75,6 +76,42 @@ class CKessraDoc : public CDocument {
   // characters; a width of 0 is reported with ReportBadCondition.
   void ReadWaveWidth();
 
+  // Wave mode: appends to m_elements, behind the start record, one arc
+  // record per layout point: around its left point for even-numbered
+  // points, around its right point for odd ones, with the points where the
+  // lines between the arcs arrive and depart and the arc's angles. Shows
+  // "巾が狭すぎます　！" and sets m_stop when the width leaves no room for
+  // the arcs between two points, "巾が狭すぎます　！！" when a diagonal
+  // between two points on a picked leg or an arc is too short for the
+  // radius. A picked leg or arc carrying only the path's last point is set
+  // up as if the path ran straight on for one more pitch.
+  void BuildWave();
+
+  // The point, relative to a circle of radius m_radius, where a line
+  // through the point `v` (relative to the centre, outside the circle)
+  // touches the circle: with side 1 on the left of the ray from the centre
+  // toward v, with side 2 on its right, whatever the direction of v.
+  // REQUIRES: |v| > m_radius (the callers check it).
+  CPoint2D TangentPoint(const CPoint2D& v, int side) const;
+
+  // The local vector `local` (x along, y across) in the drawing: along the
+  // unit vector of `direction` and across it toward its left. A zero
+  // direction is taken as +x.
+  static CPoint2D MapToFrame(const CPoint2D& local, const CPoint2D& direction);
+
+  // Wave mode: where two consecutive arcs lie on different path elements,
+  // replaces the line between them by the one that touches both and crosses
+  // the segment between their centres at its middle, and the arcs' angles
+  // at its ends. Centres closer than two radii keep their arcs; each such
+  // corner shows "ｺｰﾅｰ処理できません　！！" (the job goes on).
+  void JoinCorners();
+
+  // Wave mode: the lead-in line from the path's start, the arcs and the
+  // lines between them, and the pitch, width and radius in the option's
+  // units. Without any arc (a path shorter than half a pitch), only that
+  // comment line.
+  void WriteWave();
+
   // Division modes: writes a point mark per layout point and the pitch.
   void WriteDivision();
 
@@ -123,6 +160,25 @@ class CKessraDoc : public CDocument {
   void ReadWave(const std::string& rest);
   // Whether m_pitch lets the layout end.
   bool PitchIsUsable() const;
+
+  // The wave set-up of a picked leg or an arc, measured between its first
+  // two layout points: the touching points T1, T2 in the local frame of the
+  // first and their angles in degrees. False when a half-diagonal is too
+  // short for the radius.
+  struct CWaveTangents {
+    CPoint2D first, second;
+    double firstAngle = 0.0, secondAngle = 0.0;
+  };
+  bool SetUpTangents(size_t i, CWaveTangents& tangents);
+  // The vector from the right to the left point of layout point i, across
+  // the path toward its left; where they coincide (a wave width of one
+  // diameter), the path's own left-hand direction at the point.
+  CPoint2D AcrossAt(size_t i) const;
+  // The arc record of layout point i on a selected line segment, with the
+  // touching point `tangent` and its angle `alpha` of the straight wave.
+  CPathElement LineArcRecord(size_t i, const CPoint2D& tangent, double alpha) const;
+  // The arc record of layout point i on a picked leg or an arc.
+  CPathElement TurningArcRecord(size_t i, const CWaveTangents& tangents) const;
 
   // The closing comment of the tick and band modes: m_pitch and m_width,
   // divided by the scale into the units of the option.

@@ -169,7 +169,7 @@ class CKessraDoc : public CDocument {
     CPoint2D first, second;
     double firstAngle = 0.0, secondAngle = 0.0;
   };
-  bool SetUpTangents(size_t i, CWaveTangents& tangents);
+  bool SetUpTangents(size_t i, CWaveTangents& tangents) const;
   // The vector from the right to the left point of layout point i, across
   // the path toward its left; where they coincide (a wave width of one
   // diameter), the path's own left-hand direction at the point.

@@ -156,7 +156,7 @@ CPathElement CKessraDoc::LineArcRecord(size_t i, const CPoint2D& tangent, double
                    ((180.0 - alpha) + theta) + 180.0);
 }
 
-bool CKessraDoc::SetUpTangents(size_t i, CWaveTangents& tangents) {
+bool CKessraDoc::SetUpTangents(size_t i, CWaveTangents& tangents) const {
   const CPitchPoint& mark = m_marks[i];
   double w = LengthOf(Minus(LeftPoint(mark), RightPoint(mark)));
   CLocalFrame frame = FrameOf(RightPoint(mark), AcrossAt(i));

@@ -31,10 +31,13 @@ bool CResultFile::Create() {
 
 void CResultFile::Write(const std::string& text) {
   if (m_failed) return;
-  for (char c : text) {
-    if (c == '\n') m_pending.push_back('\r');
-    m_pending.push_back(c);
+  size_t start = 0;
+  for (size_t newline = text.find('\n'); newline != std::string::npos; newline = text.find('\n', start)) {
+    m_pending.append(text, start, newline - start);
+    m_pending.append("\r\n");
+    start = newline + 1;
   }
+  m_pending.append(text, start, std::string::npos);
   if (m_pending.size() >= kBlockSize) Flush();
 }
 

@@ -1,0 +1,229 @@
+#include "kessra/path_chain.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include "frame/fmath.h"
+
+namespace {
+
+// The window is a bound on squared coordinate differences.
+constexpr double kWindow = 0.001;
+
+// How far a touching point can lie from the current point in x or in y:
+// a little more than the window's half side √0.001 = 0.031623, so that the
+// rounding of the squared difference cannot reach past it.
+constexpr double kReach = 0.0317;
+
+// The end points are sorted into square cells of 1/8 drawing unit, more than
+// twice the reach: the points that can touch a point lie in at most two
+// cells across and two cells down.
+constexpr double kCellsPerUnit = 8.0;
+
+// From 2^58 on, neighbouring doubles lie 32 or more apart, so only equal
+// coordinates can touch; all of them (of one sign) share one far cell,
+// which keeps every cell number within 64 bits.
+constexpr double kFarCoordinate = 288230376151711744.0;  // 2^58
+constexpr int64_t kFarCell = int64_t{1} << 62;
+
+// Monotonic in the coordinate, so the cells of the points within the reach
+// of v lie between the cells of v - kReach and v + kReach.
+int64_t CellOf(double coordinate) {
+  if (coordinate >= kFarCoordinate) return kFarCell;
+  if (coordinate <= -kFarCoordinate) return -kFarCell;
+  return static_cast<int64_t>(std::floor(coordinate * kCellsPerUnit));
+}
+
+bool IsTaken(const CPathElement& element) {
+  return element.m_slot[CPathElement::kTaken] == CPathElement::kTakenMark;
+}
+
+// Turns an element around: it now starts where it ended.
+void Reverse(CPathElement& element) {
+  std::swap(element.m_slot[CPathElement::kX1], element.m_slot[CPathElement::kX2]);
+  std::swap(element.m_slot[CPathElement::kY1], element.m_slot[CPathElement::kY2]);
+  if (element.m_kind == "C") element.m_kind = "-C";
+}
+
+double EndX(const CPathElement& element, int end) {
+  return element.m_slot[end == 0 ? CPathElement::kX1 : CPathElement::kX2];
+}
+double EndY(const CPathElement& element, int end) {
+  return element.m_slot[end == 0 ? CPathElement::kY1 : CPathElement::kY2];
+}
+
+// The ends of all elements, grouped by cell and, within a cell, in the
+// order of the element index (a start before the end of the same element),
+// so the first live end in the window is the cell's lowest touching element.
+// Ends of taken elements are dead and are dropped as they are met.
+class CEndIndex {
+ public:
+  explicit CEndIndex(const std::vector<CPathElement>& elements) {
+    m_taken.resize(elements.size());
+    m_cellOfEnd.assign(elements.size() * 2, kNoCell);
+    size_t capacity = 16;
+    while (capacity < elements.size() * 4) capacity *= 2;  // at most half full
+    m_cells.resize(capacity);
+    // Count the ends of each cell, then give each cell its run of m_ends and
+    // fill the runs in element order.
+    for (size_t i = 0; i < elements.size(); ++i) {
+      m_taken[i] = IsTaken(elements[i]);
+      for (int end = 0; end < 2; ++end) {
+        double x = EndX(elements[i], end), y = EndY(elements[i], end);
+        if (!std::isfinite(x) || !std::isfinite(y)) continue;  // touches nothing
+        size_t cell = FindOrAddCell(CellOf(x), CellOf(y));
+        m_cellOfEnd[i * 2 + static_cast<size_t>(end)] = cell;
+        ++m_cells[cell].end;
+      }
+    }
+    uint32_t next = 0;
+    for (Cell& cell : m_cells) {
+      uint32_t count = cell.end;
+      cell.begin = cell.end = next;
+      next += count;
+    }
+    m_ends.resize(next);
+    for (size_t i = 0; i < elements.size(); ++i) {
+      for (int end = 0; end < 2; ++end) {
+        size_t cell = m_cellOfEnd[i * 2 + static_cast<size_t>(end)];
+        if (cell == kNoCell) continue;
+        m_ends[m_cells[cell].end++] = {static_cast<uint32_t>(i), EndX(elements[i], end), EndY(elements[i], end)};
+      }
+    }
+  }
+
+  // The lowest index of an untaken element with an end in the window of
+  // (x, y), or -1 when there is none.
+  long long FindTouching(double x, double y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return -1;
+    uint32_t best = UINT32_MAX;
+    // At most two cells each way (never more, even where rounding or the
+    // far cells could make the numbers jump).
+    int64_t firstX = CellOf(x - kReach), firstY = CellOf(y - kReach);
+    int64_t lastX = std::min(CellOf(x + kReach), firstX + 1);
+    int64_t lastY = std::min(CellOf(y + kReach), firstY + 1);
+    for (int64_t cellX = firstX; cellX <= lastX; ++cellX) {
+      for (int64_t cellY = firstY; cellY <= lastY; ++cellY) {
+        size_t cell = FindCell(cellX, cellY);
+        if (cell == kNoCell) continue;
+        uint32_t first = FirstTouchingIn(m_cells[cell], x, y);
+        if (first < best) best = first;
+      }
+    }
+    return best == UINT32_MAX ? -1 : static_cast<long long>(best);
+  }
+
+  // Records that `element` has been taken: its ends are now dead.
+  void NoteTaken(size_t element) {
+    m_taken[element] = true;
+    for (size_t end = 0; end < 2; ++end) {
+      size_t cell = m_cellOfEnd[element * 2 + end];
+      if (cell != kNoCell) ++m_cells[cell].dead;
+    }
+  }
+
+ private:
+  static constexpr size_t kNoCell = SIZE_MAX;
+
+  // An end as it was before the chaining began: an element is turned around
+  // only when it is taken, and from then on its ends are dead.
+  struct End {
+    uint32_t element;
+    double x, y;
+  };
+  // A slot of the open-addressing table of cells, keyed by the cell numbers.
+  struct Cell {
+    int64_t cellX = 0, cellY = 0;
+    bool used = false;
+    uint32_t begin = 0, end = 0;  // its ends in m_ends
+    uint32_t dead = 0;            // dead ends still among them
+  };
+
+  static size_t HashOf(int64_t cellX, int64_t cellY) {
+    uint64_t h = static_cast<uint64_t>(cellX) * 0x9E3779B97F4A7C15ULL ^ static_cast<uint64_t>(cellY);
+    h ^= h >> 30;
+    h *= 0xBF58476D1CE4E5B9ULL;
+    h ^= h >> 27;
+    h *= 0x94D049BB133111EBULL;
+    return static_cast<size_t>(h ^ (h >> 31));
+  }
+
+  size_t FindCell(int64_t cellX, int64_t cellY) const {
+    size_t mask = m_cells.size() - 1;
+    for (size_t slot = HashOf(cellX, cellY) & mask; m_cells[slot].used; slot = (slot + 1) & mask) {
+      if (m_cells[slot].cellX == cellX && m_cells[slot].cellY == cellY) return slot;
+    }
+    return kNoCell;
+  }
+
+  size_t FindOrAddCell(int64_t cellX, int64_t cellY) {
+    size_t mask = m_cells.size() - 1;
+    size_t slot = HashOf(cellX, cellY) & mask;
+    for (; m_cells[slot].used; slot = (slot + 1) & mask) {
+      if (m_cells[slot].cellX == cellX && m_cells[slot].cellY == cellY) return slot;
+    }
+    m_cells[slot].used = true;
+    m_cells[slot].cellX = cellX;
+    m_cells[slot].cellY = cellY;
+    return slot;
+  }
+
+  bool IsDead(const End& end) const { return m_taken[end.element]; }
+
+  // Drops the dead ends at the front of the cell, and all of them once they
+  // are the majority, so that no end is passed over again and again.
+  void DropDeadEnds(Cell& cell) {
+    while (cell.begin < cell.end && IsDead(m_ends[cell.begin])) {
+      ++cell.begin;
+      if (cell.dead > 0) --cell.dead;
+    }
+    if (cell.dead * 2 <= cell.end - cell.begin) return;
+    uint32_t kept = cell.begin;
+    for (uint32_t i = cell.begin; i < cell.end; ++i) {
+      if (!IsDead(m_ends[i])) m_ends[kept++] = m_ends[i];
+    }
+    cell.end = kept;
+    cell.dead = 0;
+  }
+
+  uint32_t FirstTouchingIn(Cell& cell, double x, double y) {
+    DropDeadEnds(cell);
+    for (uint32_t i = cell.begin; i < cell.end; ++i) {
+      const End& end = m_ends[i];
+      if (!IsDead(end) && PointTouches(end.x, end.y, x, y)) return end.element;
+    }
+    return UINT32_MAX;
+  }
+
+  std::vector<bool> m_taken;  // per element
+  std::vector<End> m_ends;
+  std::vector<Cell> m_cells;
+  std::vector<size_t> m_cellOfEnd;  // per element, the cells of its start and end
+};
+
+}  // namespace
+
+bool PointTouches(double x, double y, double curX, double curY) {
+  return fmath::Square(x - curX) < kWindow && fmath::Square(y - curY) < kWindow;
+}
+
+void ChainElements(std::vector<CPathElement>& elements, double& curX, double& curY,
+                   std::vector<CPathElement>& path) {
+  CEndIndex index(elements);
+  for (;;) {
+    long long found = index.FindTouching(curX, curY);
+    if (found < 0) return;
+    CPathElement& element = elements[static_cast<size_t>(found)];
+    if (!PointTouches(element.m_slot[CPathElement::kX1], element.m_slot[CPathElement::kY1], curX, curY)) {
+      Reverse(element);
+    }
+    path.push_back(element);
+    curX = element.m_slot[CPathElement::kX2];
+    curY = element.m_slot[CPathElement::kY2];
+    element.m_slot[CPathElement::kTaken] = CPathElement::kTakenMark;
+    index.NoteTaken(static_cast<size_t>(found));
+  }
+}

@@ -233,10 +233,10 @@ TEST(FmathAgreement, WithinOneUlpOfGlibc) {
     double base = random.Uniform(-4.0, 4.0);
     int n = static_cast<int>(random.Next() % 1001) - 500;
     ASSERT_LE(UlpDistance(fmath::PowInt(base, n), std::pow(base, n)), 1) << std::hexfloat << base << " ^ " << n;
-    double near_one = 1.0 + random.Uniform(-1.0, 1.0) * 0x1p-30;
+    double nearOne = 1.0 + random.Uniform(-1.0, 1.0) * 0x1p-30;
     int large = static_cast<int>(random.Next());
-    ASSERT_LE(UlpDistance(fmath::PowInt(near_one, large), std::pow(near_one, large)), 1)
-        << std::hexfloat << near_one << " ^ " << large;
+    ASSERT_LE(UlpDistance(fmath::PowInt(nearOne, large), std::pow(nearOne, large)), 1)
+        << std::hexfloat << nearOne << " ^ " << large;
   }
 }
 

@@ -8,13 +8,14 @@
 # expected messages (case_lib.sh describes a case folder). A box that never
 # appears or never closes fails the case within kRunLimit seconds.
 #
-#   run_case_wine.sh SESSION_DIR PROGRAM.exe CASE_DIR
+#   run_case_wine.sh SESSION_DIR PROGRAM.exe CASE_DIR ARTIFACTS_DIR
 #
-# Screenshots: SESSION_DIR/artifacts/<program>.<case>.<n>.png
+# The screenshot of box n goes to ARTIFACTS_DIR/<program>.<case>.<n>.png.
 set -u
 session=$1
 program=$(realpath "$2")
 case_dir=$3
+artifacts=$4
 source "$(dirname "$0")/case_lib.sh"
 source "$session/env"
 
@@ -22,7 +23,9 @@ readonly kRunLimit=30    # seconds for a whole run, message boxes included
 readonly kCloseLimit=10  # seconds for a box to close after the first Enter
 
 caption=$(basename "$program" .exe)
-screenshot_name="$session/artifacts/$(basename "$(dirname "$case_dir")").$(basename "$case_dir")"
+screenshot_name="$artifacts/$(basename "$(dirname "$case_dir")").$(basename "$case_dir")"
+mkdir -p "$artifacts"
+rm -f "$screenshot_name".*.png
 
 # The id of the visible message box captioned with the program's name, or
 # nothing.
@@ -33,8 +36,8 @@ box_open() { xdotool search --onlyvisible --name "^${caption}\$" 2> /dev/null | 
 # Presses Enter on the box until it closes (a key that comes before the box
 # has the focus is lost). Fails after kCloseLimit seconds.
 dismiss() {
-  local box=$1 until=$((SECONDS + kCloseLimit)) presses=0 i
-  while ((SECONDS < until)); do
+  local box=$1 give_up=$((SECONDS + kCloseLimit)) presses=0 i
+  while ((SECONDS < give_up)); do
     xdotool windowfocus "$box" key Return > /dev/null 2>&1
     presses=$((presses + 1))
     for i in 1 2 3 4 5 6 7 8 9 10; do

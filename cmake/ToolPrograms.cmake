@@ -1,8 +1,24 @@
 # add_tool_program(<target> <DisplayName> <sources>...)
 # A program of the suite: `target` on Linux, `<DisplayName>.exe` on Windows.
+# On Windows it is a GUI program (no console window opens when the host starts
+# it; main stays the entry) and carries a version resource naming it, version
+# PROJECT_VERSION. Every program is listed in the global property
+# TOOL_PROGRAMS, which the Windows package and the tests read.
+if(WIN32)
+  enable_language(RC)
+endif()
+
 function(add_tool_program target displayName)
   add_executable(${target} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY TOOL_PROGRAMS ${target})
   if(WIN32)
-    set_target_properties(${target} PROPERTIES OUTPUT_NAME "${displayName}")
+    set(TOOL_NAME ${displayName})
+    set(TOOL_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
+    set(TOOL_VERSION_MAJOR ${PROJECT_VERSION_MAJOR})
+    set(TOOL_VERSION_MINOR ${PROJECT_VERSION_MINOR})
+    set(resource ${CMAKE_CURRENT_BINARY_DIR}/${target}_version.rc)
+    configure_file(${CMAKE_SOURCE_DIR}/cmake/version.rc.in ${resource} @ONLY)
+    target_sources(${target} PRIVATE ${resource})
+    set_target_properties(${target} PROPERTIES OUTPUT_NAME "${displayName}" WIN32_EXECUTABLE ON)
   endif()
 endfunction()

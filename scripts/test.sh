@@ -1,9 +1,26 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test suite. Installs what it needs first.
+# Builds everything and runs every test suite: the Linux programs and their
+# tests, then the Windows programs (and their zip) and the same tests under
+# Wine. Installs what it needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+jobs=$(nproc)
+phase() { echo "== $1 (${SECONDS}s)"; }
+
+phase "installing dependencies"
+bash scripts/install-deps.sh windows
+
+phase "Linux build"
 cmake --preset native
-cmake --build --preset native -j "$(nproc)"
-ctest --preset native -j "$(nproc)"
+cmake --build --preset native -j "$jobs"
+phase "Linux tests"
+ctest --preset native -j "$jobs"
+
+phase "Windows build"
+cmake --preset windows
+cmake --build --preset windows -j "$jobs"
+phase "Windows tests under Wine"
+ctest --preset windows -j "$jobs"
+
+phase "done"

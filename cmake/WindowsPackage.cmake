@@ -1,0 +1,37 @@
+# The Windows package: one zip with the .exe files of every tool program and
+# a short README, made by the Windows build (target windows_package, part of
+# "all"). Included last, when every program is known.
+get_property(programs GLOBAL PROPERTY TOOL_PROGRAMS)
+
+set(package_name ${PROJECT_NAME}-${PROJECT_VERSION}-windows)
+set(package_dir ${CMAKE_BINARY_DIR}/package)
+set(package_zip ${CMAKE_BINARY_DIR}/${package_name}.zip)
+
+set(program_files "")
+set(program_names "")
+foreach(program IN LISTS programs)
+  list(APPEND program_files $<TARGET_FILE:${program}>)
+  list(APPEND program_names $<TARGET_FILE_NAME:${program}>)
+endforeach()
+
+set(PACKAGE_VERSION ${PROJECT_VERSION})
+configure_file(${CMAKE_SOURCE_DIR}/cmake/README-windows.txt.in ${package_dir}/README.txt
+               NEWLINE_STYLE CRLF @ONLY)
+
+add_custom_command(
+  OUTPUT ${package_zip}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${package_dir}/${package_name} ${package_zip}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${package_dir}/${package_name}
+  COMMAND ${CMAKE_COMMAND} -E copy ${program_files} ${package_dir}/README.txt ${package_dir}/${package_name}
+  COMMAND ${CMAKE_COMMAND} -E chdir ${package_dir}
+          ${CMAKE_COMMAND} -E tar cf ${package_zip} --format=zip ${package_name}
+  DEPENDS ${programs} ${package_dir}/README.txt
+  COMMENT "Packing ${package_name}.zip"
+  VERBATIM)
+add_custom_target(windows_package ALL DEPENDS ${package_zip})
+
+if(TOOLS_BUILD_TESTS)
+  add_test(NAME windows.package
+           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/check_package.sh ${package_zip}
+                   ${package_name} README.txt ${program_names})
+endif()

@@ -66,10 +66,7 @@ void CFendraDoc::MergeRepeatedPoints() {
 }
 
 void CFendraDoc::PrepareArrowhead() {
-  auto option = [this](int index) {
-    std::string text = Context().Argument(index);
-    return CFieldList::ParseReal(text.empty() ? text : text.substr(1));
-  };
+  auto option = [this](int index) { return CFieldList::ParseReal(TextFrom(Context().Argument(index), 1)); };
   double a = option(1) * kHalfRadiansPerDegree;
   double length = option(2) * m_layers.Current();
   m_points[kWing1] = CPoint2D(length * fmath::Cos(a), length * fmath::Sin(a));

@@ -152,3 +152,7 @@ int CFieldList::ParseCode(const std::string& text) {
 }
 
 std::string CFieldList::FormatReal(double value) { return FormatGeneral(value, 15); }
+
+std::string TextFrom(const std::string& text, size_t position) {
+  return position < text.size() ? text.substr(position) : std::string();
+}

@@ -51,4 +51,8 @@ class CFieldList {
   std::string m_fields[kFieldCount];
 };
 
+// `text` from byte `position` on; empty text when it is not that long. Options
+// are read this way from their second or third character.
+std::string TextFrom(const std::string& text, size_t position);
+
 #endif  // FRAME_FIELD_LIST_H_

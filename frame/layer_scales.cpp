@@ -9,7 +9,6 @@ void CLayerScales::ReadScales(const CFieldList& fields) {
 }
 
 void CLayerScales::ReadGroup(const CFieldList& fields) {
-  const std::string& key = fields[0];
-  int group = CFieldList::ParseCode(key.size() > 2 ? key.substr(2) : std::string());
+  int group = CFieldList::ParseCode(TextFrom(fields[0], 2));
   if (group >= 0 && group < kGroupCount) m_group = group;
 }

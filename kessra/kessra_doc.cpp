@@ -265,8 +265,7 @@ void CKessraDoc::ReadWave(const std::string& rest) {
 }
 
 void CKessraDoc::ReadWaveWidth() {
-  std::string argument = Context().Argument(2);
-  m_width = CFieldList::ParseReal(argument.size() > 2 ? argument.substr(2) : std::string());
+  m_width = CFieldList::ParseReal(TextFrom(Context().Argument(2), 2));
   if (m_width == 0.0) ReportBadCondition();
 }
 

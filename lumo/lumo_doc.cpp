@@ -60,7 +60,7 @@ bool CLumoDoc::CheckOptions() {
   if (Context().ArgumentCount() > 2) option = Context().Argument(2);
   option = JoinDoubleDots(option);
   CFieldList fields;
-  fields.SplitFields(option.empty() ? option : option.substr(1), ",");
+  fields.SplitFields(TextFrom(option, 1), ",");
   m_strCap = fields[2];
   m_width1 = CFieldList::ParseRealOrMarker(fields[0]);
   m_width2 = CFieldList::ParseRealOrMarker(fields[1]);

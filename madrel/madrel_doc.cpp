@@ -25,8 +25,7 @@ void CMadrelDoc::ReadSelection() {
 }
 
 void CMadrelDoc::BuildHatching() {
-  std::string option = Context().Argument(1);
-  m_fields.SplitFields(option.empty() ? option : option.substr(1), ".");
+  m_fields.SplitFields(TextFrom(Context().Argument(1), 1), ".");
   int count = CFieldList::ParseCode(m_fields[0]);
   double ratio = CFieldList::ParseReal("0." + m_fields[1]);
   if (count > kMaxCount) {

@@ -148,3 +148,15 @@ TEST(FormatReal, PrintsFifteenSignificantDigitsWithWideExponent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextFrom, IsEmptyPastTheEnd) {
+  EXPECT_EQ(TextFrom("/30", 1), "30");
+  EXPECT_EQ(TextFrom("/", 1), "");
+  EXPECT_EQ(TextFrom("", 1), "");
+  EXPECT_EQ(TextFrom("lg", 2), "");
+  EXPECT_EQ(TextFrom("lgc", 2), "c");
+}
+
+}  // namespace

@@ -1,19 +1,30 @@
-// A point or vector of the drawing plane, in drawing units.
+// A point or vector of the drawing plane, in drawing units, and the few
+// operations the tools share on it. A plain value: x before y, copied freely.
 #ifndef FRAME_POINT2D_H_
 #define FRAME_POINT2D_H_
 
-class CPoint2D {
- public:
+#include "frame/fmath.h"
+
+struct CPoint2D {
   // Both coordinates start at 0: a point whose selection key never came is
   // the origin.
   CPoint2D() = default;
-  CPoint2D(double xValue, double yValue) : y(yValue), x(xValue) {}
-  virtual ~CPoint2D() = default;
-  CPoint2D(const CPoint2D&) = default;
-  CPoint2D& operator=(const CPoint2D&) = default;
+  CPoint2D(double xValue, double yValue) : x(xValue), y(yValue) {}
 
-  double y = 0.0;
   double x = 0.0;
+  double y = 0.0;
 };
+
+inline CPoint2D operator+(const CPoint2D& a, const CPoint2D& b) { return CPoint2D(a.x + b.x, a.y + b.y); }
+inline CPoint2D operator-(const CPoint2D& a, const CPoint2D& b) { return CPoint2D(a.x - b.x, a.y - b.y); }
+inline CPoint2D operator*(double k, const CPoint2D& v) { return CPoint2D(k * v.x, k * v.y); }
+
+// The Euclidean length, computed alike by every build.
+inline double Length(const CPoint2D& v) { return fmath::Sqrt(fmath::Square(v.x) + fmath::Square(v.y)); }
+
+// `v` turned counter-clockwise by the angle whose sine and cosine are given.
+inline CPoint2D Rotate(const CPoint2D& v, double sine, double cosine) {
+  return CPoint2D(v.x * cosine - v.y * sine, v.y * cosine + v.x * sine);
+}
 
 #endif  // FRAME_POINT2D_H_

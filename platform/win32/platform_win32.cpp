@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include "platform/win32/wide_text.h"
+
 #include <windows.h>
 
 #include <string>
@@ -18,11 +20,10 @@ UINT IconStyle(MessageIcon icon) {
 
 }  // namespace
 
-// The texts are code page 932 bytes and go to the ANSI function unchanged:
-// Windows shows them in the system's ANSI code page, which is 932 on the
-// Japanese Windows the host runs on.
+// The texts are code page 932 bytes; the wide function shows them right on a
+// Windows set to any language.
 void ShowMessageBox(const std::string& caption, const std::string& text, MessageIcon icon) {
-  MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_OK | IconStyle(icon));
+  MessageBoxW(nullptr, WideFromCp932(text).c_str(), WideFromCp932(caption).c_str(), MB_OK | IconStyle(icon));
 }
 
 }  // namespace platform

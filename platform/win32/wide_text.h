@@ -1,0 +1,19 @@
+// Code page 932 text as Windows' wide (UTF-16) functions take it. The
+// programs hold their texts as code page 932 bytes, as the files hold them;
+// converting at the call that shows or opens something makes them read right
+// whatever the system's own ANSI code page is.
+#ifndef PLATFORM_WIN32_WIDE_TEXT_H_
+#define PLATFORM_WIN32_WIDE_TEXT_H_
+
+#include <string>
+
+namespace platform {
+
+// The UTF-16 form of `cp932`. A byte sequence that is not valid code page 932
+// becomes the replacement character rather than being dropped; an empty
+// input gives an empty result.
+std::wstring WideFromCp932(const std::string& cp932);
+
+}  // namespace platform
+
+#endif  // PLATFORM_WIN32_WIDE_TEXT_H_

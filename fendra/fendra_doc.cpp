@@ -3,17 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "frame/angle_units.h"
 #include "frame/field_list.h"
 #include "frame/fmath.h"
 #include "frame/result_file.h"
 #include "frame/selection_file.h"
 
 namespace {
-
-// Half the opening angle in radians per degree: 3.1415926535 / 360.
-constexpr double kHalfRadiansPerDegree = 0.008726646259722222;
-// Radians per degree: 3.1415926535 / 180.
-constexpr double kRadiansPerDegree = 0.017453292519444445;
 
 const char* const kPointKeys[5] = {nullptr, "hp1-", "hp2-", "hp3-", "hp4"};
 
@@ -67,7 +63,7 @@ void CFendraDoc::MergeRepeatedPoints() {
 
 void CFendraDoc::PrepareArrowhead() {
   auto option = [this](int index) { return CFieldList::ParseReal(TextFrom(Context().Argument(index), 1)); };
-  double a = option(1) * kHalfRadiansPerDegree;
+  double a = option(1) * kRadiansPerHalfDegreeLong;
   double length = option(2) * m_layers.Current();
   m_points[kWing1] = CPoint2D(length * fmath::Cos(a), length * fmath::Sin(a));
   m_points[kWing2] = CPoint2D(length * fmath::Cos(a), (length * fmath::Sin(a)) * -1.0);
@@ -87,9 +83,9 @@ void CFendraDoc::WriteResult() {
 
 void CFendraDoc::WriteSingleHead(CResultFile& file) {
   const CPoint2D p = m_points[1];
-  double theta = (m_hkAngle + 90.0) * kRadiansPerDegree;
+  double theta = (m_hkAngle + 90.0) * kRadiansPerDegreeLong;
   m_points[kWing1] = Add(p, Rotate(m_points[kWing1], fmath::Sin(theta), fmath::Cos(theta)));
-  theta = (m_hkAngle + 90.0) * kRadiansPerDegree;
+  theta = (m_hkAngle + 90.0) * kRadiansPerDegreeLong;
   m_points[kWing2] = Add(p, Rotate(m_points[kWing2], fmath::Sin(theta), fmath::Cos(theta)));
   PrintSegment(file, p, m_points[kWing1]);
   PrintSegment(file, p, m_points[kWing2]);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame/angle_units.h"
 #include "frame/field_list.h"
 #include "frame/fmath.h"
 #include "frame/result_file.h"
@@ -9,12 +10,6 @@
 #include "lumo/lumo_messages.h"
 
 namespace {
-
-// π and 2π as the corner formula has always taken them.
-constexpr double kPi = 3.14159265;
-constexpr double kTwoPi = 6.2831853;
-// Degrees per radian, 180 / 3.14159265.
-constexpr double kDegreesPerRadian = 57.29577957855229;
 
 // Every ".." becomes ",", left to right: "/1...5" gives "/1,.5".
 std::string JoinDoubleDots(std::string text) {
@@ -95,11 +90,11 @@ void CLumoDoc::OffsetVectors(double width) {
   for (size_t i = 1; i + 1 < n; ++i) {
     // The mitre: along the bisector of the two segments' left normals, long
     // enough that both offset segments meet at its end.
-    double q = m_points[i - 1].angle + kPi;
+    double q = m_points[i - 1].angle + kPiShort;
     double b = m_points[i].angle;
-    if (b < 0.0) b = b + kTwoPi;
-    double beta = (b + q) * 0.5 - kPi;
-    double h = std::fabs(((q - b) + kPi) * 0.5);
+    if (b < 0.0) b = b + kTwoPiShort;
+    double beta = (b + q) * 0.5 - kPiShort;
+    double h = std::fabs(((q - b) + kPiShort) * 0.5);
     m_right.emplace_back(width * fmath::Cos(beta) / fmath::Cos(h), width * fmath::Sin(beta) / fmath::Cos(h));
   }
   m_right.push_back(Rotate(normal, Direction(m_points[n - 2], m_points[n - 1])));
@@ -138,14 +133,14 @@ void CLumoDoc::WriteHalfCircles(CResultFile& file) {
   m_right[0] = Offset(m_right[0], v);
   CBandPoint centre = CentreBetween(m_right[0], m_left[0], m_points[0]);
   file.Print("ci %f %f %f %d %d %d %f\n",
-             {centre.x, centre.y, rr, 90, 270, 1, m_points[0].angle * kDegreesPerRadian});
+             {centre.x, centre.y, rr, 90, 270, 1, m_points[0].angle * kDegreesPerRadianShort});
 
   v = Rotate(CBandPoint(rr, 0.0), m_points[last - 1].angle);
   m_left[last] = CBandPoint(m_left[last].x - v.x, m_left[last].y - v.y);
   m_right[last] = CBandPoint(m_right[last].x - v.x, m_right[last].y - v.y);
   centre = CentreBetween(m_right[last], m_left[last], m_points[last]);
   file.Print("ci %f %f %f %d %d %d %f\n",
-             {centre.x, centre.y, rr, 270, 90, 1, m_points[last - 1].angle * kDegreesPerRadian});
+             {centre.x, centre.y, rr, 270, 90, 1, m_points[last - 1].angle * kDegreesPerRadianShort});
 }
 
 void CLumoDoc::WriteEdges(CResultFile& file) {

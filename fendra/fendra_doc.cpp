@@ -22,18 +22,19 @@ bool DiffersFrom(const CPoint2D& last, const CPoint2D& p) {
 
 CPoint2D Add(const CPoint2D& a, const CPoint2D& b) { return CPoint2D(a.x + b.x, a.y + b.y); }
 
-void PrintSegment(CResultFile& file, const CPoint2D& from, const CPoint2D& to) {
-  file.Print("%f %f %f %f\n", {from.x, from.y, to.x, to.y});
-}
-
 }  // namespace
 
-bool CFendraDoc::OnNewDocument() {
+void CFendraDoc::OnNewDocument() {
+  ReadOptions();
   ReadSelection();
   MergeRepeatedPoints();
   PrepareArrowhead();
   WriteResult();
-  return true;
+}
+
+void CFendraDoc::ReadOptions() {
+  m_openingAngle = CFieldList::ParseReal(TextFrom(Context().Argument(1), 1));
+  m_wingLength = CFieldList::ParseReal(TextFrom(Context().Argument(2), 1));
 }
 
 void CFendraDoc::ReadSelection() {
@@ -62,9 +63,8 @@ void CFendraDoc::MergeRepeatedPoints() {
 }
 
 void CFendraDoc::PrepareArrowhead() {
-  auto option = [this](int index) { return CFieldList::ParseReal(TextFrom(Context().Argument(index), 1)); };
-  double a = option(1) * kRadiansPerHalfDegreeLong;
-  double length = option(2) * m_layers.Current();
+  double a = m_openingAngle * kRadiansPerHalfDegreeLong;
+  double length = m_wingLength * m_layers.Current();
   m_points[kWing1] = CPoint2D(length * fmath::Cos(a), length * fmath::Sin(a));
   m_points[kWing2] = CPoint2D(length * fmath::Cos(a), (length * fmath::Sin(a)) * -1.0);
 }
@@ -87,9 +87,9 @@ void CFendraDoc::WriteSingleHead(CResultFile& file) {
   m_points[kWing1] = Add(p, Rotate(m_points[kWing1], fmath::Sin(theta), fmath::Cos(theta)));
   theta = (m_hkAngle + 90.0) * kRadiansPerDegreeLong;
   m_points[kWing2] = Add(p, Rotate(m_points[kWing2], fmath::Sin(theta), fmath::Cos(theta)));
-  PrintSegment(file, p, m_points[kWing1]);
-  PrintSegment(file, p, m_points[kWing2]);
-  PrintSegment(file, m_points[kWing1], m_points[kWing2]);
+  file.PrintSegment(p, m_points[kWing1]);
+  file.PrintSegment(p, m_points[kWing2]);
+  file.PrintSegment(m_points[kWing1], m_points[kWing2]);
 }
 
 void CFendraDoc::WriteArrow(CResultFile& file) {
@@ -105,7 +105,7 @@ void CFendraDoc::WriteArrow(CResultFile& file) {
   m_points[kWing1] = Add(tip, Rotate(m_points[kWing1], uy, ux));
   m_points[kWing2] = Add(tip, Rotate(m_points[kWing2], uy, ux));
   file.Print("pt %f %f\n", {m_points[1].x, m_points[1].y});
-  PrintSegment(file, tip, m_points[kWing1]);
-  PrintSegment(file, tip, m_points[kWing2]);
-  for (int k = 2; k <= n; ++k) PrintSegment(file, m_points[k - 1], m_points[k]);
+  file.PrintSegment(tip, m_points[kWing1]);
+  file.PrintSegment(tip, m_points[kWing2]);
+  for (int k = 2; k <= n; ++k) file.PrintSegment(m_points[k - 1], m_points[k]);
 }

@@ -18,10 +18,14 @@ class CFendraDoc : public CDocument {
 
   explicit CFendraDoc(CToolContext& context) : CDocument(context) {}
 
-  // ReadSelection, MergeRepeatedPoints, PrepareArrowhead, WriteResult; every
-  // stage runs, whatever an earlier one met.
-  bool OnNewDocument() override;
+  // ReadOptions, ReadSelection, MergeRepeatedPoints, PrepareArrowhead,
+  // WriteResult; every stage runs, whatever an earlier one met.
+  void OnNewDocument() override;
 
+  // Reads the options "/<opening angle in degrees>" and "/<wing length on
+  // paper>" (the first character of each is passed over); options missing
+  // or not numbers read as 0.
+  void ReadOptions();
   // Reads "hk", "hs", "lg" and the point keys "hp1-", "hp2-", "hp3-", "hp4"
   // (a key that comes again overwrites). A missing file is reported and
   // leaves the defaults: angle 0, the frame's scales, no point.
@@ -30,10 +34,9 @@ class CFendraDoc : public CDocument {
   // that differ from the last one kept (by 100 drawing units or more in x or
   // y). Only the keys that came count; none gives m_pointCount 0.
   void MergeRepeatedPoints();
-  // Turns the options "/<opening angle in degrees>" and "/<wing length on
-  // paper>" into the two wing vectors m_points[5] and m_points[6] of an
+  // Turns the opening angle and the wing length, scaled by the current layer
+  // group, into the two wing vectors m_points[5] and m_points[6] of an
   // arrow whose tip is at the origin and whose shaft comes in from +x.
-  // Options missing or not numbers read as 0.
   void PrepareArrowhead();
   // Creates the result file, then writes the arrow: for two to four points
   // a point mark at the start, the two wings at the tip and the legs; for
@@ -44,6 +47,8 @@ class CFendraDoc : public CDocument {
   // and cosine are given.
   CPoint2D Rotate(CPoint2D p, double sine, double cosine) const;
 
+  double m_openingAngle = 0.0;
+  double m_wingLength = 0.0;
   double m_hkAngle = 0.0;
   // The scale table ("hs") and the current layer group ("lg").
   CLayerScales m_layers;

@@ -38,18 +38,14 @@ void PrintSegment(CResultFile& file, const CBandPoint& from, const CBandPoint& t
 
 }  // namespace
 
-bool CLumoDoc::OnNewDocument() {
-  if (!CheckOptions()) {
-    Context().ShowMessage(lumo_messages::kBadOption, MessageIcon::kQuestion);
-    return true;
-  }
+void CLumoDoc::OnNewDocument() {
+  if (ReadOptions() == StageResult::kStop) return;
   ReadSelection();
   BuildBand();
   WriteResult();
-  return true;
 }
 
-bool CLumoDoc::CheckOptions() {
+StageResult CLumoDoc::ReadOptions() {
   std::string option;
   if (Context().ArgumentCount() == 2) option = Context().Argument(1);
   if (Context().ArgumentCount() > 2) option = Context().Argument(2);
@@ -59,7 +55,9 @@ bool CLumoDoc::CheckOptions() {
   m_strCap = fields[2];
   m_width1 = CFieldList::ParseRealOrMarker(fields[0]);
   m_width2 = CFieldList::ParseRealOrMarker(fields[1]);
-  return m_width1 != CFieldList::kMarker && m_width2 != CFieldList::kMarker;
+  if (m_width1 != CFieldList::kMarker && m_width2 != CFieldList::kMarker) return StageResult::kGoOn;
+  Context().ShowMessage(lumo_messages::kBadOption, MessageIcon::kQuestion);
+  return StageResult::kStop;
 }
 
 void CLumoDoc::ReadSelection() {

@@ -32,16 +32,16 @@ class CLumoDoc : public CDocument {
  public:
   explicit CLumoDoc(CToolContext& context) : CDocument(context) {}
 
-  // CheckOptions; when the option is invalid, shows "オプションが？" with the
-  // question icon and reads and writes nothing. Otherwise ReadSelection,
-  // BuildBand and WriteResult.
-  bool OnNewDocument() override;
+  // ReadOptions, ReadSelection, BuildBand, WriteResult; an invalid option
+  // ends the job before anything is read or written.
+  void OnNewDocument() override;
 
   // Reads the option (the only argument, or the second of two or more) as
   // "/<width1>..<width2>..<style>", ".." and "," both separating the fields,
-  // into m_width1, m_width2 and m_strCap. True when both widths are numbers
-  // (only "0" writes zero; "0.0", empty text and letters are no numbers).
-  bool CheckOptions();
+  // into m_width1, m_width2 and m_strCap. Unless both widths are numbers
+  // (only "0" writes zero; "0.0", empty text and letters are no numbers),
+  // shows "オプションが？" with the question icon and stops the job.
+  StageResult ReadOptions();
   // Appends a path point for every selection line whose key begins with
   // "hp", in file order. A missing file is reported and leaves no point.
   void ReadSelection();

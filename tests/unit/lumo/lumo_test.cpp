@@ -72,32 +72,33 @@ TEST(LumoOptions, InvalidOptionAsksAndTouchesNoFile) {
   EXPECT_FALSE(run.resultExists);
 }
 
+// The offset vectors of a path through `points` at `width`.
+std::vector<CPoint2D> OffsetsAlong(const std::vector<CPoint2D>& points, double width) {
+  return CLumoDoc::OffsetVectors(CLumoDoc::SegmentDirections(points), width);
+}
+
 // The mitre at the corner of a path that runs along +x and then turns by
 // `turn` degrees ends at distance w from both segments' offset lines.
 TEST(LumoBand, MitreMeetsBothOffsetLines) {
   const double kDegree = 3.141592653589793 / 180.0;
   for (double turn : {0.0, 30.0, 90.0, 135.0, 170.0, -30.0, -90.0, -135.0, -170.0}) {
     for (double width : {1.0, -2.5}) {
-      LumoJob job({}, nullptr);
       double t = turn * kDegree;
-      job.Doc().m_points = {CBandPoint(-10, 0), CBandPoint(0, 0), CBandPoint(10 * std::cos(t), 10 * std::sin(t))};
-      job.Doc().OffsetVectors(width);
-      ASSERT_EQ(job.Doc().m_right.size(), 3u);
-      const CBandPoint& mitre = job.Doc().m_right[1];
+      std::vector<CPoint2D> offsets =
+          OffsetsAlong({CPoint2D(-10, 0), CPoint2D(0, 0), CPoint2D(10 * std::cos(t), 10 * std::sin(t))}, width);
+      ASSERT_EQ(offsets.size(), 3u);
+      const CPoint2D& mitre = offsets[1];
       // Left normals of the two segments: (0, 1) and (-sin t, cos t).
       EXPECT_NEAR(mitre.y, width, 1e-6) << turn << " " << width;
       EXPECT_NEAR(-std::sin(t) * mitre.x + std::cos(t) * mitre.y, width, 1e-6) << turn << " " << width;
-      EXPECT_NEAR(job.Doc().m_right[0].x, 0.0, 1e-12);
-      EXPECT_EQ(job.Doc().m_right[0].y, width);
+      EXPECT_NEAR(offsets[0].x, 0.0, 1e-12);
+      EXPECT_EQ(offsets[0].y, width);
     }
   }
 }
 
 TEST(LumoBand, TurningStraightBackGivesALongFiniteMitre) {
-  LumoJob job({}, nullptr);
-  job.Doc().m_points = {CBandPoint(0, 0), CBandPoint(10, 0), CBandPoint(0, 0)};
-  job.Doc().OffsetVectors(1.0);
-  const CBandPoint& mitre = job.Doc().m_right[1];
+  const CPoint2D& mitre = OffsetsAlong({CPoint2D(0, 0), CPoint2D(10, 0), CPoint2D(0, 0)}, 1.0)[1];
   EXPECT_TRUE(std::isfinite(mitre.x));
   EXPECT_GT(std::fabs(mitre.x), 1e8);
 }
@@ -106,7 +107,7 @@ TEST(LumoBand, RightVectorsAreTheSecondWidthTurnedOver) {
   LumoJob job({}, nullptr);
   job.Doc().m_width1 = 1.0;
   job.Doc().m_width2 = 2.0;
-  job.Doc().m_points = {CBandPoint(0, 0), CBandPoint(0, 10)};  // along +y: left is -x
+  job.Doc().m_points = {CPoint2D(0, 0), CPoint2D(0, 10)};  // along +y: left is -x
   job.Doc().BuildBand();
   ASSERT_EQ(job.Doc().m_left.size(), 2u);
   ASSERT_EQ(job.Doc().m_right.size(), 2u);

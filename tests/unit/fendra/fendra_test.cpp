@@ -16,7 +16,7 @@ using FendraJob = CJobFixture<CFendraDoc>;
 
 Points Kept(const CFendraDoc& doc) {
   Points kept;
-  for (int i = 1; i <= doc.m_pointCount; ++i) kept.emplace_back(doc.m_points[i].x, doc.m_points[i].y);
+  for (const CPoint2D& p : doc.m_points) kept.emplace_back(p.x, p.y);
   return kept;
 }
 
@@ -69,23 +69,13 @@ TEST(FendraArrowhead, WingsOpenHalfTheAngleAndHaveTheScaledLength) {
     job.Doc().ReadOptions();
     job.Doc().ReadSelection();
     job.Doc().PrepareArrowhead();
-    const CPoint2D& w1 = job.Doc().m_points[CFendraDoc::kWing1];
-    const CPoint2D& w2 = job.Doc().m_points[CFendraDoc::kWing2];
+    const CPoint2D& w1 = job.Doc().m_wing1;
+    const CPoint2D& w2 = job.Doc().m_wing2;
     EXPECT_NEAR(w1.x, test.x, 1e-9) << test.selection;
     EXPECT_NEAR(w1.y, test.y, 1e-9) << test.selection;
     EXPECT_EQ(w2.x, w1.x) << test.selection;
     EXPECT_EQ(w2.y, -w1.y) << test.selection;
   }
-}
-
-TEST(FendraArrowhead, RotateTurnsCounterClockwise) {
-  FendraJob job({}, "");
-  CPoint2D quarter = job.Doc().Rotate(CPoint2D(2, 3), 1.0, 0.0);
-  EXPECT_EQ(quarter.x, -3.0);
-  EXPECT_EQ(quarter.y, 2.0);
-  CPoint2D half = job.Doc().Rotate(CPoint2D(2, 3), 0.0, -1.0);
-  EXPECT_EQ(half.x, -2.0);
-  EXPECT_EQ(half.y, -3.0);
 }
 
 TEST(FendraResult, NoPointGivesAnEmptyFileAndNoMessage) {

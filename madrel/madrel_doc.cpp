@@ -46,8 +46,8 @@ std::vector<CPoint2D> CMadrelDoc::DivideToward(const CPoint2D& start) const {
     // Steps of ratio 1 are equal steps too (the geometric factor would be
     // 0 / 0), but they reach P3.
     const CPoint2D equalStep(span.x / m_count, span.y / m_count);
-    const int last = m_ratio == 0.0 ? m_count - 1 : m_count;
-    for (int i = 0; i <= last; ++i) points.push_back(static_cast<double>(i) * equalStep + start);
+    const int lastIndex = m_ratio == 0.0 ? m_count - 1 : m_count;
+    for (int i = 0; i <= lastIndex; ++i) points.push_back(static_cast<double>(i) * equalStep + start);
     return points;
   }
   const CPoint2D step = ((1.0 - m_ratio) / (1.0 - fmath::PowInt(m_ratio, m_count))) * span;

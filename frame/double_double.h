@@ -71,22 +71,11 @@ inline DD Mul(DD a, double b) {
   return Normalize(p.hi, p.lo + a.lo * b);
 }
 
-// a + b to a relative error of a few 2^-106 of the larger operand;
-// accurate even when the two cancel.
-inline DD Add(DD a, DD b) {
-  DD s = TwoSum(a.hi, b.hi);
-  DD t = TwoSum(a.lo, b.lo);
-  s = FastTwoSum(s.hi, s.lo + t.hi);
-  return Normalize(s.hi, s.lo + t.lo);
-}
-
 // a + b. REQUIRES: |a| >= |b| or a == 0 (no deep cancellation).
 inline DD AddSmaller(DD a, DD b) {
   DD s = FastTwoSum(a.hi, b.hi);
   return Normalize(s.hi, s.lo + (a.lo + b.lo));
 }
-
-inline DD Sub(DD a, DD b) { return Add(a, Neg(b)); }
 
 // a / b to a relative error of a few 2^-106. REQUIRES: b != 0, no
 // overflow or underflow on the way.

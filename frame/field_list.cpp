@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 
-#include "frame/number_text.h"
 
 namespace {
 
@@ -150,8 +149,6 @@ int CFieldList::ParseCode(const std::string& text) {
   }
   return 0;
 }
-
-std::string CFieldList::FormatReal(double value) { return FormatGeneral(value, 15); }
 
 std::string TextFrom(const std::string& text, size_t position) {
   return position < text.size() ? text.substr(position) : std::string();

@@ -44,9 +44,6 @@ class CFieldList {
   // to "f" read as 10 to 15; anything else reads 0.
   static int ParseCode(const std::string& text);
 
-  // The printf form "%.15g", with at least three exponent digits.
-  static std::string FormatReal(double value);
-
  private:
   std::string m_fields[kFieldCount];
 };

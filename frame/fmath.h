@@ -35,8 +35,8 @@ double Atan2(double y, double x);
 // IEEE square root: correctly rounded on every platform.
 double Sqrt(double x);
 
-// x raised to the power 2.0, computed as the exact product x * x (what a
-// power function returns for that exponent anyway).
+// x raised to the power 2.0: the product x * x, rounded once, which is also
+// what a correctly rounded power function returns for that exponent.
 inline double Square(double x) { return x * x; }
 
 // base raised to the integer power n, for every int n (negative and INT_MIN

@@ -85,26 +85,25 @@ CPitchPoint PointOnArc(const CPathElement& element, double s, const double* widt
 
 }  // namespace
 
-bool CKessraDoc::OnNewDocument() {
+void CKessraDoc::OnNewDocument() {
   m_stop = 0;
   ReadSelection();
   ChainPath();
-  if (m_stop == 1) return true;
+  if (m_stop == 1) return;
   LayOutPoints();
-  if (m_stop == 1) return true;
+  if (m_stop == 1) return;
   if (OptionIs("/T")) {
     WriteTicks();
   } else if (OptionIs("/R")) {
     WriteBand();
   } else if (OptionIs("/N")) {
     BuildWave();
-    if (m_stop == 1) return true;
+    if (m_stop == 1) return;
     JoinCorners();
     WriteWave();
   } else {
     WriteDivision();
   }
-  return true;
 }
 
 bool CKessraDoc::OptionIs(const char* mode) const { return m_option.compare(0, 2, mode) == 0; }

@@ -17,31 +17,35 @@ class CMadrelDoc : public CDocument {
 
   explicit CMadrelDoc(CToolContext& context) : CDocument(context) {}
 
-  // ReadSelection, BuildHatching, WriteResult; every stage runs.
-  bool OnNewDocument() override;
+  // ReadSelection, ReadOptions, BuildHatching, WriteResult; a rejected
+  // count ends the job before anything is written.
+  void OnNewDocument() override;
 
   // Reads "hp1-", "hp2" and "hp3" of the selection file into P1, P2, P3.
   void ReadSelection();
-  // Reads the option "/<count>[.<ratio digits>]" and fills both lists.
+  // Reads the option "/<count>[.<ratio digits>]" into m_count and m_ratio.
+  // A count above kMaxCount shows "分割数が多すぎます" with the error icon
+  // and stops the job.
+  StageResult ReadOptions();
+  // Fills m_list1 and m_list2 with the division points from P1 and from P2
+  // toward P3.
   void BuildHatching();
-  // Appends the division points from `start` toward P3 to m_work: equal
-  // steps when `ratio` is 0 (count points, P3 excluded), geometric steps
-  // otherwise (count + 1 points, the last at P3). Nothing for count <= 0.
-  void DivideToward(CPoint2D start, double ratio, int count);
+  // The division points from `start` toward P3: equal steps when m_ratio is
+  // 0 (m_count points, P3 excluded), geometric steps otherwise (m_count + 1
+  // points, the last at P3). None for a count of 0 or below.
+  std::vector<CPoint2D> DivideToward(const CPoint2D& start) const;
   // Writes one segment per pair of division points.
   void WriteResult();
 
   CFieldList m_fields;
   std::vector<CPoint2D> m_list1;
   std::vector<CPoint2D> m_list2;
-  std::vector<CPoint2D> m_work;
   CPoint2D m_pt1;
   CPoint2D m_pt2;
   CPoint2D m_pt3;
-
- private:
-  // Set when the count was rejected: nothing is written then.
-  bool m_rejected = false;
+  int m_count = 0;
+  // 0 for equal steps, else the factor of each step over the one before.
+  double m_ratio = 0.0;
 };
 
 #endif  // MADREL_MADREL_DOC_H_

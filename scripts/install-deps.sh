@@ -27,14 +27,24 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# Wine takes its ANSI code page from the locale: ja_JP.UTF-8 gives 932, the
-# code page of the Windows the host runs on.
-if [ "${1:-}" = windows ] && ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf-\?8'; then
-  echo "Generating the locale ja_JP.UTF-8"
-  if grep -q '^# *ja_JP.UTF-8 UTF-8' /etc/locale.gen; then
-    "${sudo_cmd[@]}" sed -i 's/^# *ja_JP.UTF-8 UTF-8/ja_JP.UTF-8 UTF-8/' /etc/locale.gen
-  elif ! grep -q '^ja_JP.UTF-8 UTF-8' /etc/locale.gen; then
-    echo 'ja_JP.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen > /dev/null
+# Generates the locale $1 (e.g. ja_JP.UTF-8) unless it is there.
+ensure_locale() {
+  local name=$1
+  # locale -a lists ja_JP.UTF-8 as ja_JP.utf8.
+  locale -a 2>/dev/null | grep -qix "${name%.UTF-8}\.utf-\?8" && return 0
+  echo "Generating the locale $name"
+  if grep -q "^# *$name UTF-8" /etc/locale.gen; then
+    "${sudo_cmd[@]}" sed -i "s/^# *$name UTF-8/$name UTF-8/" /etc/locale.gen
+  elif ! grep -q "^$name UTF-8" /etc/locale.gen; then
+    echo "$name UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen > /dev/null
   fi
   "${sudo_cmd[@]}" locale-gen
+}
+
+# Wine takes its ANSI code page from the locale: ja_JP.UTF-8 gives 932, the
+# code page of the Windows the host runs on; en_US.UTF-8 gives 1252, the one
+# case run in it shows that the messages read right on any Windows.
+if [ "${1:-}" = windows ]; then
+  ensure_locale ja_JP.UTF-8
+  ensure_locale en_US.UTF-8
 fi

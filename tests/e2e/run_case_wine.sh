@@ -8,9 +8,12 @@
 # expected messages (case_lib.sh describes a case folder). A box that never
 # appears or never closes fails the case within kRunLimit seconds.
 #
-#   run_case_wine.sh SESSION_DIR PROGRAM.exe CASE_DIR ARTIFACTS_DIR
+#   run_case_wine.sh SESSION_DIR PROGRAM.exe CASE_DIR ARTIFACTS_DIR [LOCALE]
 #
-# The screenshot of box n goes to ARTIFACTS_DIR/<program>.<case>.<n>.png.
+# LOCALE is the one the program runs in (default: the session's, whose ANSI
+# code page is 932); the results and messages must be the same in any.
+# The screenshot of box n goes to ARTIFACTS_DIR/<program>.<case>.<n>.png,
+# or <program>.<case>.<LOCALE>.<n>.png when LOCALE is given.
 set -u
 session=$1
 program=$(realpath "$2")
@@ -18,12 +21,13 @@ case_dir=$3
 artifacts=$4
 source "$(dirname "$0")/case_lib.sh"
 source "$session/env"
+locale=${5:-$WINE_LOCALE}
 
 readonly kRunLimit=30    # seconds for a whole run, message boxes included
 readonly kCloseLimit=10  # seconds for a box to close after the first Enter
 
 caption=$(basename "$program" .exe)
-screenshot_name="$artifacts/$(basename "$(dirname "$case_dir")").$(basename "$case_dir")"
+screenshot_name="$artifacts/$(basename "$(dirname "$case_dir")").$(basename "$case_dir")${5:+.$5}"
 mkdir -p "$artifacts"
 rm -f "$screenshot_name".*.png
 
@@ -64,7 +68,7 @@ shown_messages() {
 }
 
 prepare_case "$case_dir"
-(cd "$work" && WINEDEBUG=-all,trace+msgbox LANG=$WINE_LOCALE LC_ALL=$WINE_LOCALE \
+(cd "$work" && WINEDEBUG=-all,trace+msgbox LANG=$locale LC_ALL=$locale \
   exec wine "$program" "${case_args[@]}" > "$work/.stdout" 2> "$work/.trace") &
 pid=$!
 

@@ -127,26 +127,6 @@ TEST(ParseCode, ReadsIntegersAndLoneHexLetters) {
   }
 }
 
-TEST(FormatReal, PrintsFifteenSignificantDigitsWithWideExponent) {
-  const std::pair<double, std::string> cases[] = {
-      {0.1, "0.1"},
-      {100.0, "100"},
-      {1.0 / 3.0, "0.333333333333333"},
-      {0.00001, "1e-005"},
-      {0.000015, "1.5e-005"},
-      {1e15, "1e+015"},
-      {123456789012345.0, "123456789012345"},
-      {1e100, "1e+100"},
-      {0.0001, "0.0001"},
-      {-2.5, "-2.5"},
-      {10.0 / 3.0, "3.33333333333333"},
-      {20.0 / 3.0, "6.66666666666667"},
-  };
-  for (const auto& [value, expected] : cases) {
-    EXPECT_EQ(CFieldList::FormatReal(value), expected) << value;
-  }
-}
-
 }  // namespace
 
 namespace {

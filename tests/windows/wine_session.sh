@@ -13,9 +13,11 @@
 #   wine_session.sh stop SESSION_DIR    end the server and the display
 #
 # SESSION_DIR holds prefix/ (kept from build to build), env (what a program
-# of the session needs: DISPLAY, WINEPREFIX, the locale) and the logs. Wine takes its ANSI code page from the locale: ja_JP.UTF-8 gives 932,
-# the code page of the Windows the host runs on. Every Wine command below
-# runs in that locale.
+# of the session needs: DISPLAY, WINEPREFIX, the locale) and the logs.
+#
+# Wine takes its ANSI code page from the locale: ja_JP.UTF-8 gives 932, the
+# code page of the Windows the host runs on. Every Wine command below runs
+# in that locale.
 set -euo pipefail
 
 command=$1

@@ -69,13 +69,13 @@ CPoint2D PointAtAngle(const CPathElement& arc, double angle) {
 
 }  // namespace
 
-bool CKessraDoc::OnNewDocument() {
+void CKessraDoc::OnNewDocument() {
   m_stop = 0;
   ReadSelection();
   ChainPath();
-  if (m_stop == 1) return true;
+  if (m_stop == 1) return;
   LayOutPoints();
-  if (m_stop == 1) return true;
+  if (m_stop == 1) return;
   if (OptionIs("/T")) {
     WriteTicks();
   } else if (OptionIs("/R")) {
@@ -85,7 +85,6 @@ bool CKessraDoc::OnNewDocument() {
   } else {
     WriteDivision();
   }
-  return true;
 }
 
 bool CKessraDoc::OptionIs(const char* mode) const { return m_option.compare(0, 2, mode) == 0; }

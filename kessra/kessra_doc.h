@@ -33,8 +33,8 @@ class CKessraDoc : public CDocument {
   // ReadSelection, ChainPath, LayOutPoints, then the writer of the mode
   // (WriteTicks, WriteBand, WriteWave, or else WriteDivision).
   // A stage that fails sets m_stop and the job ends there, before anything
-  // is written. Always returns true.
-  bool OnNewDocument() override;
+  // is written.
+  void OnNewDocument() override;
 
   // Reads the selection file: the scale table and layer group, the line
   // segments ("L"), arcs ("C") and the legs between picked points ("LP")

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "frame/angle_units.h"
 #include "frame/fmath.h"
 #include "frame/result_file.h"
-#include "kessra/kessra_doc.h"
 #include "kessra/kessra_messages.h"
+#include "kessra/segment_line.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ namespace {
 constexpr size_t kNoElement = static_cast<size_t>(-1);
 
 // The angle of (x, y) in degrees.
-double DegreesOf(const CPoint2D& v) { return fmath::Atan2(v.y, v.x) * kRadiansToDegrees; }
+double DegreesOf(const CPoint2D& v) { return fmath::Atan2(v.y, v.x) * kDegreesPerRadianShort; }
 
 // A vector turned 90 degrees clockwise.
 CPoint2D TurnedClockwise(const CPoint2D& v) { return CPoint2D(v.y, -v.x); }
@@ -62,10 +63,6 @@ double WrittenAngle(double angle) { return angle > 360.0 ? angle - 360.0 : angle
 
 void WriteArc(CResultFile& file, const CWaveArc& arc, double start, double end) {
   file.Print(" ci %f %f %f %f %f 1 0\n", {arc.m_center.x, arc.m_center.y, arc.m_radius, start, end});
-}
-
-void WriteLine(CResultFile& file, const CPoint2D& from, const CPoint2D& to) {
-  file.Print(" %f %f %f %f\n", {from.x, from.y, to.x, to.y});
 }
 
 }  // namespace
@@ -207,11 +204,11 @@ int CKessraWave::JoinCorners() {
 
 void CKessraWave::WriteLines(CResultFile& file) const {
   if (m_arcs.empty()) return;
-  WriteLine(file, m_path[0].m_start, m_arcs[0].m_arrival);
+  PrintSegmentLine(file, m_path[0].m_start, m_arcs[0].m_arrival);
   for (size_t i = 0; i + 1 < m_arcs.size(); ++i) {
     const CWaveArc& arc = m_arcs[i];
     WriteArc(file, arc, WrittenAngle(arc.m_startAngle), WrittenAngle(arc.m_endAngle));
-    WriteLine(file, arc.m_departure, m_arcs[i + 1].m_arrival);
+    PrintSegmentLine(file, arc.m_departure, m_arcs[i + 1].m_arrival);
   }
   // The last arc keeps its angles as they are.
   const CWaveArc& last = m_arcs.back();

@@ -171,6 +171,16 @@ TEST(KessraLayout, ElementsOfLengthZero) {
   EXPECT_EQ(mark.m_right.y, 4.0);
 }
 
+// A picked point before any first picked point gives an element from the
+// origin that is chained like the others but carries no point.
+TEST(KessraLayout, PickedPointBeforeTheFirstCarriesNoPoint) {
+  KessraJob fixture({"/E5"}, "hp2- 3 4\r\n 3 4 13 4\r\n");
+  ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
+  ASSERT_EQ(fixture.Doc().m_path.size(), 2u);
+  EXPECT_EQ(fixture.Doc().m_path[0].m_kind, PathKind::kNone);
+  EXPECT_EQ(Xs(fixture.Doc()), (std::vector<double>{3, 8, 13}));
+}
+
 TEST(KessraLayout, WaveModeStartsHalfAPitchIn) {
   KessraJob fixture({"/N10-7-1.5"}, "hp1- 2 3\r\nhp2- 42 3\r\n");
   ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);

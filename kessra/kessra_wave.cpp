@@ -71,6 +71,7 @@ CPoint2D CKessraWave::MapToFrame(const CPoint2D& local, const CPoint2D& directio
   double length = Length(direction);
   CPoint2D f(1.0, 0.0);
   if (length != 0.0) f = CPoint2D(direction.x / length, direction.y / length);
+  // along × f + across × (f turned left): the turn from +x to f.
   return Rotate(local, f.y, f.x);
 }
 

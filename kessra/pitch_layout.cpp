@@ -31,8 +31,8 @@ CPitchPoint PointOnLine(const CPathElement& element, double s, const double* wid
   return point;
 }
 
-// The point at distance s along an arc, walked from its start angle ("C") or
-// back from its end angle ("-C"), with its left and right points when
+// The point at distance s along an arc, walked from its start angle (kArc) or
+// back from its end angle (kReversedArc), with its left and right points when
 // `width` is given (on a counter-clockwise arc the left side is toward the
 // centre). An arc of length 0 gives the point at the angle it is walked from.
 CPitchPoint PointOnArc(const CPathElement& element, double s, const double* width) {

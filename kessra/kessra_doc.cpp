@@ -3,115 +3,57 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/angle_units.h"
 #include "frame/field_list.h"
 #include "frame/fmath.h"
+#include "frame/result_file.h"
 #include "frame/selection_file.h"
 #include "kessra/kessra_messages.h"
+#include "kessra/kessra_wave.h"
 #include "kessra/path_chain.h"
+#include "kessra/pitch_layout.h"
+#include "kessra/segment_line.h"
 
 namespace {
 
-// A point placed beyond an element's end by no more than this still belongs
-// to the element: rounding must not lose the last point of a path divided
-// exactly.
-constexpr double kEndTolerance = 1e-8;
-
 // The length of a straight element from its two end points.
-double StraightLength(const CPathElement& element) {
-  const double* slot = element.m_slot;
-  return fmath::Sqrt(fmath::Square(slot[CPathElement::kY1] - slot[CPathElement::kY2]) +
-                     fmath::Square(slot[CPathElement::kX1] - slot[CPathElement::kX2]));
-}
+double StraightLength(const CPathElement& element) { return Length(element.m_start - element.m_end); }
 
-bool IsStraight(const CPathElement& element) { return element.m_kind == "L" || element.m_kind == "LP"; }
-bool IsArc(const CPathElement& element) { return element.m_kind == "C" || element.m_kind == "-C"; }
-
-// The point at distance s along a straight element, with its left and right
-// points at half `width` across when `width` is given. An element of length
-// 0 has no direction: its point is its start, and its left and right points
-// lie on it.
-CPitchPoint PointOnLine(const CPathElement& element, double s, const double* width) {
-  const double* slot = element.m_slot;
-  double len = slot[CPathElement::kLength];
-  double dx = slot[CPathElement::kX2] - slot[CPathElement::kX1];
-  double dy = slot[CPathElement::kY2] - slot[CPathElement::kY1];
-  CPitchPoint point;
-  point.m_slot[CPitchPoint::kX] = slot[CPathElement::kX1];
-  point.m_slot[CPitchPoint::kY] = slot[CPathElement::kY1];
-  if (len != 0.0) {
-    point.m_slot[CPitchPoint::kX] = dx * s / len + slot[CPathElement::kX1];
-    point.m_slot[CPitchPoint::kY] = dy * s / len + slot[CPathElement::kY1];
-  }
-  if (width != nullptr) {
-    double ox = 0.0, oy = 0.0;
-    if (len != 0.0) {
-      ox = dy * *width * (-0.5) / len;
-      oy = dx * *width * 0.5 / len;
-    }
-    point.m_slot[CPitchPoint::kLeftX] = point.m_slot[CPitchPoint::kX] + ox;
-    point.m_slot[CPitchPoint::kLeftY] = point.m_slot[CPitchPoint::kY] + oy;
-    point.m_slot[CPitchPoint::kRightX] = point.m_slot[CPitchPoint::kX] - ox;
-    point.m_slot[CPitchPoint::kRightY] = point.m_slot[CPitchPoint::kY] - oy;
-  }
-  return point;
-}
-
-// The point at distance s along an arc, walked from its start angle ("C") or
-// back from its end angle ("-C"), with its left and right points when
-// `width` is given (on a counter-clockwise arc the left side is toward the
-// centre). An arc of length 0 gives the point at the angle it is walked from.
-CPitchPoint PointOnArc(const CPathElement& element, double s, const double* width) {
-  const double* slot = element.m_slot;
-  double len = slot[CPathElement::kLength];
-  double walked = len != 0.0 ? s * slot[CPathElement::kSweep] / len : 0.0;
-  bool forward = element.m_kind == "C";
-  double angle = forward ? slot[CPathElement::kStartAngle] + walked : slot[CPathElement::kEndAngle] - walked;
-  double a = angle * kDegreesToRadians;
-  double cosA = fmath::Cos(a), sinA = fmath::Sin(a);
-  double cx = slot[CPathElement::kCenterX], cy = slot[CPathElement::kCenterY];
-  double r = slot[CPathElement::kRadius];
-  CPitchPoint point;
-  point.m_slot[CPitchPoint::kX] = cx + r * cosA;
-  point.m_slot[CPitchPoint::kY] = cy + r * sinA;
-  if (width != nullptr) {
-    double h = (forward ? 1.0 : -1.0) * *width * 0.5;
-    point.m_slot[CPitchPoint::kLeftX] = cx + (r - h) * cosA;
-    point.m_slot[CPitchPoint::kLeftY] = cy + (r - h) * sinA;
-    point.m_slot[CPitchPoint::kRightX] = cx + (h + r) * cosA;
-    point.m_slot[CPitchPoint::kRightY] = cy + (h + r) * sinA;
-  }
-  return point;
+// The point of an arc's circle at `angle` degrees.
+CPoint2D PointAtAngle(const CPathElement& arc, double angle) {
+  double a = angle * kRadiansPerDegreeShort;
+  return CPoint2D(arc.m_center.x + arc.m_radius * fmath::Cos(a), arc.m_center.y + arc.m_radius * fmath::Sin(a));
 }
 
 }  // namespace
 
 void CKessraDoc::OnNewDocument() {
-  m_stop = 0;
   ReadSelection();
-  ChainPath();
-  if (m_stop == 1) return;
-  LayOutPoints();
-  if (m_stop == 1) return;
-  if (OptionIs("/T")) {
-    WriteTicks();
-  } else if (OptionIs("/R")) {
-    WriteBand();
-  } else if (OptionIs("/N")) {
-    BuildWave();
-    if (m_stop == 1) return;
-    JoinCorners();
-    WriteWave();
-  } else {
-    WriteDivision();
+  if (ChainPath() == StageResult::kStop) return;
+  if (ReadOptions() == StageResult::kStop) return;
+  if (LayOutPoints() == StageResult::kStop) return;
+  switch (m_mode) {
+    case KessraMode::kDivision:
+      WriteDivision();
+      break;
+    case KessraMode::kTicks:
+      WriteTicks();
+      break;
+    case KessraMode::kBand:
+      WriteBand();
+      break;
+    case KessraMode::kWave: {
+      CKessraWave wave(m_path, m_marks, m_pitch, m_width, m_radius);
+      if (BuildWave(wave) == StageResult::kStop) return;
+      WriteWave(wave);
+      break;
+    }
   }
 }
 
-bool CKessraDoc::OptionIs(const char* mode) const { return m_option.compare(0, 2, mode) == 0; }
-
 void CKessraDoc::ReadSelection() {
   m_totalLength = 0.0;
-  m_curX = 0.0;
-  m_curY = 0.0;
+  m_cur = CPoint2D();
   CPathElement work;
   CFieldList fields;
   ReadSelectionFile(Context(), fields, [&](const std::string& line, const CFieldList& field) {
@@ -124,94 +66,90 @@ void CKessraDoc::ReadSelection() {
 }
 
 void CKessraDoc::ReadSegment(const CFieldList& fields, CPathElement& work) {
-  work.Clear();
-  work.m_kind = "L";
-  for (int i = 0; i < 4; ++i) work.m_slot[CPathElement::kX1 + i] = CFieldList::ParseReal(fields[i]);
-  work.m_slot[CPathElement::kLength] = StraightLength(work);
-  m_totalLength += work.m_slot[CPathElement::kLength];
+  work = CPathElement();
+  work.m_kind = PathKind::kSegment;
+  work.m_start = CPoint2D(CFieldList::ParseReal(fields[0]), CFieldList::ParseReal(fields[1]));
+  work.m_end = CPoint2D(CFieldList::ParseReal(fields[2]), CFieldList::ParseReal(fields[3]));
+  work.m_length = StraightLength(work);
+  m_totalLength += work.m_length;
   m_elements.push_back(work);
 }
 
 void CKessraDoc::ReadArc(const CFieldList& fields, CPathElement& work) {
-  work.Clear();
-  work.m_kind = "C";
-  double* slot = work.m_slot;
-  for (int i = 0; i < 7; ++i) slot[CPathElement::kCenterX + i] = CFieldList::ParseReal(fields[1 + i]);
-  slot[CPathElement::kStartAngle] = slot[CPathElement::kStartAngle] + slot[CPathElement::kRotation];
-  slot[CPathElement::kEndAngle] = slot[CPathElement::kEndAngle] + slot[CPathElement::kRotation];
-  double sweep = slot[CPathElement::kEndAngle] - slot[CPathElement::kStartAngle];
+  // Fields 1 to 7: centre x and y, radius, start and end angle, a sixth
+  // number the tool does not use, and a rotation added to both angles.
+  work = CPathElement();
+  work.m_kind = PathKind::kArc;
+  work.m_center = CPoint2D(CFieldList::ParseReal(fields[1]), CFieldList::ParseReal(fields[2]));
+  work.m_radius = CFieldList::ParseReal(fields[3]);
+  double rotation = CFieldList::ParseReal(fields[7]);
+  work.m_startAngle = CFieldList::ParseReal(fields[4]) + rotation;
+  work.m_endAngle = CFieldList::ParseReal(fields[5]) + rotation;
+  double sweep = work.m_endAngle - work.m_startAngle;
   if (sweep < 0.0) sweep = sweep + 360.0;
-  slot[CPathElement::kSweep] = sweep;
-  slot[CPathElement::kLength] = slot[CPathElement::kRadius] * sweep * kDegreesToRadians;
-  m_totalLength += slot[CPathElement::kLength];
-  double a = slot[CPathElement::kStartAngle] * kDegreesToRadians;
-  double b = slot[CPathElement::kEndAngle] * kDegreesToRadians;
-  slot[CPathElement::kX1] = slot[CPathElement::kCenterX] + slot[CPathElement::kRadius] * fmath::Cos(a);
-  slot[CPathElement::kY1] = slot[CPathElement::kCenterY] + slot[CPathElement::kRadius] * fmath::Sin(a);
-  slot[CPathElement::kX2] = slot[CPathElement::kCenterX] + slot[CPathElement::kRadius] * fmath::Cos(b);
-  slot[CPathElement::kY2] = slot[CPathElement::kCenterY] + slot[CPathElement::kRadius] * fmath::Sin(b);
+  work.m_sweep = sweep;
+  work.m_length = work.m_radius * sweep * kRadiansPerDegreeShort;
+  m_totalLength += work.m_length;
+  work.m_start = PointAtAngle(work, work.m_startAngle);
+  work.m_end = PointAtAngle(work, work.m_endAngle);
   m_elements.push_back(work);
 }
 
 // The working element is not cleared here: a leg takes its kind and start
 // from whatever the previous line left in it, which after "hp1-" or another
-// picked point is the kind "LP" and the previous picked point.
+// picked point is a leg from the previous picked point.
 void CKessraDoc::ReadPickedPoint(const CFieldList& fields, CPathElement& work) {
-  double* slot = work.m_slot;
+  CPoint2D point(CFieldList::ParseReal(fields[1]), CFieldList::ParseReal(fields[2]));
   if (fields[0] == "hp1-") {
-    m_curX = CFieldList::ParseReal(fields[1]);
-    m_curY = CFieldList::ParseReal(fields[2]);
-    work.m_kind = "LP";
-    slot[CPathElement::kX1] = m_curX;
-    slot[CPathElement::kY1] = m_curY;
+    m_cur = point;
+    work.m_kind = PathKind::kLeg;
+    work.m_start = point;
     return;
   }
-  slot[CPathElement::kX2] = CFieldList::ParseReal(fields[1]);
-  slot[CPathElement::kY2] = CFieldList::ParseReal(fields[2]);
-  slot[CPathElement::kLength] = StraightLength(work);
-  m_totalLength += slot[CPathElement::kLength];
+  work.m_end = point;
+  work.m_length = StraightLength(work);
+  m_totalLength += work.m_length;
   m_elements.push_back(work);
-  slot[CPathElement::kX1] = slot[CPathElement::kX2];
-  slot[CPathElement::kY1] = slot[CPathElement::kY2];
+  work.m_start = work.m_end;
 }
 
-void CKessraDoc::ChainPath() {
-  ChainElements(m_elements, m_curX, m_curY, m_path);
-  if (m_path.size() != m_elements.size()) {
-    Context().ShowMessage(kessra_messages::kDiscontinuous, MessageIcon::kError);
-    m_stop = 1;
-  }
+StageResult CKessraDoc::ChainPath() {
+  ChainElements(m_elements, m_cur, m_path);
+  bool leftOver = m_path.size() != m_elements.size();
   m_elements.clear();
+  if (!leftOver) return StageResult::kGoOn;
+  Context().ShowMessage(kessra_messages::kDiscontinuous, MessageIcon::kError);
+  return StageResult::kStop;
 }
 
-void CKessraDoc::ReportBadCondition() {
+StageResult CKessraDoc::ReportBadCondition() {
   Context().ShowMessage(kessra_messages::kBadCondition, MessageIcon::kError);
-  m_stop = 1;
+  return StageResult::kStop;
 }
 
-void CKessraDoc::ReadOptions() {
+StageResult CKessraDoc::ReadOptions() {
   m_pitch = 0.0;
-  m_option = Context().Argument(1);
-  if (m_option.size() < 3) {
-    ReportBadCondition();
-    return;
-  }
-  std::string rest = m_option.substr(2);
+  const std::string option = Context().Argument(1);
+  if (option.size() < 3) return ReportBadCondition();
+  const std::string mode = option.substr(0, 2);
+  const std::string rest = option.substr(2);
   bool read = false;
-  if (OptionIs("/D")) {
-    read = ReadDivisionCount(rest);
-  } else if (OptionIs("/L")) {
-    read = ReadDivisionLength(rest);
-  } else if (OptionIs("/E")) {
-    read = ReadDivisionPitch(rest);
-  } else if (OptionIs("/T") || OptionIs("/R")) {
+  if (mode == "/D" || mode == "/L" || mode == "/E") {
+    m_mode = KessraMode::kDivision;
+    if (mode == "/D") read = ReadDivisionCount(rest);
+    else if (mode == "/L") read = ReadDivisionLength(rest);
+    else read = ReadDivisionPitch(rest);
+  } else if (mode == "/T" || mode == "/R") {
+    m_mode = mode == "/T" ? KessraMode::kTicks : KessraMode::kBand;
     read = ReadTickOrBand(rest);
-  } else if (OptionIs("/N")) {
-    ReadWave(rest);
-    read = true;
+  } else if (mode == "/N") {
+    m_mode = KessraMode::kWave;
+    read = ReadWave(rest);
   }
-  if (m_stop == 1) return;  // the wave width was reported already
-  if (!read || !PitchIsUsable()) ReportBadCondition();
+  // Only "/D" and "/L" divide an empty path into parts of length 0.
+  bool zeroOnEmptyPath = mode == "/D" || mode == "/L";
+  if (!read || !PitchIsUsable(zeroOnEmptyPath)) return ReportBadCondition();
+  return StageResult::kGoOn;
 }
 
 bool CKessraDoc::ReadDivisionCount(const std::string& rest) {
@@ -251,87 +189,102 @@ bool CKessraDoc::ReadTickOrBand(const std::string& rest) {
   return true;
 }
 
-void CKessraDoc::ReadWave(const std::string& rest) {
+bool CKessraDoc::ReadWave(const std::string& rest) {
   CFieldList fields;
   fields.SplitFields(rest, "-");
   double scale = m_layers.Current();
   m_pitch = scale * CFieldList::ParseReal(fields[0]);
-  m_width = CFieldList::ParseReal(fields[1]);
-  if (Context().ArgumentCount() == 3) ReadWaveWidth();
-  double radius = CFieldList::ParseReal(fields[2]);
-  m_radius = radius * scale;
-  m_width = m_width - 2.0 * m_radius;
+  double width = CFieldList::ParseReal(fields[1]);
+  // A second argument gives the width after its first two characters.
+  if (Context().ArgumentCount() == 3) {
+    width = CFieldList::ParseReal(TextFrom(Context().Argument(2), 2));
+    if (width == 0.0) return false;
+  }
+  m_radius = CFieldList::ParseReal(fields[2]) * scale;
+  m_width = width - 2.0 * m_radius;
+  return true;
 }
 
-void CKessraDoc::ReadWaveWidth() {
-  m_width = CFieldList::ParseReal(TextFrom(Context().Argument(2), 2));
-  if (m_width == 0.0) ReportBadCondition();
-}
-
-// The layout ends only when the pitch is above 0. An empty path divided by
-// "/D" or "/L" has the pitch 0 and no points: its result is the comment line.
-bool CKessraDoc::PitchIsUsable() const {
+// The layout ends only when the pitch is above 0.
+bool CKessraDoc::PitchIsUsable(bool zeroOnEmptyPath) const {
   if (!std::isfinite(m_pitch)) return false;
   if (m_pitch > 0.0) return true;
-  return m_path.empty() && (OptionIs("/D") || OptionIs("/L"));
+  return zeroOnEmptyPath && m_path.empty();
 }
 
-void CKessraDoc::LayOutPoints() {
-  ReadOptions();
-  if (m_stop == 1) return;
-  double carry = 0.0;
-  if (OptionIs("/T")) carry = m_pitch * 0.5;
-  if (OptionIs("/N")) {
-    carry = m_pitch * 0.5;
-    CPathElement start;
-    start.m_slot[CPathElement::kX2] = m_path.empty() ? m_curX : m_path[0].m_slot[CPathElement::kX1];
-    start.m_slot[CPathElement::kY2] = m_path.empty() ? m_curY : m_path[0].m_slot[CPathElement::kY1];
-    m_elements.push_back(start);
-  }
-  bool offsets = OptionIs("/T") || OptionIs("/R") || OptionIs("/N");
-  if (!PlacePoints(carry, offsets)) {
-    m_marks.clear();
-    ReportBadCondition();
-  }
+StageResult CKessraDoc::LayOutPoints() {
+  bool halfPitchIn = m_mode == KessraMode::kTicks || m_mode == KessraMode::kWave;
+  double carry = halfPitchIn ? m_pitch * 0.5 : 0.0;
+  // The division modes need no left and right points.
+  const double* width = m_mode == KessraMode::kDivision ? nullptr : &m_width;
+  if (PlacePitchPoints(m_path, m_pitch, carry, width, kMaxPoints, m_marks)) return StageResult::kGoOn;
+  return ReportBadCondition();
 }
 
-bool CKessraDoc::PlacePoints(double carry, bool offsets) {
-  const double limit = static_cast<double>(kMaxPoints);
-  if (!m_path.empty()) {
-    // The layout places more than length / pitch - 1/2 points; when that
-    // alone is over the limit, reject it before placing any.
-    double length = 0.0;
-    for (const CPathElement& element : m_path) {
-      if (IsStraight(element) || IsArc(element)) length += element.m_slot[CPathElement::kLength];
-    }
-    double parts = length / m_pitch;
-    if (!(parts <= limit + 0.5)) return false;
-    if (parts > 0.0) m_marks.reserve(static_cast<size_t>(std::min(parts + 2.0, limit + 1.0)));
+void CKessraDoc::WriteDivision() {
+  CResultFile file(Context());
+  if (!file.Create()) return;
+  for (const CPitchPoint& mark : m_marks) {
+    file.Print("pt %-15.11f %-15.11f\n", {mark.m_point.x, mark.m_point.y});
   }
-  const double* width = offsets ? &m_width : nullptr;
-  for (size_t i = 0; i < m_path.size(); ++i) {
-    const CPathElement& element = m_path[i];
-    if (!IsStraight(element) && !IsArc(element)) continue;
-    double len = element.m_slot[CPathElement::kLength];
-    // A point beyond the end within the tolerance is the element's last:
-    // the carry stays measured from the element's start, so the next
-    // element's points keep the pitch, and no point is placed twice.
-    bool lastPlaced = false;
-    for (long long k = 0;; ++k) {
-      double s = static_cast<double>(k) * m_pitch + carry;
-      if (s > len) {
-        double overshoot = s - len;
-        if (overshoot > kEndTolerance || lastPlaced) {
-          carry = overshoot;
-          break;
-        }
-        lastPlaced = true;
-      }
-      if (static_cast<long long>(m_marks.size()) >= kMaxPoints) return false;
-      CPitchPoint point = IsArc(element) ? PointOnArc(element, s, width) : PointOnLine(element, s, width);
-      if (offsets) point.m_slot[CPitchPoint::kElement] = static_cast<double>(i);
-      m_marks.push_back(point);
+  file.Print(kessra_messages::kDivisionComment, {m_pitch});
+  file.Close();
+}
+
+void CKessraDoc::WriteTicks() {
+  CResultFile file(Context());
+  if (!file.Create()) return;
+  if (!m_path.empty() && m_path[0].m_kind == PathKind::kLeg) {
+    file.Write("hd\n");
+    for (const CPathElement& element : m_path) PrintSegmentLine(file, element.m_start, element.m_end);
+  }
+  for (const CPitchPoint& mark : m_marks) PrintSegmentLine(file, mark.m_left, mark.m_right);
+  WritePitchAndWidth(file);
+  file.Close();
+}
+
+void CKessraDoc::WriteBand() {
+  CResultFile file(Context());
+  if (!file.Create()) return;
+  file.Write("hd\n");
+  for (size_t i = 0; i + 1 < m_marks.size(); ++i) {
+    const CPitchPoint& here = m_marks[i];
+    const CPitchPoint& next = m_marks[i + 1];
+    if (i % 2 == 0) {  // an open cell: its two side lines
+      PrintSegmentLine(file, here.m_left, next.m_left);
+      PrintSegmentLine(file, here.m_right, next.m_right);
+    } else {  // a solid cell
+      file.Print("sl %f %f %f %f %f %f %f %f\n", {here.m_left.x, here.m_left.y, next.m_left.x, next.m_left.y,
+                                                  next.m_right.x, next.m_right.y, here.m_right.x, here.m_right.y});
     }
   }
-  return true;
+  WritePitchAndWidth(file);
+  file.Close();
+}
+
+void CKessraDoc::WritePitchAndWidth(CResultFile& file) const {
+  double scale = m_layers.Current();
+  file.Print(kessra_messages::kPitchWidthComment, {m_pitch / scale, m_width / scale});
+}
+
+StageResult CKessraDoc::BuildWave(CKessraWave& wave) {
+  if (const char* failure = wave.BuildArcs()) {
+    Context().ShowMessage(failure, MessageIcon::kError);
+    return StageResult::kStop;
+  }
+  for (int corner = wave.JoinCorners(); corner > 0; --corner) {
+    Context().ShowMessage(kessra_messages::kCornerNotJoined, MessageIcon::kError);
+  }
+  return StageResult::kGoOn;
+}
+
+void CKessraDoc::WriteWave(const CKessraWave& wave) {
+  CResultFile file(Context());
+  if (!file.Create()) return;
+  wave.WriteLines(file);
+  // The width is written as the distance between the two rows of centres
+  // plus one diameter, unscaled: the width of the option.
+  double scale = m_layers.Current();
+  file.Print(kessra_messages::kWaveComment, {m_pitch / scale, (m_radius + m_radius) + m_width, m_radius / scale});
+  file.Close();
 }

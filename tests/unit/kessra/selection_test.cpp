@@ -4,52 +4,52 @@
 #include <cmath>
 
 #include "frame/messages.h"
-#include "tests/unit/kessra/kessra_fixture.h"
+#include "tests/unit/kessra/kessra_job.h"
 
 namespace {
 
 using E = CPathElement;
 
-CKessraDoc& Read(CKessraFixture& fixture) {
+CKessraDoc& Read(KessraJob& fixture) {
   fixture.Doc().ReadSelection();
   return fixture.Doc();
 }
 
 TEST(KessraSelection, FirstPickedPointAloneIsTheStartAndNoElement) {
-  CKessraFixture fixture({"/D4"}, "hp1- 12.5   7\r\n");
+  KessraJob fixture({"/D4"}, "hp1- 12.5   7\r\n");
   CKessraDoc& doc = Read(fixture);
   EXPECT_TRUE(doc.m_elements.empty());
-  EXPECT_EQ(doc.m_curX, 12.5);
-  EXPECT_EQ(doc.m_curY, 7.0);
+  EXPECT_EQ(doc.m_cur.x, 12.5);
+  EXPECT_EQ(doc.m_cur.y, 7.0);
   EXPECT_EQ(doc.m_totalLength, 0.0);
 }
 
 TEST(KessraSelection, PickedPointsGiveAChainOfLegs) {
-  CKessraFixture fixture({"/D4"}, "hp1- 0 0\r\nhp2- 3 4\r\nhp3- 3 10\r\n");
+  KessraJob fixture({"/D4"}, "hp1- 0 0\r\nhp2- 3 4\r\nhp3- 3 10\r\n");
   CKessraDoc& doc = Read(fixture);
   ASSERT_EQ(doc.m_elements.size(), 2u);
   const E& first = doc.m_elements[0];
   const E& second = doc.m_elements[1];
-  EXPECT_EQ(first.m_kind, "LP");
-  EXPECT_EQ(second.m_kind, "LP");
-  EXPECT_EQ(first.m_slot[E::kX1], 0.0);
-  EXPECT_EQ(first.m_slot[E::kX2], 3.0);
-  EXPECT_EQ(first.m_slot[E::kY2], 4.0);
-  EXPECT_EQ(second.m_slot[E::kX1], 3.0);  // starts where the first leg ends
-  EXPECT_EQ(second.m_slot[E::kY1], 4.0);
-  EXPECT_EQ(second.m_slot[E::kY2], 10.0);
-  EXPECT_EQ(first.m_slot[E::kLength], 5.0);
-  EXPECT_EQ(second.m_slot[E::kLength], 6.0);
+  EXPECT_EQ(first.m_kind, PathKind::kLeg);
+  EXPECT_EQ(second.m_kind, PathKind::kLeg);
+  EXPECT_EQ(first.m_start.x, 0.0);
+  EXPECT_EQ(first.m_end.x, 3.0);
+  EXPECT_EQ(first.m_end.y, 4.0);
+  EXPECT_EQ(second.m_start.x, 3.0);  // starts where the first leg ends
+  EXPECT_EQ(second.m_start.y, 4.0);
+  EXPECT_EQ(second.m_end.y, 10.0);
+  EXPECT_EQ(first.m_length, 5.0);
+  EXPECT_EQ(second.m_length, 6.0);
   EXPECT_EQ(doc.m_totalLength, 11.0);
 }
 
 TEST(KessraSelection, LineSegment) {
-  CKessraFixture fixture({"/D4"}, " 0 0 3 4\r\n");
+  KessraJob fixture({"/D4"}, " 0 0 3 4\r\n");
   CKessraDoc& doc = Read(fixture);
   ASSERT_EQ(doc.m_elements.size(), 1u);
-  EXPECT_EQ(doc.m_elements[0].m_kind, "L");
-  EXPECT_EQ(doc.m_elements[0].m_slot[E::kLength], 5.0);
-  EXPECT_EQ(doc.m_elements[0].m_slot[E::kTaken], 0.0);
+  EXPECT_EQ(doc.m_elements[0].m_kind, PathKind::kSegment);
+  EXPECT_EQ(doc.m_elements[0].m_length, 5.0);
+  EXPECT_FALSE(doc.m_elements[0].m_taken);
   EXPECT_EQ(doc.m_totalLength, 5.0);
 }
 
@@ -65,35 +65,34 @@ TEST(KessraSelection, Arcs) {
       {"ci 0 0 10 90 90 1 0", 90, 90, 0},
   };
   for (const Case& c : cases) {
-    CKessraFixture fixture({"/D4"}, (std::string(c.line) + "\r\n").c_str());
+    KessraJob fixture({"/D4"}, (std::string(c.line) + "\r\n").c_str());
     CKessraDoc& doc = Read(fixture);
     ASSERT_EQ(doc.m_elements.size(), 1u) << c.line;
     const E& arc = doc.m_elements[0];
-    EXPECT_EQ(arc.m_kind, "C") << c.line;
-    EXPECT_EQ(arc.m_slot[E::kStartAngle], c.start) << c.line;
-    EXPECT_EQ(arc.m_slot[E::kEndAngle], c.end) << c.line;
-    EXPECT_EQ(arc.m_slot[E::kSweep], c.sweep) << c.line;
-    EXPECT_EQ(arc.m_slot[E::kLength], 10.0 * c.sweep * 0.0174532925) << c.line;
-    EXPECT_EQ(doc.m_totalLength, arc.m_slot[E::kLength]) << c.line;
-    EXPECT_EQ(arc.m_slot[E::kRadius], 10.0) << c.line;
-    EXPECT_EQ(arc.m_slot[E::kField6], 1.0) << c.line;
+    EXPECT_EQ(arc.m_kind, PathKind::kArc) << c.line;
+    EXPECT_EQ(arc.m_startAngle, c.start) << c.line;
+    EXPECT_EQ(arc.m_endAngle, c.end) << c.line;
+    EXPECT_EQ(arc.m_sweep, c.sweep) << c.line;
+    EXPECT_EQ(arc.m_length, 10.0 * c.sweep * 0.0174532925) << c.line;
+    EXPECT_EQ(doc.m_totalLength, arc.m_length) << c.line;
+    EXPECT_EQ(arc.m_radius, 10.0) << c.line;
     // The end points lie on the circle at the two angles (pi taken as 3.14159265).
-    EXPECT_NEAR(arc.m_slot[E::kX1], 10 * std::cos(c.start * 3.14159265 / 180), 1e-12) << c.line;
-    EXPECT_NEAR(arc.m_slot[E::kY1], 10 * std::sin(c.start * 3.14159265 / 180), 1e-12) << c.line;
-    EXPECT_NEAR(arc.m_slot[E::kX2], 10 * std::cos(c.end * 3.14159265 / 180), 1e-12) << c.line;
-    EXPECT_NEAR(arc.m_slot[E::kY2], 10 * std::sin(c.end * 3.14159265 / 180), 1e-12) << c.line;
+    EXPECT_NEAR(arc.m_start.x, 10 * std::cos(c.start * 3.14159265 / 180), 1e-12) << c.line;
+    EXPECT_NEAR(arc.m_start.y, 10 * std::sin(c.start * 3.14159265 / 180), 1e-12) << c.line;
+    EXPECT_NEAR(arc.m_end.x, 10 * std::cos(c.end * 3.14159265 / 180), 1e-12) << c.line;
+    EXPECT_NEAR(arc.m_end.y, 10 * std::sin(c.end * 3.14159265 / 180), 1e-12) << c.line;
   }
 }
 
 TEST(KessraSelection, FullCircleIsIgnored) {
-  CKessraFixture fixture({"/D4"}, "ci 0 0 10\r\nci 5 5 10 \r\n");
+  KessraJob fixture({"/D4"}, "ci 0 0 10\r\nci 5 5 10 \r\n");
   CKessraDoc& doc = Read(fixture);
   EXPECT_TRUE(doc.m_elements.empty());
   EXPECT_EQ(doc.m_totalLength, 0.0);
 }
 
 TEST(KessraSelection, ScalesAndLayerGroup) {
-  CKessraFixture fixture({"/D4"}, "hs 100 100 50 0.5 1 1 1 1 1 1 1 1 1 1 1 7\r\nlgf\r\n");
+  KessraJob fixture({"/D4"}, "hs 100 100 50 0.5 1 1 1 1 1 1 1 1 1 1 1 7\r\nlgf\r\n");
   CKessraDoc& doc = Read(fixture);
   EXPECT_EQ(doc.m_layers.m_scales[2], 50);
   EXPECT_EQ(doc.m_layers.m_scales[3], 0);  // a fraction reads as 0
@@ -102,7 +101,7 @@ TEST(KessraSelection, ScalesAndLayerGroup) {
 }
 
 TEST(KessraSelection, DefaultsWithoutScaleLines) {
-  CKessraFixture fixture({"/D4"}, "hp1- 1 2\r\n");
+  KessraJob fixture({"/D4"}, "hp1- 1 2\r\n");
   CKessraDoc& doc = Read(fixture);
   EXPECT_EQ(doc.m_layers.m_group, 0);
   EXPECT_EQ(doc.m_layers.Current(), 1.0);
@@ -111,45 +110,44 @@ TEST(KessraSelection, DefaultsWithoutScaleLines) {
 // The working element is cleared for a segment or an arc but not for a
 // picked point: a leg takes the kind and start point the previous line left.
 TEST(KessraSelection, LegTakesKindAndStartFromTheLineBefore) {
-  CKessraFixture fixture({"/D4"}, " 1 1 4 5\r\nhp2- 4 9\r\nhp1- 0 0\r\nhp2- 0 2\r\n");
+  KessraJob fixture({"/D4"}, " 1 1 4 5\r\nhp2- 4 9\r\nhp1- 0 0\r\nhp2- 0 2\r\n");
   CKessraDoc& doc = Read(fixture);
   ASSERT_EQ(doc.m_elements.size(), 3u);
   const E& afterSegment = doc.m_elements[1];
-  EXPECT_EQ(afterSegment.m_kind, "L");
-  EXPECT_EQ(afterSegment.m_slot[E::kX1], 1.0);  // the segment's start
-  EXPECT_EQ(afterSegment.m_slot[E::kY1], 1.0);
-  EXPECT_EQ(afterSegment.m_slot[E::kX2], 4.0);
-  EXPECT_EQ(afterSegment.m_slot[E::kY2], 9.0);
-  EXPECT_EQ(afterSegment.m_slot[E::kLength], std::sqrt(73.0));
+  EXPECT_EQ(afterSegment.m_kind, PathKind::kSegment);
+  EXPECT_EQ(afterSegment.m_start.x, 1.0);  // the segment's start
+  EXPECT_EQ(afterSegment.m_start.y, 1.0);
+  EXPECT_EQ(afterSegment.m_end.x, 4.0);
+  EXPECT_EQ(afterSegment.m_end.y, 9.0);
+  EXPECT_EQ(afterSegment.m_length, std::sqrt(73.0));
   const E& afterFirstPoint = doc.m_elements[2];
-  EXPECT_EQ(afterFirstPoint.m_kind, "LP");
-  EXPECT_EQ(afterFirstPoint.m_slot[E::kY2], 2.0);
+  EXPECT_EQ(afterFirstPoint.m_kind, PathKind::kLeg);
+  EXPECT_EQ(afterFirstPoint.m_end.y, 2.0);
   EXPECT_EQ(doc.m_totalLength, 5.0 + std::sqrt(73.0) + 2.0);
 }
 
 TEST(KessraSelection, RepeatedPickedPointIsALegOfLengthZero) {
-  CKessraFixture fixture({"/D4"}, "hp1- 2 3\r\nhp2- 2 3\r\n");
+  KessraJob fixture({"/D4"}, "hp1- 2 3\r\nhp2- 2 3\r\n");
   CKessraDoc& doc = Read(fixture);
   ASSERT_EQ(doc.m_elements.size(), 1u);
-  EXPECT_EQ(doc.m_elements[0].m_slot[E::kLength], 0.0);
+  EXPECT_EQ(doc.m_elements[0].m_length, 0.0);
 }
 
 TEST(KessraSelection, OtherLinesAreIgnoredAndShortLinesReadZeros) {
-  CKessraFixture fixture({"/D4"}, "hk 30\r\nxx 1 2 3 4\r\n 7\r\n");
+  KessraJob fixture({"/D4"}, "hk 30\r\nxx 1 2 3 4\r\n 7\r\n");
   CKessraDoc& doc = Read(fixture);
   ASSERT_EQ(doc.m_elements.size(), 1u);  // the segment " 7" from (7, 0) to (0, 0)
-  EXPECT_EQ(doc.m_elements[0].m_slot[E::kX1], 7.0);
-  EXPECT_EQ(doc.m_elements[0].m_slot[E::kLength], 7.0);
+  EXPECT_EQ(doc.m_elements[0].m_start.x, 7.0);
+  EXPECT_EQ(doc.m_elements[0].m_length, 7.0);
 }
 
 TEST(KessraSelection, MissingFileIsReportedAndLeavesAnEmptyModel) {
-  CKessraFixture fixture({"/D4"}, nullptr);
+  KessraJob fixture({"/D4"}, nullptr);
   CKessraDoc& doc = Read(fixture);
   ASSERT_EQ(fixture.Messages().size(), 1u);
   EXPECT_EQ(fixture.Messages()[0].text, std::string("temp.txt: ") + messages::kFileMissing);
-  EXPECT_EQ(doc.m_stop, 0);
   EXPECT_TRUE(doc.m_elements.empty());
-  EXPECT_EQ(doc.m_curX, 0.0);
+  EXPECT_EQ(doc.m_cur.x, 0.0);
 }
 
 }  // namespace

@@ -19,29 +19,31 @@
 // The picture a button shows in place of one whose file is missing.
 inline constexpr char kFallbackPicture[] = "BitS0.bmp";
 
-// Larger pictures are refused: a button face is about 70 x 42 pixels, and
-// stretching a source this large already costs the drawing call tens of
-// megabytes.
-inline constexpr int kMaxPictureSide = 16384;
+// Larger pictures are refused: a button face is about 70 x 42 pixels, and a
+// run-length compressed picture this large already expands to 64 megabytes.
+inline constexpr int kMaxPictureSide = 8192;
 
 // What a usable BMP file gives, in buffers of its own that the drawing call
 // can take directly (Windows: StretchDIBits(..., 0, 0, m_width, m_height,
 // m_bits.data(), reinterpret_cast<const BITMAPINFO*>(m_info.data()),
 // DIB_RGB_COLORS, SRCCOPY)).
 struct CBmpPicture {
-  // The info header as stored, with everything behind it that the drawing
-  // call reads: the colour table (or the three or four colour masks of a
-  // 40-byte header), and a V5 header's colour profile.
+  // The info header as stored (12, 40, 108 or 124 bytes), with everything
+  // behind it that the drawing call reads: the colour table, the three or four
+  // colour masks of a 40-byte header, a V5 header's colour profile.
   std::vector<unsigned char> m_info;
-  // The pixel rows: for uncompressed pictures exactly the rows the header
-  // describes, for run-length compressed ones the biSizeImage bytes.
+  // The pixel rows, uncompressed: exactly the rows the header describes, each
+  // padded to 4 bytes. Run-length compressed rows are expanded here, and the
+  // copy of the header in m_info says so (compression 0, biSizeImage the
+  // expanded size), so the drawing call never follows runs.
   std::vector<unsigned char> m_bits;
-  // As stored in the info header: m_width > 0; m_height is negative for rows
-  // stored top-down, never 0.
+  // As stored in the info header: 0 < m_width <= kMaxPictureSide; m_height is
+  // negative for rows stored top-down, never 0, at most kMaxPictureSide either
+  // way.
   int m_width = 0;
   int m_height = 0;
-  int m_bitCount = 0;
-  // BI_RGB 0, BI_RLE8 1, BI_RLE4 2, BI_BITFIELDS 3, BI_ALPHABITFIELDS 6.
+  int m_bitCount = 0;     // 1, 4, 8, 16, 24 or 32
+  // Of m_bits: BI_RGB 0, BI_BITFIELDS 3 or BI_ALPHABITFIELDS 6.
   int m_compression = 0;
 };
 

@@ -31,16 +31,20 @@ TEST(BmpPicture, TrueColourPictureGivesHeaderAndRows) {
 TEST(BmpPicture, ColourTableMasksAndTopDownRows) {
   BmpSpec palette;
   palette.width = 3;
-  palette.height = -2;  // top-down
+  palette.height = -3;  // top-down: turned over for the drawing call
   palette.bitCount = 8;
   palette.table = GreyTable(256);
-  palette.pixels = std::string(8, '\x05');
+  palette.pixels = std::string("\x01\x01\x01\0\x02\x02\x02\0\x03\x03\x03\0", 12);
   std::string file = BuildBmp(palette);
   CBmpPicture picture;
   ASSERT_EQ(ParseBmp(file, picture), PictureStatus::kReady);
   EXPECT_EQ(picture.m_info.size(), 40u + 1024u);
-  EXPECT_EQ(picture.m_height, -2);
+  EXPECT_EQ(picture.m_height, 3);
+  EXPECT_EQ(Bytes(picture.m_info).substr(8, 4), std::string("\x03\0\0\0", 4));
+  EXPECT_EQ(Bytes(picture.m_bits), std::string("\x03\x03\x03\0\x02\x02\x02\0\x01\x01\x01\0", 12));
 
+  palette.height = -2;
+  palette.pixels = std::string(8, '\x05');
   palette.colorsUsed = 2;  // a short table
   palette.table = GreyTable(2);
   ASSERT_EQ(ParseBmp(BuildBmp(palette), picture), PictureStatus::kReady);
@@ -53,6 +57,19 @@ TEST(BmpPicture, ColourTableMasksAndTopDownRows) {
   masks.pixels = std::string(8, '\x01');
   ASSERT_EQ(ParseBmp(BuildBmp(masks), picture), PictureStatus::kReady);
   EXPECT_EQ(Bytes(picture.m_info).substr(40), masks.table);
+}
+
+TEST(BmpPicture, CoreHeaderWithThreeByteColours) {
+  // 12-byte header: 16-bit width and height, planes, bit count; 2 colours of
+  // 3 bytes; one row of 2 pixels at 1 bit.
+  std::string info = std::string("\x0c\0\0\0\x02\0\x01\0\x01\0\x01\0", 12) + std::string("\0\0\xff\xff\0\0", 6);
+  std::string file =
+      std::string("BM\0\0\0\0\0\0\0\0", 10) + std::string("\x20\0\0\0", 4) + info + std::string("\x40\0\0\0", 4);
+  CBmpPicture picture;
+  ASSERT_EQ(ParseBmp(file, picture), PictureStatus::kReady);
+  EXPECT_EQ(Bytes(picture.m_info), info);
+  EXPECT_EQ(DecodePixels(picture), (std::vector<RgbColor>{MakeRgb(255, 0, 0), MakeRgb(0, 0, 255)}));
+  EXPECT_EQ(ParseBmp(file.substr(0, 30), picture), PictureStatus::kColorTablePastEnd);
 }
 
 TEST(BmpPicture, RunLengthRowsAreExpandedForTheDrawingCall) {

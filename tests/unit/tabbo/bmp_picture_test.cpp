@@ -48,7 +48,8 @@ TEST(BmpPicture, ColourTableMasksAndTopDownRows) {
   palette.colorsUsed = 2;  // a short table
   palette.table = GreyTable(2);
   ASSERT_EQ(ParseBmp(BuildBmp(palette), picture), PictureStatus::kReady);
-  EXPECT_EQ(picture.m_info.size(), 48u);
+  EXPECT_EQ(Bytes(picture.m_info).substr(40, 8), GreyTable(2));
+  EXPECT_EQ(picture.m_info.size(), 40u + 1024u);  // padded: every index stays inside
 
   BmpSpec masks;
   masks.bitCount = 16;

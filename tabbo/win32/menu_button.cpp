@@ -190,28 +190,26 @@ void CMenuButton::PaintButton(HDC screen, int width, int height, UINT state) {
 
 bool CMenuButton::LoadPicture(CBmpPicture& picture) {
   if (m_openFailed) return false;
-  PictureStatus status = ReadPicture(m_files, m_entry.m_picture, picture);
-  if (status == PictureStatus::kMissing) {
-    // The fallback is taken before the message shows: a draw while the box
-    // is open finds it already.
-    const std::string missing = std::exchange(m_entry.m_picture, kFallbackPicture);
-    ShowMessage(tabbo_messages::FileMissingText(missing), platform::MessageIcon::kError);
-    status = ReadPicture(m_files, m_entry.m_picture, picture);
+  const std::string entryPicture = m_entry.m_picture;
+  const PictureLoad load = LoadButtonPicture(m_files, entryPicture, picture);
+  // Everything this draw decides is kept before a message shows: a draw
+  // while the box is open finds the fallback and shows no box of its own.
+  m_entry.m_picture = load.path;
+  const bool openFailed = load.status == PictureStatus::kMissing || load.status == PictureStatus::kUnreadable;
+  const bool reportFormat = IsFormatProblem(load.status) && !m_formatReported;
+  m_openFailed = openFailed;
+  if (reportFormat) m_formatReported = true;
+
+  if (load.fellBack) {
+    ShowMessage(tabbo_messages::FileMissingText(entryPicture), platform::MessageIcon::kError);
   }
-  if (status == PictureStatus::kMissing || status == PictureStatus::kUnreadable) {
-    m_openFailed = true;
-    ShowMessage(tabbo_messages::FileMissingText(m_entry.m_picture), platform::MessageIcon::kError);
+  if (openFailed) {
+    ShowMessage(tabbo_messages::FileMissingText(load.path), platform::MessageIcon::kError);
     SendCommandToParent(m_hWnd, IDC_END_CANCELLED);
-    return false;
+  } else if (reportFormat) {
+    ShowMessage(tabbo_messages::kPictureFormatWrong, platform::MessageIcon::kWarning);
   }
-  if (status != PictureStatus::kReady) {
-    if (!m_formatReported) {
-      m_formatReported = true;
-      ShowMessage(tabbo_messages::kPictureFormatWrong, platform::MessageIcon::kWarning);
-    }
-    return false;
-  }
-  return true;
+  return load.status == PictureStatus::kReady;
 }
 
 void CMenuButton::ShowMessage(const std::string& text, platform::MessageIcon icon) {

@@ -91,6 +91,17 @@ inline ScopedRegion CopyRegion(HRGN region) {
   return copy;
 }
 
+// The description of the font `window` draws its text with (WM_GETFONT), or
+// of the system's GUI font when it has none.
+inline LOGFONTW WindowFont(HWND window) {
+  LOGFONTW font{};
+  HGDIOBJ windowFont = reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0));
+  if (windowFont == nullptr || GetObjectW(windowFont, sizeof font, &font) != sizeof font) {
+    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
+  }
+  return font;
+}
+
 }  // namespace gdi
 
 #endif  // TABBO_WIN32_GDI_H_

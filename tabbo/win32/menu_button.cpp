@@ -26,17 +26,6 @@ int SystemColorIndex(EdgeColor color) {
   return COLOR_3DDKSHADOW;
 }
 
-// The description of the dialog's font; the system's GUI font when the
-// dialog has none.
-LOGFONTW ParentFont(HWND button) {
-  LOGFONTW font{};
-  HGDIOBJ dialogFont = reinterpret_cast<HGDIOBJ>(SendMessageW(GetParent(button), WM_GETFONT, 0, 0));
-  if (dialogFont == nullptr || GetObjectW(dialogFont, sizeof font, &font) != sizeof font) {
-    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
-  }
-  return font;
-}
-
 void SendCommandToParent(HWND button, int command) {
   SendMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(command, BN_CLICKED), 0);
 }
@@ -138,7 +127,7 @@ gdi::ScopedBitmap CMenuButton::BuildFace(HDC screen, HDC memory, int width, int 
 }
 
 void CMenuButton::DrawCaption(HDC context, bool raised) {
-  LOGFONTW description = ParentFont(m_hWnd);
+  LOGFONTW description = gdi::WindowFont(GetParent(m_hWnd));
   description.lfWeight = kCaptionFontWeight;
   const std::wstring face = platform::WideFromCp932(kCaptionFontFace);
   wcsncpy(description.lfFaceName, face.c_str(), LF_FACESIZE - 1);

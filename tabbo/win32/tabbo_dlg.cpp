@@ -19,15 +19,6 @@ std::string ButtonWindowText(int position) {
   return std::string("\x83\x7b\x83\x5e\x83\x93\x82") + static_cast<char>(0x4f + position);
 }
 
-int DialogFontHeight(HWND dialog) {
-  LOGFONTW font{};
-  HGDIOBJ dialogFont = reinterpret_cast<HGDIOBJ>(SendMessageW(dialog, WM_GETFONT, 0, 0));
-  if (dialogFont == nullptr || GetObjectW(dialogFont, sizeof font, &font) != sizeof font) {
-    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
-  }
-  return font.lfHeight;
-}
-
 HINSTANCE ProgramInstance() { return GetModuleHandleW(nullptr); }
 
 }  // namespace
@@ -93,7 +84,7 @@ BOOL CTabboDlg::OnInitDialog() {
     item.pszText = &name[0];  // never empty: a wstring holds its terminator
     SendMessageW(m_tab, TCM_INSERTITEMW, tab, reinterpret_cast<LPARAM>(&item));
   }
-  const MenuLayout layout = LayOutMenu(DialogFontHeight(m_hWnd));
+  const MenuLayout layout = LayOutMenu(gdi::WindowFont(m_hWnd).lfHeight);
   MoveWindow(m_tab, 0, 0, layout.tabWidth, layout.tabHeight, TRUE);
   CreateButtons(layout);
   return TRUE;

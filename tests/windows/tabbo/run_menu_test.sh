@@ -163,23 +163,19 @@ expect_pixel() {
   [ "${actual^^}" = "${3^^}" ] || fail "$4: pixel ($1, $2) is #$actual, expected #$3"
 }
 
-# expect_faces COLOURS...: button k's face shows the k-th colour.
-expect_faces() {
-  local position=1 colour
+# expect_buttons POINT_X POINT_Y WHAT COLOURS...: the k-th colour at that
+# point of button k.
+expect_buttons() {
+  local x=$1 y=$2 what=$3 position=1 colour
+  shift 3
   for colour in "$@"; do
-    expect_pixel $(button_point $position "${kFacePoint[@]}") "$colour" "face of button $position"
+    expect_pixel $(button_point $position "$x" "$y") "$colour" "$what of button $position"
     position=$((position + 1))
   done
 }
 
-# expect_pictures COLOURS...: button k's picture shows the k-th colour.
-expect_pictures() {
-  local position=1 colour
-  for colour in "$@"; do
-    expect_pixel $(button_point $position "${kPicturePoint[@]}") "$colour" "picture of button $position"
-    position=$((position + 1))
-  done
-}
+expect_faces() { expect_buttons "${kFacePoint[@]}" face "$@"; }
+expect_pictures() { expect_buttons "${kPicturePoint[@]}" picture "$@"; }
 
 readonly kBlue=1E90FF kGreen=32CD32 kOrange=FFA500 kFallback=C800C8
 readonly kTab0Faces=(DC143C FFD700 008080 800080 D2691E 4682B4 F08080 9ACD32 708090)

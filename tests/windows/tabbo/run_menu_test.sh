@@ -177,6 +177,13 @@ expect_buttons() {
 expect_faces() { expect_buttons "${kFacePoint[@]}" face "$@"; }
 expect_pictures() { expect_buttons "${kPicturePoint[@]}" picture "$@"; }
 
+# count_colour X Y WIDTH HEIGHT RRGGBB: how many pixels of that rectangle of
+# $shot have exactly that colour.
+count_colour() {
+  convert "$shot" -crop "$3x$4+$1+$2" +repage -fill black +opaque "#$5" -fill white -opaque "#$5" \
+    -format '%[fx:round(mean*w*h)]' info: 2> /dev/null
+}
+
 readonly kBlue=1E90FF kGreen=32CD32 kOrange=FFA500 kFallback=C800C8
 readonly kTab0Faces=(DC143C FFD700 008080 800080 D2691E 4682B4 F08080 9ACD32 708090)
 readonly kTab1Faces=(000080 808000 FFC0CB 00FFFF 8B4513 FF6347 4B0082 006400 B0C4DE)
@@ -379,6 +386,61 @@ scenario_english_locale() {
   double_click_button 9
   wait_exit && expect_launch_form "図面９.bat"
   expect_messages "Tabbo: 読み込んだファイルの形式が正しくありません。"
+}
+
+# A button held down shows its pressed face: the caption in red 255, green
+# 75, blue 75 and the picture moved to (7, 5), where the raised face shows
+# its button colour. The button is released elsewhere, so nothing starts.
+scenario_pressed_face() {
+  local corner_x corner_y
+  start_menu menu.txt && wait_menu || return
+  read -r corner_x corner_y <<< "$(button_point 1 0 0)"
+  screenshot raised
+  [ "$(count_colour "$corner_x" "$corner_y" 84 84 FF4B4B)" = 0 ] || fail "the raised face has a red caption"
+  expect_buttons 7 5 "raised face at (7, 5)" "${kTab0Faces[0]}"
+  xdotool mousemove $(button_point 1 "${kPicturePoint[@]}") mousedown 1
+  sleep 0.7
+  screenshot pressed
+  (($(count_colour "$corner_x" "$corner_y" 84 84 FF4B4B) > 10)) || fail "the pressed face has no caption in #FF4B4B"
+  expect_buttons 7 5 "pressed picture at (7, 5)" $kBlue
+  xdotool mousemove $(button_point 5 "${kPicturePoint[@]}") mouseup 1
+  press_key Escape
+  wait_exit && expect_cancel_form
+  expect_messages
+}
+
+# The About item at the end of the system menu opens the About box; the menu
+# goes on after it.
+scenario_about() {
+  local give_up
+  start_menu menu.txt && wait_menu || return
+  press_key alt+space
+  xdotool key Up Return
+  give_up=$((SECONDS + kWaitLimit))
+  until xdotool search --onlyvisible --name '^Tabboのﾊﾞｰｼﾞｮﾝ情報$' > /dev/null 2>&1; do
+    ((SECONDS < give_up)) || { fail "the About box did not appear"; return; }
+    sleep 0.1
+  done
+  sleep 0.3
+  screenshot about
+  xdotool key Return
+  sleep 0.5
+  ! xdotool search --onlyvisible --name '^Tabboのﾊﾞｰｼﾞｮﾝ情報$' > /dev/null 2>&1 || fail "the About box did not close"
+  press_key Escape
+  wait_exit && expect_cancel_form
+  expect_messages
+}
+
+# When Zep0.bat cannot be written (a folder of that name), a double click
+# says so and the menu still ends.
+scenario_batch_not_writable() {
+  mkdir "$work/Zep0.bat"
+  start_menu menu.txt && wait_menu || return
+  double_click_button 1
+  expect_box
+  wait_exit
+  [ -d "$work/Zep0.bat" ] || fail "the folder Zep0.bat was replaced"
+  expect_messages "Tabbo: Zep0.bat: ファイルに書き込めません"
 }
 
 # Many redraws leak no GDI object: the count of Tabbo's GDI objects after

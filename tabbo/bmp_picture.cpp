@@ -214,6 +214,12 @@ PictureStatus ParseBmp(const std::string& fileBytes, CBmpPicture& picture) {
 
   CBmpPicture result;
   result.m_info.assign(file.At(kFileHeaderSize), file.At(kFileHeaderSize) + infoLength);
+  if (info.bitCount <= 8) {
+    // A short colour table is padded to one entry per possible pixel value,
+    // so not even an index past the table can lead a reader outside.
+    const uint64_t fullTable = headerSize + (uint64_t{1} << info.bitCount) * info.colorSize;
+    if (result.m_info.size() < fullTable) result.m_info.resize(static_cast<size_t>(fullTable), 0);
+  }
   result.m_width = static_cast<int>(info.width);
   result.m_height = static_cast<int>(info.height);
   result.m_bitCount = info.bitCount;

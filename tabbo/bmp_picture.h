@@ -32,7 +32,9 @@ inline constexpr int kMaxPictureSide = 8192;
 struct CBmpPicture {
   // The info header as stored (12, 40, 108 or 124 bytes), with everything
   // behind it that the drawing call reads: the colour table, the three or four
-  // colour masks of a 40-byte header, a V5 header's colour profile.
+  // colour masks of a 40-byte header, a V5 header's colour profile. A colour
+  // table shorter than one entry per pixel value is padded with zeros (black)
+  // up to that length; the header still gives its own count.
   std::vector<unsigned char> m_info;
   // The pixel rows, uncompressed and bottom-up: exactly the rows the header
   // describes, each padded to 4 bytes. Run-length compressed rows are

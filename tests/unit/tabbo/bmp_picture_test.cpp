@@ -48,7 +48,8 @@ TEST(BmpPicture, ColourTableMasksAndTopDownRows) {
   palette.colorsUsed = 2;  // a short table
   palette.table = GreyTable(2);
   ASSERT_EQ(ParseBmp(BuildBmp(palette), picture), PictureStatus::kReady);
-  EXPECT_EQ(picture.m_info.size(), 48u);
+  EXPECT_EQ(Bytes(picture.m_info).substr(40, 8), GreyTable(2));
+  EXPECT_EQ(picture.m_info.size(), 40u + 1024u);  // padded: every index stays inside
 
   BmpSpec masks;
   masks.bitCount = 16;
@@ -162,17 +163,30 @@ TEST(BmpPicture, FilesThatWouldBeReadPastTheirEndAreRejected) {
   EXPECT_EQ(ParseBmp(unknownHeader, picture), PictureStatus::kHeaderPastEnd);
 }
 
-TEST(BmpPicture, EveryCutOfAGoodFileIsRejectedNotOverread) {
+TEST(BmpPicture, EveryCutOrSpoiledHeaderByteStaysInside) {
   // Run under the address sanitizer, this shows that no length in the file
-  // makes the reader step outside it.
+  // makes the reader, or the decoding of what it accepts, step outside.
   BmpSpec spec;
   spec.bitCount = 8;
-  spec.table = GreyTable(256);
+  spec.colorsUsed = 4;
+  spec.table = GreyTable(4);
   spec.pixels = std::string(8, '\x01');
   const std::string file = BuildBmp(spec);
   for (size_t length = 0; length < file.size(); ++length) {
     CBmpPicture picture;
     EXPECT_NE(ParseBmp(file.substr(0, length), picture), PictureStatus::kReady) << length;
+  }
+  for (size_t at = 2; at < 14 + 40; ++at) {
+    for (char value : {'\x00', '\x01', '\x03', '\x7f', '\x80', '\xff'}) {
+      std::string spoiled = file;
+      spoiled[at] = value;
+      CBmpPicture picture;
+      if (ParseBmp(spoiled, picture) == PictureStatus::kReady) {
+        std::vector<RgbColor> pixels = DecodePixels(picture);
+        EXPECT_EQ(pixels.size(), static_cast<size_t>(picture.m_width) * static_cast<size_t>(picture.m_height))
+            << "byte " << at << " = " << static_cast<int>(static_cast<unsigned char>(value));
+      }
+    }
   }
 }
 

@@ -24,7 +24,7 @@
 class CMenuButton {
  public:
   CMenuButton() = default;
-  virtual ~CMenuButton() = default;
+  ~CMenuButton() = default;
   CMenuButton(const CMenuButton&) = delete;
   CMenuButton& operator=(const CMenuButton&) = delete;
 

@@ -1,7 +1,10 @@
-# The Windows package: one zip with the .exe files of every tool program and
-# a short README, made by the Windows build (target windows_package, part of
-# "all"). Included last, when every program is known.
+# The Windows package: one zip with the .exe files of every tool program, the
+# files the programs list in the global property TOOL_PACKAGE_FILES (Tabbo's
+# sample menu and pictures) and a short README, made by the Windows build
+# (target windows_package, part of "all"). Included last, when every program
+# is known.
 get_property(programs GLOBAL PROPERTY TOOL_PROGRAMS)
+get_property(package_files GLOBAL PROPERTY TOOL_PACKAGE_FILES)
 
 set(package_name ${PROJECT_NAME}-${PROJECT_VERSION}-windows)
 set(package_dir ${CMAKE_BINARY_DIR}/package)
@@ -13,6 +16,11 @@ foreach(program IN LISTS programs)
   list(APPEND program_files $<TARGET_FILE:${program}>)
   list(APPEND program_names $<TARGET_FILE_NAME:${program}>)
 endforeach()
+set(package_file_names "")
+foreach(file IN LISTS package_files)
+  get_filename_component(file_name ${file} NAME)
+  list(APPEND package_file_names ${file_name})
+endforeach()
 
 set(PACKAGE_VERSION ${PROJECT_VERSION})
 configure_file(${CMAKE_SOURCE_DIR}/cmake/README-windows.txt.in ${package_dir}/README.txt
@@ -22,10 +30,11 @@ add_custom_command(
   OUTPUT ${package_zip}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${package_dir}/${package_name} ${package_zip}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${package_dir}/${package_name}
-  COMMAND ${CMAKE_COMMAND} -E copy ${program_files} ${package_dir}/README.txt ${package_dir}/${package_name}
+  COMMAND ${CMAKE_COMMAND} -E copy ${program_files} ${package_files} ${package_dir}/README.txt
+          ${package_dir}/${package_name}
   COMMAND ${CMAKE_COMMAND} -E chdir ${package_dir}
           ${CMAKE_COMMAND} -E tar cf ${package_zip} --format=zip ${package_name}
-  DEPENDS ${programs} ${package_dir}/README.txt
+  DEPENDS ${programs} ${package_files} ${package_dir}/README.txt
   COMMENT "Packing ${package_name}.zip"
   VERBATIM)
 add_custom_target(windows_package ALL DEPENDS ${package_zip})
@@ -33,5 +42,5 @@ add_custom_target(windows_package ALL DEPENDS ${package_zip})
 if(TOOLS_BUILD_TESTS)
   add_test(NAME windows.package
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/check_package.sh ${package_zip}
-                   ${package_name} README.txt ${program_names})
+                   ${package_name} README.txt ${program_names} ${package_file_names})
 endif()

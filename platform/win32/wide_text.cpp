@@ -20,4 +20,16 @@ std::wstring WideFromCp932(const std::string& cp932) {
   return wide;
 }
 
+std::string Cp932FromWide(const std::wstring& wide) {
+  if (wide.empty() || wide.size() > static_cast<size_t>(INT_MAX)) return std::string();
+  const int inLength = static_cast<int>(wide.size());
+  const int outLength =
+      WideCharToMultiByte(kCodePage932, WC_NO_BEST_FIT_CHARS, wide.data(), inLength, nullptr, 0, "?", nullptr);
+  if (outLength <= 0) return std::string();
+  std::string cp932(static_cast<size_t>(outLength), '\0');
+  WideCharToMultiByte(kCodePage932, WC_NO_BEST_FIT_CHARS, wide.data(), inLength, &cp932[0], outLength, "?",
+                      nullptr);
+  return cp932;
+}
+
 }  // namespace platform

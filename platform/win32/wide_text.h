@@ -14,6 +14,12 @@ namespace platform {
 // input gives an empty result.
 std::wstring WideFromCp932(const std::string& cp932);
 
+// The code page 932 form of `wide` (text from Windows, such as the command
+// line). A character that code page 932 cannot hold becomes "?", never a
+// look-alike, so a path holding one names no existing file rather than
+// another file; an empty input gives an empty result.
+std::string Cp932FromWide(const std::wstring& wide);
+
 }  // namespace platform
 
 #endif  // PLATFORM_WIN32_WIDE_TEXT_H_

@@ -20,52 +20,16 @@ program=$(realpath "$2")
 case_dir=$3
 artifacts=$4
 source "$(dirname "$0")/case_lib.sh"
+source "$(dirname "$0")/../windows/message_boxes.sh"
 source "$session/env"
 locale=${5:-$WINE_LOCALE}
 
 readonly kRunLimit=30    # seconds for a whole run, message boxes included
-readonly kCloseLimit=10  # seconds for a box to close after the first Enter
 
 caption=$(basename "$program" .exe)
 screenshot_name="$artifacts/$(basename "$(dirname "$case_dir")").$(basename "$case_dir")${5:+.$5}"
 mkdir -p "$artifacts"
 rm -f "$screenshot_name".*.png
-
-# The id of the visible message box captioned with the program's name, or
-# nothing.
-find_box() { xdotool search --onlyvisible --name "^${caption}\$" 2> /dev/null | head -n 1; }
-
-box_open() { xdotool search --onlyvisible --name "^${caption}\$" 2> /dev/null | grep -qx "$1"; }
-
-# Presses Enter on the box until it closes (a key that comes before the box
-# has the focus is lost). Fails after kCloseLimit seconds.
-dismiss() {
-  local box=$1 give_up=$((SECONDS + kCloseLimit)) presses=0 i
-  while ((SECONDS < give_up)); do
-    xdotool windowfocus "$box" key Return > /dev/null 2>&1
-    presses=$((presses + 1))
-    for i in 1 2 3 4 5 6 7 8 9 10; do
-      if ! box_open "$box"; then
-        echo "message box $boxes closed after $presses Enter at ${SECONDS}s"
-        return 0
-      fi
-      sleep 0.1
-    done
-  done
-  return 1
-}
-
-# The texts Wine's message boxes showed, from its msgbox trace (the text
-# after conversion from the ANSI code page, \xxxx escaped), as "Caption: text"
-# lines in UTF-8.
-shown_messages() {
-  CAPTION=$caption perl -CS -ne '
-    next unless /:trace:msgbox:MSGBOX_OnInit L"(.*)"$/;
-    my $text = $1;
-    my %escaped = (n => "\n", r => "\r", t => "\t");
-    $text =~ s{\\(?:([0-9a-f]{4})|(.))}{defined $1 ? chr(hex $1) : ($escaped{$2} // $2)}ge;
-    print "$ENV{CAPTION}: $text\n";' "$work/.trace"
-}
 
 prepare_case "$case_dir"
 (cd "$work" && WINEDEBUG=-all,trace+msgbox LANG=$locale LC_ALL=$locale \
@@ -102,9 +66,9 @@ status=$?
 check_status "$case_dir" "$status"
 expected_count=$(expected_messages "$case_dir" | wc -l)
 [ "$boxes" = "$expected_count" ] || fail "$boxes message boxes, expected $expected_count"
-if ! cmp -s <(shown_messages) <(expected_messages "$case_dir"); then
+if ! cmp -s <(shown_messages "$work/.trace") <(expected_messages "$case_dir"); then
   fail "message texts differ (expected, then shown):"
-  diff <(expected_messages "$case_dir") <(shown_messages)
+  diff <(expected_messages "$case_dir") <(shown_messages "$work/.trace")
 fi
 check_result "$case_dir"
 

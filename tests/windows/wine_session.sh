@@ -99,6 +99,25 @@ start_server() {
   fi
 }
 
+# Windows' Japanese fonts, which the programs ask for by name ("ＭＳ Ｐゴシック"
+# for dialogs, "ＭＳ 明朝" for Tabbo's captions), are the IPA fonts of
+# install-deps.sh here, so every locale draws them as Windows would, not only
+# the Japanese one. Imported on every start: cheap, and a prefix kept from an
+# older build gets them too.
+substitute_fonts() {
+  local reg="$session/font_substitutes.reg"
+  {
+    printf '\xff\xfe'
+    printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' \
+      '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]' \
+      '"ＭＳ Ｐゴシック"="IPAPGothic"' '"ＭＳ ゴシック"="IPAGothic"' \
+      '"ＭＳ Ｐ明朝"="IPAPMincho"' '"ＭＳ 明朝"="IPAMincho"' \
+      '"MS PGothic"="IPAPGothic"' '"MS Gothic"="IPAGothic"' \
+      '"MS PMincho"="IPAPMincho"' '"MS Mincho"="IPAMincho"' | iconv -f UTF-8 -t UTF-16LE
+  } > "$reg"
+  in_locale wine regedit /S "$reg" >> "$session/wineboot.log" 2>&1 < /dev/null
+}
+
 # Runs a program of the session and passes on its output and exit status.
 # The output goes through a file, so that no Wine program started along with
 # it can keep the caller's output open.
@@ -121,6 +140,7 @@ case $command in
     start_display
     source "$session/env"
     start_server
+    substitute_fonts
     in_locale setsid wine "$1" "$kKeeperLife" > /dev/null 2>&1 < /dev/null &
     ;;
   run)

@@ -1,0 +1,81 @@
+// CMenuButton: one picture button of the menu. It shows a CButtonEntry on an
+// owner-drawn face (button colour, caption, 3-D edge, the entry's BMP picture
+// stretched over it), renders its raised and its sunken face anew on every
+// draw and reads the picture from disk every time, so a changed picture shows
+// at the next redraw.
+//
+// The user acts on it: a double click writes the launch form of "Zep0.bat"
+// and ends the menu with the OK result; a right click checks the command
+// file and, once the button has been drawn pressed since its entry was set,
+// opens the command file in the entry's editing program.
+#ifndef TABBO_WIN32_MENU_BUTTON_H_
+#define TABBO_WIN32_MENU_BUTTON_H_
+
+#include <windows.h>
+
+#include <string>
+
+#include "platform/platform.h"
+#include "tabbo/bmp_picture.h"
+#include "tabbo/button_entry.h"
+#include "tabbo/win32/gdi.h"
+#include "tabbo/win32/wide_file_access.h"
+
+class CMenuButton {
+ public:
+  CMenuButton() = default;
+  ~CMenuButton() = default;
+  CMenuButton(const CMenuButton&) = delete;
+  CMenuButton& operator=(const CMenuButton&) = delete;
+
+  // Creates the button window as a child of `parent` with window text
+  // `caption` (code page 932, never drawn), `style` plus owner drawing, the
+  // bounding box of `region` (button coordinates) moved to (`x`, `y`), and a
+  // copy of `region` as its window region; shows `entry`. Returns false when
+  // the window could not be created.
+  bool CreateInRegion(const std::string& caption, DWORD style, int x, int y, HRGN region, HWND parent, int id,
+                      CButtonEntry entry);
+
+  // Shows `entry` from the next draw on, as if the button were new: the next
+  // draw shows the raised face, the button is no longer armed for editing, and
+  // a picture problem is reported again. Does not redraw.
+  void SetEntry(CButtonEntry entry);
+
+  // Draws the button for the parent's WM_DRAWITEM.
+  void DrawItem(const DRAWITEMSTRUCT& item);
+
+  HWND Window() const { return m_hWnd; }
+
+ private:
+  static LRESULT CALLBACK SubclassProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                       DWORD_PTR self);
+  void OnLButtonDblClk();
+  void OnRButtonDown();
+
+  gdi::ScopedBitmap BuildFace(HDC screen, HDC memory, int width, int height, bool raised);
+  void DrawCaption(HDC context, bool raised);
+  void DrawEdges(HDC context, HRGN region, bool raised);
+  void PaintButton(HDC screen, int width, int height, UINT state);
+  bool LoadPicture(CBmpPicture& picture);
+  void ShowMessage(const std::string& text, platform::MessageIcon icon);
+
+  HWND m_hWnd = nullptr;
+  int m_armed = 0;      // 1 once drawn pressed since the last SetEntry: right click edits
+  int m_drawnOnce = 0;  // 0 until the first draw after creation or SetEntry
+  CButtonEntry m_entry;
+  int m_textX = 0;      // the caption anchor, before the font height is added
+  int m_textY = 0;
+  gdi::ScopedRegion m_region;  // the button's own copy of its window region
+  gdi::ScopedBitmap m_pressedFace;
+  gdi::ScopedBitmap m_normalFace;
+  // The format message shows once per entry: the box it opens takes the
+  // focus, the button redraws when it comes back, and a message on every
+  // draw would open the box again and again.
+  bool m_formatReported = false;
+  // The picture could not be opened and the menu is ending; draws until then
+  // show no further message.
+  bool m_openFailed = false;
+  CWideFileAccess m_files;
+};
+
+#endif  // TABBO_WIN32_MENU_BUTTON_H_

@@ -1,0 +1,21 @@
+// How the menu shows a message: a modal box owned by the menu window,
+// captioned with the program's file name without its extension (the menu has
+// no title string of its own).
+#ifndef TABBO_WIN32_MENU_MESSAGES_H_
+#define TABBO_WIN32_MENU_MESSAGES_H_
+
+#include <windows.h>
+
+#include <string>
+
+#include "platform/platform.h"
+
+// The file name of the running program without folder and extension, as
+// code page 932 bytes ("Tabbo" for ...\Tabbo.exe).
+std::string ProgramName();
+
+// Shows `text` (code page 932 bytes) with `icon` and an OK button, owned by
+// `owner` (none when null), and returns when the user has closed it.
+void ShowMenuMessage(HWND owner, const std::string& text, platform::MessageIcon icon);
+
+#endif  // TABBO_WIN32_MENU_MESSAGES_H_

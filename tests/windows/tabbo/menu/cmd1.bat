@@ -1,0 +1,1 @@
+REM the command file of button 1

@@ -1,0 +1,22 @@
+// The editing program of the real-window tests: records the arguments it was
+// started with, one per line in UTF-8, in "editor-args.txt" in its current
+// directory, and ends.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#include <string>
+
+int main() {
+  int count = 0;
+  LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::FILE* record = std::fopen("editor-args.txt", "wb");
+  if (arguments == nullptr || record == nullptr) return 1;
+  for (int i = 1; i < count; ++i) {
+    const int length = WideCharToMultiByte(CP_UTF8, 0, arguments[i], -1, nullptr, 0, nullptr, nullptr);
+    std::string utf8(length > 0 ? length : 1, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, arguments[i], -1, &utf8[0], length, nullptr, nullptr);
+    std::fprintf(record, "%s\n", utf8.c_str());
+  }
+  return std::fclose(record) == 0 ? 0 : 1;
+}

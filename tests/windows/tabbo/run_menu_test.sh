@@ -1,0 +1,470 @@
+#!/usr/bin/env bash
+# Runs Tabbo.exe under Wine, in the session of tests/windows/wine_session.sh,
+# on the test menu (menu/menu.txt and its pictures), and works it as a user
+# would: mouse and keys through xdotool, the screen through ImageMagick's
+# import. One scenario per run; what each one does and checks is written
+# above its function below. Message boxes (captioned "Tabbo") are
+# photographed and closed with Enter, and their texts must be the scenario's
+# expected messages. Every wait is bounded: a window that never appears or
+# never closes fails the scenario within kWaitLimit seconds.
+#
+#   run_menu_test.sh SESSION_DIR TABBO.exe PROBE.exe RECORDER.exe ARTIFACTS_DIR SCENARIO
+#
+# PROBE.exe is window_probe.exe, RECORDER.exe the editing program that
+# records its arguments (recorder.cpp). Screenshots go to
+# ARTIFACTS_DIR/tabbo.<scenario>.<what>.png.
+set -u
+session=$1
+tabbo=$(realpath "$2")
+probe=$(realpath "$3")
+recorder=$(realpath "$4")
+artifacts=$5
+scenario=$6
+here=$(cd "$(dirname "$0")" && pwd)
+source "$session/env"
+source "$here/../message_boxes.sh"
+
+readonly kWaitLimit=30
+readonly kTitle="テストメニュー"
+caption=Tabbo
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+# The menu's layout for its 9-point dialog font at 96 dots per inch (font
+# height -12): buttons of 84 pixels at these client coordinates.
+readonly kButtonX=(3 90 177)
+readonly kButtonY=(21 107 194)
+readonly kPicturePoint=(42 28)  # inside the picture, 70 x 42 at (8, 7)
+readonly kFacePoint=(4 4)       # on the face, inside the 2-pixel edge
+
+work=$(mktemp -d)
+trap 'stop_menu; rm -rf "$work"' EXIT
+cp "$here/menu/." -R "$work/"
+cp "$work/orange.bmp" "$work/橙.bmp"  # a picture with a Japanese name
+cp "$recorder" "$work/recorder.exe"
+mkdir -p "$artifacts"
+rm -f "$artifacts/tabbo.$scenario".*.png
+
+menu_pid=
+wine_locale=$WINE_LOCALE
+
+# start_menu [ARG...]: starts Tabbo.exe in the work folder with the arguments.
+start_menu() {
+  (cd "$work" && WINEDEBUG=-all,trace+msgbox LANG=$wine_locale LC_ALL=$wine_locale \
+    exec wine "$tabbo" "$@" > "$work/.stdout" 2> "$work/.trace") &
+  menu_pid=$!
+  boxes=0
+}
+
+stop_menu() {
+  if [ -n "$menu_pid" ] && kill -0 "$menu_pid" 2> /dev/null; then
+    kill -KILL "$menu_pid"
+    wait "$menu_pid" 2> /dev/null
+  fi
+  menu_pid=
+}
+
+# probe ARG...: runs window_probe.exe (in Tabbo's locale); its lines without
+# the CR of Windows.
+probe() {
+  local output status
+  output=$(cd "$work" && LANG=$wine_locale LC_ALL=$wine_locale wine "$probe" "$@" 2> /dev/null) && status=0 || status=$?
+  printf '%s\n' "${output//$'\r'/}"
+  return $status
+}
+
+# wait_menu: waits for the menu window and reads where its client area lies
+# (origin_x, origin_y).
+wait_menu() {
+  local give_up=$((SECONDS + kWaitLimit)) origin
+  until xdotool search --onlyvisible --name "^${kTitle}\$" > /dev/null 2>&1; do
+    if ((SECONDS >= give_up)) || ! kill -0 "$menu_pid" 2> /dev/null; then
+      fail "the menu window did not appear"
+      return 1
+    fi
+    sleep 0.1
+  done
+  origin=$(probe client "$kTitle") || { fail "the probe found no client area"; return 1; }
+  read -r origin_x origin_y <<< "$origin"
+  sleep 0.5  # let the buttons paint themselves
+}
+
+# expect_box: waits for a message box, photographs it and closes it.
+expect_box() {
+  local give_up=$((SECONDS + kWaitLimit)) box
+  until box=$(find_box) && [ -n "$box" ]; do
+    if ((SECONDS >= give_up)); then
+      fail "message box $((boxes + 1)) did not appear"
+      return 1
+    fi
+    sleep 0.05
+  done
+  boxes=$((boxes + 1))
+  sleep 0.2
+  import -window root "$artifacts/tabbo.$scenario.box$boxes.png" 2> /dev/null
+  dismiss "$box" || { fail "message box $boxes did not close"; return 1; }
+}
+
+# no_box_within SECONDS: no message box opens within that time.
+no_box_within() {
+  local give_up=$((SECONDS + $1))
+  while ((SECONDS < give_up)); do
+    [ -z "$(find_box)" ] || { fail "an unexpected message box opened"; return 1; }
+    sleep 0.1
+  done
+}
+
+# wait_exit: waits for Tabbo to end.
+wait_exit() {
+  local give_up=$((SECONDS + kWaitLimit))
+  while kill -0 "$menu_pid" 2> /dev/null; do
+    if ((SECONDS >= give_up)); then
+      fail "Tabbo did not end"
+      stop_menu
+      return 1
+    fi
+    sleep 0.1
+  done
+  wait "$menu_pid" 2> /dev/null
+  menu_pid=
+}
+
+# button_point POSITION POINT_X POINT_Y: the screen point of a button.
+button_point() {
+  local column=$((($1 - 1) % 3)) row=$((($1 - 1) / 3))
+  echo "$((origin_x + kButtonX[column] + $2)) $((origin_y + kButtonY[row] + $3))"
+}
+
+click_button() { xdotool mousemove $(button_point "$1" "${kPicturePoint[@]}") click "${2:-1}"; }
+double_click_button() { xdotool mousemove $(button_point "$1" "${kPicturePoint[@]}") click --repeat 2 --delay 80 1; }
+
+click_tab() {
+  local point
+  point=$(probe tab "$kTitle" "$1") || { fail "the probe found no label of tab $1"; return 1; }
+  xdotool mousemove $point click 1
+  sleep 0.5
+}
+
+press_key() {
+  xdotool windowfocus "$(xdotool search --onlyvisible --name "^${kTitle}\$" | head -n 1)" key "$1"
+  sleep 0.5
+}
+
+# screenshot NAME: the whole screen, kept as an artifact; sets $shot.
+screenshot() {
+  shot="$artifacts/tabbo.$scenario.$1.png"
+  import -window root "$shot" 2> /dev/null || fail "no screenshot $1"
+}
+
+# expect_pixel X Y RRGGBB WHAT: the pixel of $shot at screen point (X, Y).
+expect_pixel() {
+  local actual
+  actual=$(convert "$shot" -format "%[hex:p{$1,$2}]" info: 2> /dev/null)
+  [ "${actual^^}" = "${3^^}" ] || fail "$4: pixel ($1, $2) is #$actual, expected #$3"
+}
+
+# expect_buttons POINT_X POINT_Y WHAT COLOURS...: the k-th colour at that
+# point of button k.
+expect_buttons() {
+  local x=$1 y=$2 what=$3 position=1 colour
+  shift 3
+  for colour in "$@"; do
+    expect_pixel $(button_point $position "$x" "$y") "$colour" "$what of button $position"
+    position=$((position + 1))
+  done
+}
+
+expect_faces() { expect_buttons "${kFacePoint[@]}" face "$@"; }
+expect_pictures() { expect_buttons "${kPicturePoint[@]}" picture "$@"; }
+
+# count_colour X Y WIDTH HEIGHT RRGGBB: how many pixels of that rectangle of
+# $shot have exactly that colour.
+count_colour() {
+  convert "$shot" -crop "$3x$4+$1+$2" +repage -fill black +opaque "#$5" -fill white -opaque "#$5" \
+    -format '%[fx:round(mean*w*h)]' info: 2> /dev/null
+}
+
+readonly kBlue=1E90FF kGreen=32CD32 kOrange=FFA500 kFallback=C800C8
+readonly kTab0Faces=(DC143C FFD700 008080 800080 D2691E 4682B4 F08080 9ACD32 708090)
+readonly kTab1Faces=(000080 808000 FFC0CB 00FFFF 8B4513 FF6347 4B0082 006400 B0C4DE)
+
+# The launch form naming the command $1 (code page 932): the cancel form with
+# the line "REM #h/<command>" after its seventh line.
+launch_form() {
+  head -c 86 "$here/cancel-form.bat"
+  printf 'REM #h/%s\r\n' "$(printf '%s' "$1" | iconv -f UTF-8 -t CP932)"
+  tail -c 19 "$here/cancel-form.bat"
+}
+
+expect_launch_form() {
+  cmp -s <(launch_form "$1") "$work/Zep0.bat" || fail "Zep0.bat is not the launch form of $1"
+}
+
+expect_cancel_form() {
+  cmp -s "$here/cancel-form.bat" "$work/Zep0.bat" || fail "Zep0.bat is not the cancel form"
+}
+
+# expect_messages LINE...: the boxes showed exactly these texts, in order.
+expect_messages() {
+  local expected
+  expected=$(printf '%s\n' "$@")
+  [ $# -eq 0 ] && expected=
+  local shown
+  shown=$(shown_messages "$work/.trace")
+  [ "$shown" = "$expected" ] || fail "messages differ (expected, then shown):$(diff <(echo "$expected") <(echo "$shown"))"
+}
+
+readonly kMissing="ファイルがありません"
+
+# The buttons of tab 0 show their colours and pictures (a screenshot is
+# kept); Escape ends the menu with the cancel form.
+scenario_faces() {
+  start_menu menu.txt && wait_menu || return
+  screenshot menu
+  expect_faces "${kTab0Faces[@]}"
+  expect_pictures $kBlue $kGreen $kOrange $kBlue $kGreen $kOrange $kBlue $kGreen $kOrange
+  press_key Escape
+  wait_exit && expect_cancel_form
+  expect_messages
+}
+
+# A double click on button 5 of tab 0 ends the menu and leaves the launch
+# form of entry 5, replacing an older Zep0.bat.
+scenario_double_click() {
+  printf 'older content\r\n' > "$work/Zep0.bat"
+  start_menu menu.txt && wait_menu || return
+  double_click_button 5
+  wait_exit && expect_launch_form cmd5.bat
+  expect_messages
+}
+
+# A click on the label of tab 1 shows tab 1's entries; a double click then
+# names entry 13.
+scenario_tab_by_click() {
+  start_menu menu.txt && wait_menu || return
+  click_tab 1
+  screenshot tab1
+  expect_faces "${kTab1Faces[@]}"
+  expect_pictures $kGreen $kOrange $kBlue $kGreen $kOrange $kBlue $kGreen $kOrange $kBlue
+  double_click_button 3
+  wait_exit && expect_launch_form cmd13.bat
+  expect_messages
+}
+
+# The Right key on the tab control (it has the focus first) shows tab 1; a
+# double click then names entry 17.
+scenario_tab_by_keyboard() {
+  start_menu menu.txt && wait_menu || return
+  press_key Right
+  screenshot tab1
+  expect_faces "${kTab1Faces[@]}"
+  double_click_button 7
+  wait_exit && expect_launch_form cmd17.bat
+  expect_messages
+}
+
+# The close box ends the menu with the cancel form.
+scenario_close_box() {
+  local point
+  start_menu menu.txt && wait_menu || return
+  point=$(probe closebox "$kTitle") || { fail "the probe found no close box"; return; }
+  xdotool mousemove $point click 1
+  wait_exit && expect_cancel_form
+  expect_messages
+}
+
+# Enter ends the menu without writing: an earlier Zep0.bat stays.
+scenario_enter() {
+  printf 'earlier content\r\n' > "$work/Zep0.bat"
+  start_menu menu.txt && wait_menu || return
+  press_key Return
+  wait_exit
+  [ "$(cat "$work/Zep0.bat")" = $'earlier content\r' ] || fail "Enter changed Zep0.bat"
+  expect_messages
+}
+
+# A click on button 1 arms it; a right click then opens its command file in
+# the editing program, which records its arguments.
+scenario_editor() {
+  local give_up
+  start_menu menu.txt && wait_menu || return
+  click_button 1
+  sleep 0.5
+  click_button 1 3
+  give_up=$((SECONDS + kWaitLimit))
+  until [ -s "$work/editor-args.txt" ] || ((SECONDS >= give_up)); do sleep 0.1; done
+  [ "$(cat "$work/editor-args.txt" 2> /dev/null)" = cmd1.bat ] || fail "the editor was not started with cmd1.bat"
+  press_key Escape
+  wait_exit && expect_cancel_form
+  expect_messages
+}
+
+# A right click on buttons never pressed only checks their command files:
+# nothing for button 1 (cmd1.bat exists), the message for button 2 (cmd2.bat
+# is missing), and the editing program is not started.
+scenario_right_click_unpressed() {
+  start_menu menu.txt && wait_menu || return
+  click_button 1 3
+  no_box_within 1
+  click_button 2 3
+  expect_box
+  sleep 2
+  [ ! -e "$work/editor-args.txt" ] || fail "the editor was started"
+  press_key Escape
+  wait_exit && expect_cancel_form
+  expect_messages "Tabbo: cmd2.bat: $kMissing"
+}
+
+# A missing picture (button 1 of tab 2) shows its message once, then the
+# fallback picture BitS0.bmp.
+scenario_missing_picture() {
+  start_menu menu.txt && wait_menu || return
+  click_tab 2
+  expect_box
+  sleep 0.5
+  screenshot fallback
+  expect_pictures $kFallback $kGreen
+  no_box_within 1
+  press_key Escape
+  wait_exit && expect_cancel_form
+  expect_messages "Tabbo: nothere.bmp: $kMissing"
+}
+
+# A missing picture and no BitS0.bmp: two messages, then the menu ends with
+# the cancel form.
+scenario_missing_fallback() {
+  rm "$work/BitS0.bmp"
+  start_menu menu.txt && wait_menu || return
+  click_tab 2
+  expect_box && expect_box
+  wait_exit && expect_cancel_form
+  expect_messages "Tabbo: nothere.bmp: $kMissing" "Tabbo: BitS0.bmp: $kMissing"
+}
+
+# Without an argument: the settings-file message (the path is empty), then
+# the cancel form.
+scenario_no_argument() {
+  start_menu
+  expect_box
+  wait_exit && expect_cancel_form
+  expect_messages "Tabbo: : $kMissing"
+}
+
+# A picture that is no BMP (button 1 of tab 3) shows the format message once:
+# a click on the button afterwards (it takes the focus and redraws pressed,
+# then raised) brings no box back.
+scenario_format_message_once() {
+  start_menu menu.txt && wait_menu || return
+  click_tab 3
+  expect_box
+  click_button 1
+  no_box_within 2
+  click_button 1
+  no_box_within 2
+  press_key Escape
+  wait_exit && expect_cancel_form
+  expect_messages "Tabbo: 読み込んだファイルの形式が正しくありません。"
+}
+
+# Under an English Windows the Japanese texts still read right. Wine in the
+# locale C.UTF-8 runs with ANSI code page 1252 and the user locale en-US;
+# there the window title and the settings file line show, the message box
+# shows its text, the picture with a Japanese file name (button 3) is drawn,
+# and Zep0.bat names the command of button 9 (図面９.bat) in code page 932.
+scenario_english_locale() {
+  wine_locale=C.UTF-8
+  [ "$(probe acp)" = 1252 ] || fail "Wine in $wine_locale does not use ANSI code page 1252"
+  start_menu menu.txt && wait_menu || return
+  [ "$(xdotool search --onlyvisible --name "^${kTitle}\$" getwindowname 2> /dev/null | head -n 1)" = "$kTitle" ] ||
+    fail "the window title is not $kTitle"
+  [ "$(probe text "$kTitle" 1000)" = menu.txt ] || fail "the settings file line does not show menu.txt"
+  screenshot menu
+  expect_pictures $kBlue $kGreen $kOrange
+  click_tab 3
+  expect_box
+  click_tab 0
+  double_click_button 9
+  wait_exit && expect_launch_form "図面９.bat"
+  expect_messages "Tabbo: 読み込んだファイルの形式が正しくありません。"
+}
+
+# A button held down shows its pressed face: the caption in red 255, green
+# 75, blue 75 and the picture moved to (7, 5), where the raised face shows
+# its button colour. The button is released elsewhere, so nothing starts.
+scenario_pressed_face() {
+  local corner_x corner_y
+  start_menu menu.txt && wait_menu || return
+  read -r corner_x corner_y <<< "$(button_point 1 0 0)"
+  screenshot raised
+  [ "$(count_colour "$corner_x" "$corner_y" 84 84 FF4B4B)" = 0 ] || fail "the raised face has a red caption"
+  expect_buttons 7 5 "raised face at (7, 5)" "${kTab0Faces[0]}"
+  xdotool mousemove $(button_point 1 "${kPicturePoint[@]}") mousedown 1
+  sleep 0.7
+  screenshot pressed
+  (($(count_colour "$corner_x" "$corner_y" 84 84 FF4B4B) > 10)) || fail "the pressed face has no caption in #FF4B4B"
+  expect_buttons 7 5 "pressed picture at (7, 5)" $kBlue
+  xdotool mousemove $(button_point 5 "${kPicturePoint[@]}") mouseup 1
+  press_key Escape
+  wait_exit && expect_cancel_form
+  expect_messages
+}
+
+# The About item at the end of the system menu opens the About box; the menu
+# goes on after it.
+scenario_about() {
+  local give_up
+  start_menu menu.txt && wait_menu || return
+  press_key alt+space
+  xdotool key Up Return
+  give_up=$((SECONDS + kWaitLimit))
+  until xdotool search --onlyvisible --name '^Tabboのﾊﾞｰｼﾞｮﾝ情報$' > /dev/null 2>&1; do
+    ((SECONDS < give_up)) || { fail "the About box did not appear"; return; }
+    sleep 0.1
+  done
+  sleep 0.3
+  screenshot about
+  xdotool key Return
+  sleep 0.5
+  ! xdotool search --onlyvisible --name '^Tabboのﾊﾞｰｼﾞｮﾝ情報$' > /dev/null 2>&1 || fail "the About box did not close"
+  press_key Escape
+  wait_exit && expect_cancel_form
+  expect_messages
+}
+
+# When Zep0.bat cannot be written (a folder of that name), a double click
+# says so and the menu still ends.
+scenario_batch_not_writable() {
+  mkdir "$work/Zep0.bat"
+  start_menu menu.txt && wait_menu || return
+  double_click_button 1
+  expect_box
+  wait_exit
+  [ -d "$work/Zep0.bat" ] || fail "the folder Zep0.bat was replaced"
+  expect_messages "Tabbo: Zep0.bat: ファイルに書き込めません"
+}
+
+# Many redraws leak no GDI object: the count of Tabbo's GDI objects after
+# forty tab changes and twenty presses is the count before them (within a
+# few objects the system may cache; a leak per draw would add hundreds).
+scenario_gdi_redraws() {
+  local before after i tab0 tab1
+  start_menu menu.txt && wait_menu || return
+  tab0=$(probe tab "$kTitle" 0) && tab1=$(probe tab "$kTitle" 1) || { fail "the probe found no tab labels"; return; }
+  before=$(probe gdi "$kTitle") || { fail "the probe could not count GDI objects"; return; }
+  for i in $(seq 20); do
+    xdotool mousemove $tab1 click 1 sleep 0.1 mousemove $tab0 click 1 sleep 0.1
+    click_button $((i % 9 + 1))
+  done
+  sleep 1
+  after=$(probe gdi "$kTitle") || { fail "the probe could not count GDI objects"; return; }
+  echo "GDI objects: $before before, $after after the redraws"
+  ((after - before <= 8)) || fail "GDI objects grew from $before to $after"
+  press_key Escape
+  wait_exit
+  expect_messages
+}
+
+function_name=scenario_${scenario//-/_}
+declare -F "$function_name" > /dev/null || { echo "no scenario $scenario"; exit 2; }
+"$function_name"
+exit $failed

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test suite: the Linux programs and their
-# tests, then the Windows programs (and their zip) and the same tests under
-# Wine. Installs what it needs first.
+# tests, the same tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (any report fails), then the Windows programs
+# (and their zip) and the same tests under Wine. Installs what it needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +17,12 @@ cmake --preset native
 cmake --build --preset native -j "$jobs"
 phase "Linux tests"
 ctest --preset native -j "$jobs"
+
+phase "Linux build with sanitizers"
+cmake --preset debug
+cmake --build --preset debug -j "$jobs"
+phase "Linux tests with sanitizers"
+ctest --preset debug -j "$jobs"
 
 phase "Windows build"
 cmake --preset windows

@@ -26,20 +26,15 @@ std::vector<E> ShuffledPath(size_t count) {
   double x = 0.0, y = 0.0;
   for (size_t i = 0; i < count; ++i) {
     E& element = elements[i];
-    element.m_kind = i % 3 == 0 ? "C" : "L";
-    element.m_slot[E::kX1] = x;
-    element.m_slot[E::kY1] = y;
+    element.m_kind = i % 3 == 0 ? PathKind::kArc : PathKind::kSegment;
+    element.m_start = CPoint2D(x, y);
     x += step(random);
     y = height(random);
-    element.m_slot[E::kX2] = x;
-    element.m_slot[E::kY2] = y;
+    element.m_end = CPoint2D(x, y);
   }
   std::shuffle(elements.begin(), elements.end(), random);
   for (E& element : elements) {
-    if (random() % 2 == 0) {
-      std::swap(element.m_slot[E::kX1], element.m_slot[E::kX2]);
-      std::swap(element.m_slot[E::kY1], element.m_slot[E::kY2]);
-    }
+    if (random() % 2 == 0) std::swap(element.m_start, element.m_end);
   }
   return elements;
 }
@@ -51,9 +46,9 @@ void BM_ChainShuffledPath(benchmark::State& state) {
     std::vector<E> elements = shuffled;
     std::vector<E> path;
     path.reserve(elements.size());
-    double x = 0.0, y = 0.0;
+    CPoint2D current;
     state.ResumeTiming();
-    ChainElements(elements, x, y, path);
+    ChainElements(elements, current, path);
     if (path.size() != elements.size()) state.SkipWithError("the path did not chain whole");
     benchmark::DoNotOptimize(path.data());
   }
@@ -90,12 +85,10 @@ std::vector<E> ZigzagLegs(double& totalLength) {
   totalLength = 0.0;
   for (size_t i = 0; i < legs.size(); ++i) {
     E& leg = legs[i];
-    leg.m_kind = "LP";
-    leg.m_slot[E::kX1] = static_cast<double>(i) * 30.0;
-    leg.m_slot[E::kY1] = i % 2 == 0 ? 0.0 : 40.0;
-    leg.m_slot[E::kX2] = static_cast<double>(i + 1) * 30.0;
-    leg.m_slot[E::kY2] = i % 2 == 0 ? 40.0 : 0.0;
-    leg.m_slot[E::kLength] = 50.0;
+    leg.m_kind = PathKind::kLeg;
+    leg.m_start = CPoint2D(static_cast<double>(i) * 30.0, i % 2 == 0 ? 0.0 : 40.0);
+    leg.m_end = CPoint2D(static_cast<double>(i + 1) * 30.0, i % 2 == 0 ? 40.0 : 0.0);
+    leg.m_length = 50.0;
     totalLength += 50.0;
   }
   return legs;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "frame/angle_units.h"
 #include "frame/field_list.h"
 #include "frame/fmath.h"
 #include "frame/result_file.h"
@@ -10,12 +11,7 @@
 
 namespace {
 
-// Half the opening angle in radians per degree: 3.1415926535 / 360.
-constexpr double kHalfRadiansPerDegree = 0.008726646259722222;
-// Radians per degree: 3.1415926535 / 180.
-constexpr double kRadiansPerDegree = 0.017453292519444445;
-
-const char* const kPointKeys[5] = {nullptr, "hp1-", "hp2-", "hp3-", "hp4"};
+const char* const kPickedKeys[CFendraDoc::kPickedKeyCount] = {"hp1-", "hp2-", "hp3-", "hp4"};
 
 // Whether `p` lies 100 drawing units or more from `last` in x or in y: the
 // difference times 0.01, truncated toward zero, is not 0.
@@ -24,20 +20,19 @@ bool DiffersFrom(const CPoint2D& last, const CPoint2D& p) {
   return std::trunc((last.y - p.y) * 0.01) != 0.0;
 }
 
-CPoint2D Add(const CPoint2D& a, const CPoint2D& b) { return CPoint2D(a.x + b.x, a.y + b.y); }
-
-void PrintSegment(CResultFile& file, const CPoint2D& from, const CPoint2D& to) {
-  file.Print("%f %f %f %f\n", {from.x, from.y, to.x, to.y});
-}
-
 }  // namespace
 
-bool CFendraDoc::OnNewDocument() {
+void CFendraDoc::OnNewDocument() {
+  ReadOptions();
   ReadSelection();
   MergeRepeatedPoints();
   PrepareArrowhead();
   WriteResult();
-  return true;
+}
+
+void CFendraDoc::ReadOptions() {
+  m_openingAngle = CFieldList::ParseReal(TextFrom(Context().Argument(1), 1));
+  m_wingLength = CFieldList::ParseReal(TextFrom(Context().Argument(2), 1));
 }
 
 void CFendraDoc::ReadSelection() {
@@ -47,69 +42,55 @@ void CFendraDoc::ReadSelection() {
     if (key.compare(0, 2, "hk") == 0) m_hkAngle = CFieldList::ParseReal(f[1]);
     if (key == "hs") m_layers.ReadScales(f);
     if (key.compare(0, 2, "lg") == 0) m_layers.ReadGroup(f);
-    for (int i = 1; i <= 4; ++i) {
-      if (key != kPointKeys[i]) continue;
-      m_handPoints[i] = CPoint2D(CFieldList::ParseReal(f[1]), CFieldList::ParseReal(f[2]));
-      m_handPointRead[i] = true;
+    for (int i = 0; i < kPickedKeyCount; ++i) {
+      if (key == kPickedKeys[i]) m_picked[i] = CPoint2D(CFieldList::ParseReal(f[1]), CFieldList::ParseReal(f[2]));
     }
   });
 }
 
 void CFendraDoc::MergeRepeatedPoints() {
-  int count = 0;
-  for (int i = 1; i <= 4; ++i) {
-    if (!m_handPointRead[i]) continue;
-    const CPoint2D& p = m_handPoints[i];
-    if (count == 0 || DiffersFrom(m_points[count], p)) m_points[++count] = p;
+  m_points.clear();
+  for (const std::optional<CPoint2D>& p : m_picked) {
+    if (!p) continue;
+    if (m_points.empty() || DiffersFrom(m_points.back(), *p)) m_points.push_back(*p);
   }
-  m_pointCount = count;
 }
 
 void CFendraDoc::PrepareArrowhead() {
-  auto option = [this](int index) { return CFieldList::ParseReal(TextFrom(Context().Argument(index), 1)); };
-  double a = option(1) * kHalfRadiansPerDegree;
-  double length = option(2) * m_layers.Current();
-  m_points[kWing1] = CPoint2D(length * fmath::Cos(a), length * fmath::Sin(a));
-  m_points[kWing2] = CPoint2D(length * fmath::Cos(a), (length * fmath::Sin(a)) * -1.0);
-}
-
-CPoint2D CFendraDoc::Rotate(CPoint2D p, double sine, double cosine) const {
-  return CPoint2D(p.x * cosine - p.y * sine, p.y * cosine + p.x * sine);
+  double a = m_openingAngle * kRadiansPerHalfDegreeLong;
+  double length = m_wingLength * m_layers.Current();
+  m_wing1 = CPoint2D(length * fmath::Cos(a), length * fmath::Sin(a));
+  m_wing2 = CPoint2D(length * fmath::Cos(a), (length * fmath::Sin(a)) * -1.0);
 }
 
 void CFendraDoc::WriteResult() {
   CResultFile file(Context());
   if (!file.Create()) return;
-  if (m_pointCount == 1) WriteSingleHead(file);
-  if (m_pointCount >= 2) WriteArrow(file);
+  if (m_points.size() == 1) WriteSingleHead(file);
+  if (m_points.size() >= 2) WriteArrow(file);
   file.Close();
 }
 
-void CFendraDoc::WriteSingleHead(CResultFile& file) {
-  const CPoint2D p = m_points[1];
-  double theta = (m_hkAngle + 90.0) * kRadiansPerDegree;
-  m_points[kWing1] = Add(p, Rotate(m_points[kWing1], fmath::Sin(theta), fmath::Cos(theta)));
-  theta = (m_hkAngle + 90.0) * kRadiansPerDegree;
-  m_points[kWing2] = Add(p, Rotate(m_points[kWing2], fmath::Sin(theta), fmath::Cos(theta)));
-  PrintSegment(file, p, m_points[kWing1]);
-  PrintSegment(file, p, m_points[kWing2]);
-  PrintSegment(file, m_points[kWing1], m_points[kWing2]);
+void CFendraDoc::WriteSingleHead(CResultFile& file) const {
+  const CPoint2D& p = m_points[0];
+  double theta = (m_hkAngle + 90.0) * kRadiansPerDegreeLong;
+  double sine = fmath::Sin(theta), cosine = fmath::Cos(theta);
+  CPoint2D wing1 = p + Rotate(m_wing1, sine, cosine);
+  CPoint2D wing2 = p + Rotate(m_wing2, sine, cosine);
+  file.PrintSegment(p, wing1);
+  file.PrintSegment(p, wing2);
+  file.PrintSegment(wing1, wing2);
 }
 
-void CFendraDoc::WriteArrow(CResultFile& file) {
-  const int n = m_pointCount;
-  const CPoint2D tip = m_points[n];
+void CFendraDoc::WriteArrow(CResultFile& file) const {
+  const CPoint2D& tip = m_points.back();
   // The unit vector from the tip back along the last leg; kept points always
   // differ, so its length is never 0.
-  double dx = m_points[n - 1].x - tip.x;
-  double dy = m_points[n - 1].y - tip.y;
-  double d = fmath::Sqrt(fmath::Square(dy) + fmath::Square(dx));
-  double ux = dx / d;
-  double uy = dy / d;
-  m_points[kWing1] = Add(tip, Rotate(m_points[kWing1], uy, ux));
-  m_points[kWing2] = Add(tip, Rotate(m_points[kWing2], uy, ux));
-  file.Print("pt %f %f\n", {m_points[1].x, m_points[1].y});
-  PrintSegment(file, tip, m_points[kWing1]);
-  PrintSegment(file, tip, m_points[kWing2]);
-  for (int k = 2; k <= n; ++k) PrintSegment(file, m_points[k - 1], m_points[k]);
+  CPoint2D back = m_points[m_points.size() - 2] - tip;
+  double d = Length(back);
+  CPoint2D unit(back.x / d, back.y / d);
+  file.Print("pt %f %f\n", {m_points[0].x, m_points[0].y});
+  file.PrintSegment(tip, tip + Rotate(m_wing1, unit.y, unit.x));
+  file.PrintSegment(tip, tip + Rotate(m_wing2, unit.y, unit.x));
+  for (size_t k = 1; k < m_points.size(); ++k) file.PrintSegment(m_points[k - 1], m_points[k]);
 }

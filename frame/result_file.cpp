@@ -52,6 +52,10 @@ void CResultFile::Print(const char* format, std::initializer_list<double> values
   Write(FormatText(format, values));
 }
 
+void CResultFile::PrintSegment(const CPoint2D& from, const CPoint2D& to) {
+  Print("%f %f %f %f\n", {from.x, from.y, to.x, to.y});
+}
+
 bool CResultFile::Close() {
   if (!m_open) return false;
   if (!m_failed) Flush();

@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "frame/point2d.h"
 #include "frame/tool_context.h"
 
 inline constexpr char kResultFileName[] = "jwc_temp.txt";
@@ -36,6 +37,10 @@ class CResultFile {
   // Appends FormatText(format, values) (number_text.h). A value that is not
   // finite is not written: the result is then rejected at Close.
   void Print(const char* format, std::initializer_list<double> values);
+
+  // Appends the segment from `from` to `to` as the line "x1 y1 x2 y2", each
+  // number as "%f"; a coordinate that is not finite is rejected as by Print.
+  void PrintSegment(const CPoint2D& from, const CPoint2D& to);
 
   // Writes what is pending and closes the file. Returns false, after one
   // message, when the file could not be written or a value was not finite;

@@ -39,8 +39,8 @@ int RunTool(const char* caption, int argc, char** argv) {
   CMessageBoxSink sink(caption);
   CToolContext context(arguments, std::string(), sink);
   Document document(context);
-  bool started = document.OnNewDocument();
-  return (started && !context.MessageShown()) ? 0 : 1;
+  document.OnNewDocument();
+  return context.MessageShown() ? 1 : 0;
 }
 
 #endif  // FRAME_TOOL_SHELL_H_

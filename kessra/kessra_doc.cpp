@@ -17,41 +17,23 @@ namespace {
 constexpr double kEndTolerance = 1e-8;
 
 // The length of a straight element from its two end points.
-double StraightLength(const CPathElement& element) {
-  const double* slot = element.m_slot;
-  return fmath::Sqrt(fmath::Square(slot[CPathElement::kY1] - slot[CPathElement::kY2]) +
-                     fmath::Square(slot[CPathElement::kX1] - slot[CPathElement::kX2]));
-}
-
-bool IsStraight(const CPathElement& element) { return element.m_kind == "L" || element.m_kind == "LP"; }
-bool IsArc(const CPathElement& element) { return element.m_kind == "C" || element.m_kind == "-C"; }
+double StraightLength(const CPathElement& element) { return Length(element.m_start - element.m_end); }
 
 // The point at distance s along a straight element, with its left and right
 // points at half `width` across when `width` is given. An element of length
 // 0 has no direction: its point is its start, and its left and right points
 // lie on it.
 CPitchPoint PointOnLine(const CPathElement& element, double s, const double* width) {
-  const double* slot = element.m_slot;
-  double len = slot[CPathElement::kLength];
-  double dx = slot[CPathElement::kX2] - slot[CPathElement::kX1];
-  double dy = slot[CPathElement::kY2] - slot[CPathElement::kY1];
+  double len = element.m_length;
+  CPoint2D d = element.m_end - element.m_start;
   CPitchPoint point;
-  point.m_slot[CPitchPoint::kX] = slot[CPathElement::kX1];
-  point.m_slot[CPitchPoint::kY] = slot[CPathElement::kY1];
-  if (len != 0.0) {
-    point.m_slot[CPitchPoint::kX] = dx * s / len + slot[CPathElement::kX1];
-    point.m_slot[CPitchPoint::kY] = dy * s / len + slot[CPathElement::kY1];
-  }
+  point.m_point = element.m_start;
+  if (len != 0.0) point.m_point = CPoint2D(d.x * s / len + element.m_start.x, d.y * s / len + element.m_start.y);
   if (width != nullptr) {
-    double ox = 0.0, oy = 0.0;
-    if (len != 0.0) {
-      ox = dy * *width * (-0.5) / len;
-      oy = dx * *width * 0.5 / len;
-    }
-    point.m_slot[CPitchPoint::kLeftX] = point.m_slot[CPitchPoint::kX] + ox;
-    point.m_slot[CPitchPoint::kLeftY] = point.m_slot[CPitchPoint::kY] + oy;
-    point.m_slot[CPitchPoint::kRightX] = point.m_slot[CPitchPoint::kX] - ox;
-    point.m_slot[CPitchPoint::kRightY] = point.m_slot[CPitchPoint::kY] - oy;
+    CPoint2D offset;  // toward the left
+    if (len != 0.0) offset = CPoint2D(d.y * *width * (-0.5) / len, d.x * *width * 0.5 / len);
+    point.m_left = point.m_point + offset;
+    point.m_right = point.m_point - offset;
   }
   return point;
 }
@@ -61,58 +43,55 @@ CPitchPoint PointOnLine(const CPathElement& element, double s, const double* wid
 // `width` is given (on a counter-clockwise arc the left side is toward the
 // centre). An arc of length 0 gives the point at the angle it is walked from.
 CPitchPoint PointOnArc(const CPathElement& element, double s, const double* width) {
-  const double* slot = element.m_slot;
-  double len = slot[CPathElement::kLength];
-  double walked = len != 0.0 ? s * slot[CPathElement::kSweep] / len : 0.0;
-  bool forward = element.m_kind == "C";
-  double angle = forward ? slot[CPathElement::kStartAngle] + walked : slot[CPathElement::kEndAngle] - walked;
+  double len = element.m_length;
+  double walked = len != 0.0 ? s * element.m_sweep / len : 0.0;
+  bool forward = element.m_kind == PathKind::kArc;
+  double angle = forward ? element.m_startAngle + walked : element.m_endAngle - walked;
   double a = angle * kDegreesToRadians;
   double cosA = fmath::Cos(a), sinA = fmath::Sin(a);
-  double cx = slot[CPathElement::kCenterX], cy = slot[CPathElement::kCenterY];
-  double r = slot[CPathElement::kRadius];
+  const CPoint2D& c = element.m_center;
+  double r = element.m_radius;
   CPitchPoint point;
-  point.m_slot[CPitchPoint::kX] = cx + r * cosA;
-  point.m_slot[CPitchPoint::kY] = cy + r * sinA;
+  point.m_point = CPoint2D(c.x + r * cosA, c.y + r * sinA);
   if (width != nullptr) {
     double h = (forward ? 1.0 : -1.0) * *width * 0.5;
-    point.m_slot[CPitchPoint::kLeftX] = cx + (r - h) * cosA;
-    point.m_slot[CPitchPoint::kLeftY] = cy + (r - h) * sinA;
-    point.m_slot[CPitchPoint::kRightX] = cx + (h + r) * cosA;
-    point.m_slot[CPitchPoint::kRightY] = cy + (h + r) * sinA;
+    point.m_left = CPoint2D(c.x + (r - h) * cosA, c.y + (r - h) * sinA);
+    point.m_right = CPoint2D(c.x + (h + r) * cosA, c.y + (h + r) * sinA);
   }
   return point;
 }
 
+// The point of an arc's circle at `angle` degrees.
+CPoint2D PointAtAngle(const CPathElement& arc, double angle) {
+  double a = angle * kDegreesToRadians;
+  return CPoint2D(arc.m_center.x + arc.m_radius * fmath::Cos(a), arc.m_center.y + arc.m_radius * fmath::Sin(a));
+}
+
 }  // namespace
 
-bool CKessraDoc::OnNewDocument() {
+void CKessraDoc::OnNewDocument() {
   m_stop = 0;
   ReadSelection();
   ChainPath();
-  if (m_stop == 1) return true;
+  if (m_stop == 1) return;
   LayOutPoints();
-  if (m_stop == 1) return true;
+  if (m_stop == 1) return;
   if (OptionIs("/T")) {
     WriteTicks();
   } else if (OptionIs("/R")) {
     WriteBand();
   } else if (OptionIs("/N")) {
-    BuildWave();
-    if (m_stop == 1) return true;
-    JoinCorners();
     WriteWave();
   } else {
     WriteDivision();
   }
-  return true;
 }
 
 bool CKessraDoc::OptionIs(const char* mode) const { return m_option.compare(0, 2, mode) == 0; }
 
 void CKessraDoc::ReadSelection() {
   m_totalLength = 0.0;
-  m_curX = 0.0;
-  m_curY = 0.0;
+  m_cur = CPoint2D();
   CPathElement work;
   CFieldList fields;
   ReadSelectionFile(Context(), fields, [&](const std::string& line, const CFieldList& field) {
@@ -125,32 +104,32 @@ void CKessraDoc::ReadSelection() {
 }
 
 void CKessraDoc::ReadSegment(const CFieldList& fields, CPathElement& work) {
-  work.Clear();
-  work.m_kind = "L";
-  for (int i = 0; i < 4; ++i) work.m_slot[CPathElement::kX1 + i] = CFieldList::ParseReal(fields[i]);
-  work.m_slot[CPathElement::kLength] = StraightLength(work);
-  m_totalLength += work.m_slot[CPathElement::kLength];
+  work = CPathElement();
+  work.m_kind = PathKind::kSegment;
+  work.m_start = CPoint2D(CFieldList::ParseReal(fields[0]), CFieldList::ParseReal(fields[1]));
+  work.m_end = CPoint2D(CFieldList::ParseReal(fields[2]), CFieldList::ParseReal(fields[3]));
+  work.m_length = StraightLength(work);
+  m_totalLength += work.m_length;
   m_elements.push_back(work);
 }
 
 void CKessraDoc::ReadArc(const CFieldList& fields, CPathElement& work) {
-  work.Clear();
-  work.m_kind = "C";
-  double* slot = work.m_slot;
-  for (int i = 0; i < 7; ++i) slot[CPathElement::kCenterX + i] = CFieldList::ParseReal(fields[1 + i]);
-  slot[CPathElement::kStartAngle] = slot[CPathElement::kStartAngle] + slot[CPathElement::kRotation];
-  slot[CPathElement::kEndAngle] = slot[CPathElement::kEndAngle] + slot[CPathElement::kRotation];
-  double sweep = slot[CPathElement::kEndAngle] - slot[CPathElement::kStartAngle];
+  // Fields 1 to 7: centre x and y, radius, start and end angle, a sixth
+  // number the tool does not use, and a rotation added to both angles.
+  work = CPathElement();
+  work.m_kind = PathKind::kArc;
+  work.m_center = CPoint2D(CFieldList::ParseReal(fields[1]), CFieldList::ParseReal(fields[2]));
+  work.m_radius = CFieldList::ParseReal(fields[3]);
+  double rotation = CFieldList::ParseReal(fields[7]);
+  work.m_startAngle = CFieldList::ParseReal(fields[4]) + rotation;
+  work.m_endAngle = CFieldList::ParseReal(fields[5]) + rotation;
+  double sweep = work.m_endAngle - work.m_startAngle;
   if (sweep < 0.0) sweep = sweep + 360.0;
-  slot[CPathElement::kSweep] = sweep;
-  slot[CPathElement::kLength] = slot[CPathElement::kRadius] * sweep * kDegreesToRadians;
-  m_totalLength += slot[CPathElement::kLength];
-  double a = slot[CPathElement::kStartAngle] * kDegreesToRadians;
-  double b = slot[CPathElement::kEndAngle] * kDegreesToRadians;
-  slot[CPathElement::kX1] = slot[CPathElement::kCenterX] + slot[CPathElement::kRadius] * fmath::Cos(a);
-  slot[CPathElement::kY1] = slot[CPathElement::kCenterY] + slot[CPathElement::kRadius] * fmath::Sin(a);
-  slot[CPathElement::kX2] = slot[CPathElement::kCenterX] + slot[CPathElement::kRadius] * fmath::Cos(b);
-  slot[CPathElement::kY2] = slot[CPathElement::kCenterY] + slot[CPathElement::kRadius] * fmath::Sin(b);
+  work.m_sweep = sweep;
+  work.m_length = work.m_radius * sweep * kDegreesToRadians;
+  m_totalLength += work.m_length;
+  work.m_start = PointAtAngle(work, work.m_startAngle);
+  work.m_end = PointAtAngle(work, work.m_endAngle);
   m_elements.push_back(work);
 }
 
@@ -158,26 +137,22 @@ void CKessraDoc::ReadArc(const CFieldList& fields, CPathElement& work) {
 // from whatever the previous line left in it, which after "hp1-" or another
 // picked point is the kind "LP" and the previous picked point.
 void CKessraDoc::ReadPickedPoint(const CFieldList& fields, CPathElement& work) {
-  double* slot = work.m_slot;
+  CPoint2D point(CFieldList::ParseReal(fields[1]), CFieldList::ParseReal(fields[2]));
   if (fields[0] == "hp1-") {
-    m_curX = CFieldList::ParseReal(fields[1]);
-    m_curY = CFieldList::ParseReal(fields[2]);
-    work.m_kind = "LP";
-    slot[CPathElement::kX1] = m_curX;
-    slot[CPathElement::kY1] = m_curY;
+    m_cur = point;
+    work.m_kind = PathKind::kLeg;
+    work.m_start = point;
     return;
   }
-  slot[CPathElement::kX2] = CFieldList::ParseReal(fields[1]);
-  slot[CPathElement::kY2] = CFieldList::ParseReal(fields[2]);
-  slot[CPathElement::kLength] = StraightLength(work);
-  m_totalLength += slot[CPathElement::kLength];
+  work.m_end = point;
+  work.m_length = StraightLength(work);
+  m_totalLength += work.m_length;
   m_elements.push_back(work);
-  slot[CPathElement::kX1] = slot[CPathElement::kX2];
-  slot[CPathElement::kY1] = slot[CPathElement::kY2];
+  work.m_start = work.m_end;
 }
 
 void CKessraDoc::ChainPath() {
-  ChainElements(m_elements, m_curX, m_curY, m_path);
+  ChainElements(m_elements, m_cur, m_path);
   if (m_path.size() != m_elements.size()) {
     Context().ShowMessage(kessra_messages::kDiscontinuous, MessageIcon::kError);
     m_stop = 1;
@@ -282,13 +257,7 @@ void CKessraDoc::LayOutPoints() {
   if (m_stop == 1) return;
   double carry = 0.0;
   if (OptionIs("/T")) carry = m_pitch * 0.5;
-  if (OptionIs("/N")) {
-    carry = m_pitch * 0.5;
-    CPathElement start;
-    start.m_slot[CPathElement::kX2] = m_path.empty() ? m_curX : m_path[0].m_slot[CPathElement::kX1];
-    start.m_slot[CPathElement::kY2] = m_path.empty() ? m_curY : m_path[0].m_slot[CPathElement::kY1];
-    m_elements.push_back(start);
-  }
+  if (OptionIs("/N")) carry = m_pitch * 0.5;
   bool offsets = OptionIs("/T") || OptionIs("/R") || OptionIs("/N");
   if (!PlacePoints(carry, offsets)) {
     m_marks.clear();
@@ -303,7 +272,7 @@ bool CKessraDoc::PlacePoints(double carry, bool offsets) {
     // alone is over the limit, reject it before placing any.
     double length = 0.0;
     for (const CPathElement& element : m_path) {
-      if (IsStraight(element) || IsArc(element)) length += element.m_slot[CPathElement::kLength];
+      if (IsStraight(element.m_kind) || IsArc(element.m_kind)) length += element.m_length;
     }
     double parts = length / m_pitch;
     if (!(parts <= limit + 0.5)) return false;
@@ -312,8 +281,8 @@ bool CKessraDoc::PlacePoints(double carry, bool offsets) {
   const double* width = offsets ? &m_width : nullptr;
   for (size_t i = 0; i < m_path.size(); ++i) {
     const CPathElement& element = m_path[i];
-    if (!IsStraight(element) && !IsArc(element)) continue;
-    double len = element.m_slot[CPathElement::kLength];
+    if (!IsStraight(element.m_kind) && !IsArc(element.m_kind)) continue;
+    double len = element.m_length;
     // A point beyond the end within the tolerance is the element's last:
     // the carry stays measured from the element's start, so the next
     // element's points keep the pitch, and no point is placed twice.
@@ -329,8 +298,8 @@ bool CKessraDoc::PlacePoints(double carry, bool offsets) {
         lastPlaced = true;
       }
       if (static_cast<long long>(m_marks.size()) >= kMaxPoints) return false;
-      CPitchPoint point = IsArc(element) ? PointOnArc(element, s, width) : PointOnLine(element, s, width);
-      if (offsets) point.m_slot[CPitchPoint::kElement] = static_cast<double>(i);
+      CPitchPoint point = IsArc(element.m_kind) ? PointOnArc(element, s, width) : PointOnLine(element, s, width);
+      point.m_element = i;
       m_marks.push_back(point);
     }
   }

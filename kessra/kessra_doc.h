@@ -31,20 +31,20 @@ class CKessraDoc : public CDocument {
   explicit CKessraDoc(CToolContext& context) : CDocument(context) {}
 
   // ReadSelection, ChainPath, LayOutPoints, then the writer of the mode
-  // (WriteTicks, WriteBand, the wave stages, or else WriteDivision).
+  // (WriteTicks, WriteBand, WriteWave, or else WriteDivision).
   // A stage that fails sets m_stop and the job ends there, before anything
-  // is written. Always returns true.
-  bool OnNewDocument() override;
+  // is written.
+  void OnNewDocument() override;
 
   // Reads the selection file: the scale table and layer group, the line
   // segments ("L"), arcs ("C") and the legs between picked points ("LP")
   // into m_elements, their summed length into m_totalLength, and the first
-  // picked point into m_curX, m_curY (0, 0 without one). A missing file is
+  // picked point into m_cur (0, 0 without one). A missing file is
   // reported and leaves the model empty; the job goes on.
   void ReadSelection();
 
-  // Puts m_elements into path order in m_path, starting at m_curX, m_curY
-  // (see ChainElements), and leaves m_curX, m_curY at the path's far end.
+  // Puts m_elements into path order in m_path, starting at m_cur
+  // (see ChainElements), and leaves m_cur at the path's far end.
   // When an element is left over, shows "不連続線があります" and sets m_stop.
   // m_elements is empty afterwards.
   void ChainPath();
@@ -52,8 +52,7 @@ class CKessraDoc : public CDocument {
   // Reads the options, then places a point every m_pitch along m_path into
   // m_marks, with the remainder carried from one element to the next
   // (starting at half a pitch in tick and wave modes), and in tick, band
-  // and wave modes each point's left and right point. In wave mode it first
-  // puts the start record into m_elements. A point beyond an element's end
+  // and wave modes each point's left and right point. A point beyond an element's end
   // by at most 1e-8 still belongs to that element. A point on an element of
   // length 0 lies at its start, with its left and right points on it when
   // the element is straight. Sets m_stop after "分割条件が　？" when the
@@ -76,40 +75,13 @@ class CKessraDoc : public CDocument {
   // characters; a width of 0 is reported with ReportBadCondition.
   void ReadWaveWidth();
 
-  // Wave mode: appends to m_elements, behind the start record, one arc
-  // record per layout point: around its left point for even-numbered
-  // points, around its right point for odd ones, with the points where the
-  // lines between the arcs arrive and depart and the arc's angles. Shows
-  // "巾が狭すぎます　！" and sets m_stop when the width leaves no room for
-  // the arcs between two points, "巾が狭すぎます　！！" when a diagonal
-  // between two points on a picked leg or an arc is too short for the
-  // radius. A picked leg or arc carrying only the path's last point is set
-  // up as if the path ran straight on for one more pitch.
-  void BuildWave();
-
-  // The point, relative to a circle of radius m_radius, where a line
-  // through the point `v` (relative to the centre, outside the circle)
-  // touches the circle: with side 1 on the left of the ray from the centre
-  // toward v, with side 2 on its right, whatever the direction of v.
-  // REQUIRES: |v| > m_radius (the callers check it).
-  CPoint2D TangentPoint(const CPoint2D& v, int side) const;
-
-  // The local vector `local` (x along, y across) in the drawing: along the
-  // unit vector of `direction` and across it toward its left. A zero
-  // direction is taken as +x.
-  static CPoint2D MapToFrame(const CPoint2D& local, const CPoint2D& direction);
-
-  // Wave mode: where two consecutive arcs lie on different path elements,
-  // replaces the line between them by the one that touches both and crosses
-  // the segment between their centres at its middle, and the arcs' angles
-  // at its ends. Centres closer than two radii keep their arcs; each such
-  // corner shows "ｺｰﾅｰ処理できません　！！" (the job goes on).
-  void JoinCorners();
-
-  // Wave mode: the lead-in line from the path's start, the arcs and the
-  // lines between them, and the pitch, width and radius in the option's
+  // Wave mode: builds the wave (CKessraWave) on the layout points and joins
+  // its corners, showing "ｺｰﾅｰ処理できません　！！" for each corner it cannot
+  // join, then writes the lead-in line from the path's start, the arcs and
+  // the lines between them, and the pitch, width and radius in the option's
   // units. Without any arc (a path shorter than half a pitch), only that
-  // comment line.
+  // comment line. When the wave cannot be built it shows why, sets m_stop
+  // and writes nothing.
   void WriteWave();
 
   // Division modes: writes a point mark per layout point and the pitch.
@@ -127,8 +99,9 @@ class CKessraDoc : public CDocument {
   // (m_pitch and m_width are divided by the scale).
   void WriteBand();
 
-  double m_curY = 0.0;
-  double m_curX = 0.0;
+  // The current chaining point: the first picked point after reading, the
+  // path's far end after chaining.
+  CPoint2D m_cur;
   std::string m_option;
   double m_width = 0.0;
   double m_pitch = 0.0;
@@ -160,25 +133,6 @@ class CKessraDoc : public CDocument {
   void ReadWave(const std::string& rest);
   // Whether m_pitch lets the layout end.
   bool PitchIsUsable() const;
-
-  // The wave set-up of a picked leg or an arc, measured between its first
-  // two layout points: the touching points T1, T2 in the local frame of the
-  // first and their angles in degrees. False when a half-diagonal is too
-  // short for the radius.
-  struct CWaveTangents {
-    CPoint2D first, second;
-    double firstAngle = 0.0, secondAngle = 0.0;
-  };
-  bool SetUpTangents(size_t i, CWaveTangents& tangents) const;
-  // The vector from the right to the left point of layout point i, across
-  // the path toward its left; where they coincide (a wave width of one
-  // diameter), the path's own left-hand direction at the point.
-  CPoint2D AcrossAt(size_t i) const;
-  // The arc record of layout point i on a selected line segment, with the
-  // touching point `tangent` and its angle `alpha` of the straight wave.
-  CPathElement LineArcRecord(size_t i, const CPoint2D& tangent, double alpha) const;
-  // The arc record of layout point i on a picked leg or an arc.
-  CPathElement TurningArcRecord(size_t i, const CWaveTangents& tangents) const;
 
   // The closing comment of the tick and band modes: m_pitch and m_width,
   // divided by the scale into the units of the option.

@@ -37,23 +37,14 @@ int64_t CellOf(double coordinate) {
   return static_cast<int64_t>(std::floor(coordinate * kCellsPerUnit));
 }
 
-bool IsTaken(const CPathElement& element) {
-  return element.m_slot[CPathElement::kTaken] == CPathElement::kTakenMark;
-}
-
 // Turns an element around: it now starts where it ended.
 void Reverse(CPathElement& element) {
-  std::swap(element.m_slot[CPathElement::kX1], element.m_slot[CPathElement::kX2]);
-  std::swap(element.m_slot[CPathElement::kY1], element.m_slot[CPathElement::kY2]);
-  if (element.m_kind == "C") element.m_kind = "-C";
+  std::swap(element.m_start, element.m_end);
+  if (element.m_kind == PathKind::kArc) element.m_kind = PathKind::kReversedArc;
 }
 
-double EndX(const CPathElement& element, int end) {
-  return element.m_slot[end == 0 ? CPathElement::kX1 : CPathElement::kX2];
-}
-double EndY(const CPathElement& element, int end) {
-  return element.m_slot[end == 0 ? CPathElement::kY1 : CPathElement::kY2];
-}
+// The start (end 0) or the end (end 1) of an element.
+const CPoint2D& EndPoint(const CPathElement& element, int end) { return end == 0 ? element.m_start : element.m_end; }
 
 // The ends of all elements, grouped by cell and, within a cell, in the
 // order of the element index (a start before the end of the same element),
@@ -70,11 +61,11 @@ class CEndIndex {
     // Count the ends of each cell, then give each cell its run of m_ends and
     // fill the runs in element order.
     for (size_t i = 0; i < elements.size(); ++i) {
-      m_taken[i] = IsTaken(elements[i]);
+      m_taken[i] = elements[i].m_taken;
       for (int end = 0; end < 2; ++end) {
-        double x = EndX(elements[i], end), y = EndY(elements[i], end);
-        if (!std::isfinite(x) || !std::isfinite(y)) continue;  // touches nothing
-        size_t cell = FindOrAddCell(CellOf(x), CellOf(y));
+        const CPoint2D& p = EndPoint(elements[i], end);
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;  // touches nothing
+        size_t cell = FindOrAddCell(CellOf(p.x), CellOf(p.y));
         m_cellOfEnd[i * 2 + static_cast<size_t>(end)] = cell;
         ++m_cells[cell].end;
       }
@@ -90,26 +81,26 @@ class CEndIndex {
       for (int end = 0; end < 2; ++end) {
         size_t cell = m_cellOfEnd[i * 2 + static_cast<size_t>(end)];
         if (cell == kNoCell) continue;
-        m_ends[m_cells[cell].end++] = {static_cast<uint32_t>(i), EndX(elements[i], end), EndY(elements[i], end)};
+        m_ends[m_cells[cell].end++] = {static_cast<uint32_t>(i), EndPoint(elements[i], end)};
       }
     }
   }
 
   // The lowest index of an untaken element with an end in the window of
-  // (x, y), or -1 when there is none.
-  long long FindTouching(double x, double y) {
-    if (!std::isfinite(x) || !std::isfinite(y)) return -1;
+  // `p`, or -1 when there is none.
+  long long FindTouching(const CPoint2D& p) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return -1;
     uint32_t best = UINT32_MAX;
     // At most two cells each way (never more, even where rounding or the
     // far cells could make the numbers jump).
-    int64_t firstX = CellOf(x - kReach), firstY = CellOf(y - kReach);
-    int64_t lastX = std::min(CellOf(x + kReach), firstX + 1);
-    int64_t lastY = std::min(CellOf(y + kReach), firstY + 1);
+    int64_t firstX = CellOf(p.x - kReach), firstY = CellOf(p.y - kReach);
+    int64_t lastX = std::min(CellOf(p.x + kReach), firstX + 1);
+    int64_t lastY = std::min(CellOf(p.y + kReach), firstY + 1);
     for (int64_t cellX = firstX; cellX <= lastX; ++cellX) {
       for (int64_t cellY = firstY; cellY <= lastY; ++cellY) {
         size_t cell = FindCell(cellX, cellY);
         if (cell == kNoCell) continue;
-        uint32_t first = FirstTouchingIn(m_cells[cell], x, y);
+        uint32_t first = FirstTouchingIn(m_cells[cell], p);
         if (first < best) best = first;
       }
     }
@@ -132,7 +123,7 @@ class CEndIndex {
   // only when it is taken, and from then on its ends are dead.
   struct End {
     uint32_t element;
-    double x, y;
+    CPoint2D point;
   };
   // A slot of the open-addressing table of cells, keyed by the cell numbers.
   struct Cell {
@@ -189,11 +180,11 @@ class CEndIndex {
     cell.dead = 0;
   }
 
-  uint32_t FirstTouchingIn(Cell& cell, double x, double y) {
+  uint32_t FirstTouchingIn(Cell& cell, const CPoint2D& p) {
     DropDeadEnds(cell);
     for (uint32_t i = cell.begin; i < cell.end; ++i) {
       const End& end = m_ends[i];
-      if (!IsDead(end) && PointTouches(end.x, end.y, x, y)) return end.element;
+      if (!IsDead(end) && PointTouches(end.point, p)) return end.element;
     }
     return UINT32_MAX;
   }
@@ -206,24 +197,20 @@ class CEndIndex {
 
 }  // namespace
 
-bool PointTouches(double x, double y, double curX, double curY) {
-  return fmath::Square(x - curX) < kWindow && fmath::Square(y - curY) < kWindow;
+bool PointTouches(const CPoint2D& p, const CPoint2D& current) {
+  return fmath::Square(p.x - current.x) < kWindow && fmath::Square(p.y - current.y) < kWindow;
 }
 
-void ChainElements(std::vector<CPathElement>& elements, double& curX, double& curY,
-                   std::vector<CPathElement>& path) {
+void ChainElements(std::vector<CPathElement>& elements, CPoint2D& current, std::vector<CPathElement>& path) {
   CEndIndex index(elements);
   for (;;) {
-    long long found = index.FindTouching(curX, curY);
+    long long found = index.FindTouching(current);
     if (found < 0) return;
     CPathElement& element = elements[static_cast<size_t>(found)];
-    if (!PointTouches(element.m_slot[CPathElement::kX1], element.m_slot[CPathElement::kY1], curX, curY)) {
-      Reverse(element);
-    }
+    if (!PointTouches(element.m_start, current)) Reverse(element);
     path.push_back(element);
-    curX = element.m_slot[CPathElement::kX2];
-    curY = element.m_slot[CPathElement::kY2];
-    element.m_slot[CPathElement::kTaken] = CPathElement::kTakenMark;
+    current = element.m_end;
+    element.m_taken = true;
     index.NoteTaken(static_cast<size_t>(found));
   }
 }

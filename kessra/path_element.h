@@ -1,78 +1,54 @@
 // The records of Kessra's model: the elements of the path (selected line
 // segments, legs between picked points, arcs) and the points laid out along
-// it. Both are fixed arrays of double slots, numbered as the job's stages
-// use them; the named slot numbers below are those uses.
+// it.
 #ifndef KESSRA_PATH_ELEMENT_H_
 #define KESSRA_PATH_ELEMENT_H_
 
-#include <string>
+#include <cstddef>
 
-// One element of the path, or in wave mode the start record and the arc
-// records. The kind says what it is: "L" a selected line segment, "LP" a leg
-// between two picked points, "C" an arc walked counter-clockwise, "-C" an arc
-// walked clockwise (its end points swapped), "" a wave record.
-class CPathElement {
- public:
-  static constexpr int kSlotCount = 20;
-  enum Slot {
-    kTaken = 0,  // 9999.0 once the chaining has taken the element
-    kX1 = 1,     // start point; on an arc the point at the angle walked from
-    kY1 = 2,
-    kX2 = 3,  // end point
-    kY2 = 4,
-    kSweep = 5,  // arc: end angle less start angle, 0 to 360 degrees
-    kLength = 9,
-    kMarkElement = 10,  // wave record: index in the path of its layout point
-    kCenterX = 11,
-    kCenterY = 12,
-    kRadius = 13,
-    kStartAngle = 14,  // degrees, rotation included
-    kEndAngle = 15,
-    kField6 = 16,    // the sixth number of the "ci" line, kept unused
-    kRotation = 17,  // degrees, already added to both angles
-  };
-  // A wave record keeps the point where the wave arrives at its arc in the
-  // start slots and the point where it departs in the end slots.
-  static constexpr int kArrivalX = kX1;
-  static constexpr int kArrivalY = kY1;
-  static constexpr int kDepartureX = kX2;
-  static constexpr int kDepartureY = kY2;
-  // The value of the taken slot once the chaining has taken the element.
-  static constexpr double kTakenMark = 9999.0;
+#include "frame/point2d.h"
 
-  CPathElement() = default;
-  virtual ~CPathElement() = default;
-  CPathElement(const CPathElement&) = default;
-  CPathElement& operator=(const CPathElement&) = default;
+// What an element of the path is, and so how a point along it is found.
+enum class PathKind {
+  // A picked point read before any first picked point, segment or arc: it is
+  // chained like the others but carries no layout point.
+  kNone,
+  kSegment,      // a line segment selected in the host
+  kLeg,          // a leg between two consecutive picked points
+  kArc,          // an arc walked counter-clockwise, from its start angle
+  kReversedArc,  // an arc walked clockwise, back from its end angle
+};
 
-  // Every slot 0.0 and the kind empty, as a new element.
-  void Clear() { *this = CPathElement(); }
+// Whether points are laid out along an element as along a straight line.
+inline bool IsStraight(PathKind kind) { return kind == PathKind::kSegment || kind == PathKind::kLeg; }
+inline bool IsArc(PathKind kind) { return kind == PathKind::kArc || kind == PathKind::kReversedArc; }
 
-  double m_slot[kSlotCount] = {};
-  std::string m_kind;
+// One element of the path. The arc fields mean something for the arc kinds
+// only; a leg read right after an arc takes the arc's kind and these fields
+// with it, as the selection reading has always done.
+struct CPathElement {
+  PathKind m_kind = PathKind::kNone;
+  // Where the element is walked from and to; on an arc the points at its
+  // start and end angles (swapped once the arc is reversed).
+  CPoint2D m_start;
+  CPoint2D m_end;
+  double m_length = 0.0;
+  CPoint2D m_center;
+  double m_radius = 0.0;
+  double m_startAngle = 0.0;  // degrees, the rotation of the "ci" line included
+  double m_endAngle = 0.0;
+  double m_sweep = 0.0;  // end angle less start angle, 0 to 360 degrees
+  // Set once the chaining has taken the element into the path.
+  bool m_taken = false;
 };
 
 // One layout point with its left and right points (half the width across
 // the path on either side; set in the tick, band and wave modes only).
-class CPitchPoint {
- public:
-  static constexpr int kSlotCount = 10;
-  enum Slot {
-    kX = 1,
-    kY = 2,
-    kLeftX = 3,
-    kLeftY = 4,
-    kRightX = 5,
-    kRightY = 6,
-    kElement = 9,  // index in the path of the element the point lies on
-  };
-
-  CPitchPoint() = default;
-  virtual ~CPitchPoint() = default;
-  CPitchPoint(const CPitchPoint&) = default;
-  CPitchPoint& operator=(const CPitchPoint&) = default;
-
-  double m_slot[kSlotCount] = {};
+struct CPitchPoint {
+  CPoint2D m_point;
+  CPoint2D m_left;
+  CPoint2D m_right;
+  size_t m_element = 0;  // index in the path of the element the point lies on
 };
 
 #endif  // KESSRA_PATH_ELEMENT_H_

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame/angle_units.h"
 #include "frame/field_list.h"
 #include "frame/fmath.h"
 #include "frame/result_file.h"
@@ -9,12 +10,6 @@
 #include "lumo/lumo_messages.h"
 
 namespace {
-
-// π and 2π as the corner formula has always taken them.
-constexpr double kPi = 3.14159265;
-constexpr double kTwoPi = 6.2831853;
-// Degrees per radian, 180 / 3.14159265.
-constexpr double kDegreesPerRadian = 57.29577957855229;
 
 // Every ".." becomes ",", left to right: "/1...5" gives "/1,.5".
 std::string JoinDoubleDots(std::string text) {
@@ -25,36 +20,28 @@ std::string JoinDoubleDots(std::string text) {
 }
 
 // The direction from `from` to `to`, in radians.
-double Direction(const CBandPoint& from, const CBandPoint& to) {
-  return fmath::Atan2(to.y - from.y, to.x - from.x);
+double Direction(const CPoint2D& from, const CPoint2D& to) { return fmath::Atan2(to.y - from.y, to.x - from.x); }
+
+// The normal of length `width` turned to the direction `angle` (radians).
+CPoint2D NormalAt(double angle, double width) {
+  return Rotate(CPoint2D(0.0, width), fmath::Sin(angle), fmath::Cos(angle));
 }
 
-// The point `p` moved by the vector `v`.
-CBandPoint Offset(const CBandPoint& p, const CBandPoint& v) { return CBandPoint(p.x + v.x, p.y + v.y); }
-
-// Midway between the ends of two offset vectors at `p`.
-CBandPoint CentreBetween(const CBandPoint& right, const CBandPoint& left, const CBandPoint& p) {
-  return CBandPoint((right.x + left.x) * 0.5 + p.x, (right.y + left.y) * 0.5 + p.y);
-}
-
-void PrintSegment(CResultFile& file, const CBandPoint& from, const CBandPoint& to) {
-  file.Print("%f %f %f %f\n", {from.x, from.y, to.x, to.y});
+// The vector of length `length` along the direction `angle` (radians).
+CPoint2D AlongAt(double angle, double length) {
+  return Rotate(CPoint2D(length, 0.0), fmath::Sin(angle), fmath::Cos(angle));
 }
 
 }  // namespace
 
-bool CLumoDoc::OnNewDocument() {
-  if (!CheckOptions()) {
-    Context().ShowMessage(lumo_messages::kBadOption, MessageIcon::kQuestion);
-    return true;
-  }
+void CLumoDoc::OnNewDocument() {
+  if (ReadOptions() == StageResult::kStop) return;
   ReadSelection();
   BuildBand();
   WriteResult();
-  return true;
 }
 
-bool CLumoDoc::CheckOptions() {
+StageResult CLumoDoc::ReadOptions() {
   std::string option;
   if (Context().ArgumentCount() == 2) option = Context().Argument(1);
   if (Context().ArgumentCount() > 2) option = Context().Argument(2);
@@ -64,7 +51,9 @@ bool CLumoDoc::CheckOptions() {
   m_strCap = fields[2];
   m_width1 = CFieldList::ParseRealOrMarker(fields[0]);
   m_width2 = CFieldList::ParseRealOrMarker(fields[1]);
-  return m_width1 != CFieldList::kMarker && m_width2 != CFieldList::kMarker;
+  if (m_width1 != CFieldList::kMarker && m_width2 != CFieldList::kMarker) return StageResult::kGoOn;
+  Context().ShowMessage(lumo_messages::kBadOption, MessageIcon::kQuestion);
+  return StageResult::kStop;
 }
 
 void CLumoDoc::ReadSelection() {
@@ -77,86 +66,81 @@ void CLumoDoc::ReadSelection() {
 
 void CLumoDoc::BuildBand() {
   if (m_points.size() < 2) return;
-  OffsetVectors(m_width1);
-  m_left = m_right;
-  m_right.clear();
-  OffsetVectors(m_width2);
-  for (CBandPoint& v : m_right) {
-    v.x = v.x * -1.0;
-    v.y = v.y * -1.0;
-  }
+  m_directions = SegmentDirections(m_points);
+  m_left = OffsetVectors(m_directions, m_width1);
+  m_right = OffsetVectors(m_directions, m_width2);
+  for (CPoint2D& v : m_right) v = -1.0 * v;
 }
 
-void CLumoDoc::OffsetVectors(double width) {
-  const size_t n = m_points.size();
-  const CBandPoint normal(0.0, width);
-  m_right.push_back(Rotate(normal, Direction(m_points[0], m_points[1])));
-  ComputeAngles();
-  for (size_t i = 1; i + 1 < n; ++i) {
+std::vector<double> CLumoDoc::SegmentDirections(const std::vector<CPoint2D>& points) {
+  std::vector<double> directions;
+  for (size_t i = 0; i + 1 < points.size(); ++i) directions.push_back(Direction(points[i], points[i + 1]));
+  return directions;
+}
+
+std::vector<CPoint2D> CLumoDoc::OffsetVectors(const std::vector<double>& directions, double width) {
+  std::vector<CPoint2D> vectors;
+  vectors.push_back(NormalAt(directions.front(), width));
+  for (size_t i = 1; i < directions.size(); ++i) {
     // The mitre: along the bisector of the two segments' left normals, long
     // enough that both offset segments meet at its end.
-    double q = m_points[i - 1].angle + kPi;
-    double b = m_points[i].angle;
-    if (b < 0.0) b = b + kTwoPi;
-    double beta = (b + q) * 0.5 - kPi;
-    double h = std::fabs(((q - b) + kPi) * 0.5);
-    m_right.emplace_back(width * fmath::Cos(beta) / fmath::Cos(h), width * fmath::Sin(beta) / fmath::Cos(h));
+    double q = directions[i - 1] + kPiShort;
+    double b = directions[i];
+    if (b < 0.0) b = b + kTwoPiShort;
+    double beta = (b + q) * 0.5 - kPiShort;
+    double h = std::fabs(((q - b) + kPiShort) * 0.5);
+    vectors.emplace_back(width * fmath::Cos(beta) / fmath::Cos(h), width * fmath::Sin(beta) / fmath::Cos(h));
   }
-  m_right.push_back(Rotate(normal, Direction(m_points[n - 2], m_points[n - 1])));
-}
-
-void CLumoDoc::ComputeAngles() {
-  for (size_t i = 0; i + 1 < m_points.size(); ++i) {
-    m_points[i].angle = Direction(m_points[i], m_points[i + 1]);
-  }
-}
-
-CBandPoint CLumoDoc::Rotate(CBandPoint v, double angle) const {
-  double c = fmath::Cos(angle);
-  double s = fmath::Sin(angle);
-  return CBandPoint(c * v.x - s * v.y, c * v.y + s * v.x);
+  vectors.push_back(NormalAt(directions.back(), width));
+  return vectors;
 }
 
 void CLumoDoc::WriteResult() {
   CResultFile file(Context());
   if (!file.Create()) return;
   if (m_points.size() >= 2) {
-    if (m_strCap == "2") WriteHalfCircles(file);
-    WriteEdges(file);
+    std::vector<CPoint2D> left = m_left;
+    std::vector<CPoint2D> right = m_right;
+    if (m_strCap == "2") {
+      double radius = std::fabs((m_width2 + m_width1) * 0.5);
+      PullEndsInward(radius, left, right);
+      WriteHalfCircles(file, radius, left, right);
+    }
+    WriteEdges(file, left, right);
     if (m_strCap == "1") WriteStraightEnds(file);
   }
   file.Print(lumo_messages::kWidthLineFormat, {m_width1, m_width2});
   file.Close();
 }
 
-void CLumoDoc::WriteHalfCircles(CResultFile& file) {
-  const size_t last = m_points.size() - 1;
-  double rr = std::fabs((m_width2 + m_width1) * 0.5);
-
-  CBandPoint v = Rotate(CBandPoint(rr, 0.0), m_points[0].angle);
-  m_left[0] = Offset(m_left[0], v);
-  m_right[0] = Offset(m_right[0], v);
-  CBandPoint centre = CentreBetween(m_right[0], m_left[0], m_points[0]);
-  file.Print("ci %f %f %f %d %d %d %f\n",
-             {centre.x, centre.y, rr, 90, 270, 1, m_points[0].angle * kDegreesPerRadian});
-
-  v = Rotate(CBandPoint(rr, 0.0), m_points[last - 1].angle);
-  m_left[last] = CBandPoint(m_left[last].x - v.x, m_left[last].y - v.y);
-  m_right[last] = CBandPoint(m_right[last].x - v.x, m_right[last].y - v.y);
-  centre = CentreBetween(m_right[last], m_left[last], m_points[last]);
-  file.Print("ci %f %f %f %d %d %d %f\n",
-             {centre.x, centre.y, rr, 270, 90, 1, m_points[last - 1].angle * kDegreesPerRadian});
+void CLumoDoc::PullEndsInward(double radius, std::vector<CPoint2D>& left, std::vector<CPoint2D>& right) const {
+  CPoint2D atStart = AlongAt(m_directions.front(), radius);
+  left.front() = left.front() + atStart;
+  right.front() = right.front() + atStart;
+  CPoint2D atEnd = AlongAt(m_directions.back(), radius);
+  left.back() = left.back() - atEnd;
+  right.back() = right.back() - atEnd;
 }
 
-void CLumoDoc::WriteEdges(CResultFile& file) {
+void CLumoDoc::WriteHalfCircles(CResultFile& file, double radius, const std::vector<CPoint2D>& left,
+                                const std::vector<CPoint2D>& right) const {
+  CPoint2D centre = 0.5 * (right.front() + left.front()) + m_points.front();
+  file.Print("ci %f %f %f %d %d %d %f\n",
+             {centre.x, centre.y, radius, 90, 270, 1, m_directions.front() * kDegreesPerRadianShort});
+  centre = 0.5 * (right.back() + left.back()) + m_points.back();
+  file.Print("ci %f %f %f %d %d %d %f\n",
+             {centre.x, centre.y, radius, 270, 90, 1, m_directions.back() * kDegreesPerRadianShort});
+}
+
+void CLumoDoc::WriteEdges(CResultFile& file, const std::vector<CPoint2D>& left,
+                          const std::vector<CPoint2D>& right) const {
   for (size_t i = 0; i + 1 < m_points.size(); ++i) {
-    PrintSegment(file, Offset(m_points[i], m_left[i]), Offset(m_points[i + 1], m_left[i + 1]));
-    PrintSegment(file, Offset(m_points[i], m_right[i]), Offset(m_points[i + 1], m_right[i + 1]));
+    file.PrintSegment(m_points[i] + left[i], m_points[i + 1] + left[i + 1]);
+    file.PrintSegment(m_points[i] + right[i], m_points[i + 1] + right[i + 1]);
   }
 }
 
-void CLumoDoc::WriteStraightEnds(CResultFile& file) {
-  const size_t last = m_points.size() - 1;
-  PrintSegment(file, Offset(m_points[0], m_left[0]), Offset(m_points[0], m_right[0]));
-  PrintSegment(file, Offset(m_points[last], m_left[last]), Offset(m_points[last], m_right[last]));
+void CLumoDoc::WriteStraightEnds(CResultFile& file) const {
+  file.PrintSegment(m_points.front() + m_left.front(), m_points.front() + m_right.front());
+  file.PrintSegment(m_points.back() + m_left.back(), m_points.back() + m_right.back());
 }

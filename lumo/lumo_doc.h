@@ -9,54 +9,41 @@
 #include <vector>
 
 #include "frame/document.h"
+#include "frame/point2d.h"
 
 class CResultFile;
-
-// A path point (with the direction of the segment that starts at it) or an
-// offset vector (angle unused), in drawing units.
-class CBandPoint {
- public:
-  CBandPoint() = default;
-  CBandPoint(double xValue, double yValue) : y(yValue), x(xValue) {}
-  virtual ~CBandPoint() = default;
-  CBandPoint(const CBandPoint&) = default;
-  CBandPoint& operator=(const CBandPoint&) = default;
-
-  // Radians counter-clockwise from +x; 0 until ComputeAngles sets it.
-  double angle = 0.0;
-  double y = 0.0;
-  double x = 0.0;
-};
 
 class CLumoDoc : public CDocument {
  public:
   explicit CLumoDoc(CToolContext& context) : CDocument(context) {}
 
-  // CheckOptions; when the option is invalid, shows "オプションが？" with the
-  // question icon and reads and writes nothing. Otherwise ReadSelection,
-  // BuildBand and WriteResult.
-  bool OnNewDocument() override;
+  // ReadOptions, ReadSelection, BuildBand, WriteResult; an invalid option
+  // ends the job before anything is read or written.
+  void OnNewDocument() override;
 
   // Reads the option (the only argument, or the second of two or more) as
   // "/<width1>..<width2>..<style>", ".." and "," both separating the fields,
-  // into m_width1, m_width2 and m_strCap. True when both widths are numbers
-  // (only "0" writes zero; "0.0", empty text and letters are no numbers).
-  bool CheckOptions();
+  // into m_width1, m_width2 and m_strCap. Unless both widths are numbers
+  // (only "0" writes zero; "0.0", empty text and letters are no numbers),
+  // shows "オプションが？" with the question icon and stops the job.
+  StageResult ReadOptions();
   // Appends a path point for every selection line whose key begins with
   // "hp", in file order. A missing file is reported and leaves no point.
   void ReadSelection();
-  // Fills m_left and m_right with one offset vector per path point. A path
-  // of fewer than two points gets none.
+  // Fills m_directions with the direction of each segment of the path, and
+  // m_left and m_right with one offset vector per path point. A path of
+  // fewer than two points gets none of them.
   void BuildBand();
-  // Appends one offset vector of length `width` (to the left for a positive
-  // width) per path point to m_right: the plain normal at both ends, the
-  // mitre at every inner point. Needs at least two path points.
-  void OffsetVectors(double width);
-  // Sets the angle of every path point but the last to the direction of the
-  // segment that starts there (0 for two equal points).
-  void ComputeAngles();
-  // `v` turned counter-clockwise about the origin by `angle` radians.
-  CBandPoint Rotate(CBandPoint v, double angle) const;
+
+  // The direction, in radians, of each segment of `points`: from point i to
+  // point i + 1 (0 for two equal points). One fewer than the points.
+  static std::vector<double> SegmentDirections(const std::vector<CPoint2D>& points);
+  // One offset vector of length `width` (to the left for a positive width)
+  // per point of a path whose segments have the given `directions`: the
+  // plain normal at both ends, the mitre at every inner point.
+  // REQUIRES: at least one direction.
+  static std::vector<CPoint2D> OffsetVectors(const std::vector<double>& directions, double width);
+
   // Creates the result file and writes the half circles (style "2"), the two
   // edges, the straight ends (style "1") and the message line with the
   // widths. A path of fewer than two points gives the message line alone.
@@ -66,16 +53,23 @@ class CLumoDoc : public CDocument {
   std::string m_strCap;
   double m_width1 = 0.0;
   double m_width2 = 0.0;
-  std::vector<CBandPoint> m_points;
-  std::vector<CBandPoint> m_left;
-  std::vector<CBandPoint> m_right;
+  std::vector<CPoint2D> m_points;
+  // Radians counter-clockwise from +x of the segment that starts at each
+  // path point but the last.
+  std::vector<double> m_directions;
+  std::vector<CPoint2D> m_left;
+  std::vector<CPoint2D> m_right;
 
  private:
-  // Moves both edges' ends inward by the half width and writes the half
-  // circle at each end of the path.
-  void WriteHalfCircles(CResultFile& file);
-  void WriteEdges(CResultFile& file);
-  void WriteStraightEnds(CResultFile& file);
+  // The offset vectors of both edges as drawn with half-circle ends: each
+  // edge's ends moved inward along the path by the circles' radius.
+  void PullEndsInward(double radius, std::vector<CPoint2D>& left, std::vector<CPoint2D>& right) const;
+  // Writes the half circle of `radius` at each end of the path, between the
+  // (pulled-in) ends of the two edges.
+  void WriteHalfCircles(CResultFile& file, double radius, const std::vector<CPoint2D>& left,
+                        const std::vector<CPoint2D>& right) const;
+  void WriteEdges(CResultFile& file, const std::vector<CPoint2D>& left, const std::vector<CPoint2D>& right) const;
+  void WriteStraightEnds(CResultFile& file) const;
 };
 
 #endif  // LUMO_LUMO_DOC_H_

@@ -5,11 +5,11 @@
 #include "frame/selection_file.h"
 #include "madrel/madrel_messages.h"
 
-bool CMadrelDoc::OnNewDocument() {
+void CMadrelDoc::OnNewDocument() {
   ReadSelection();
+  if (ReadOptions() == StageResult::kStop) return;
   BuildHatching();
   WriteResult();
-  return true;
 }
 
 void CMadrelDoc::ReadSelection() {
@@ -24,19 +24,20 @@ void CMadrelDoc::ReadSelection() {
   });
 }
 
-void CMadrelDoc::BuildHatching() {
+StageResult CMadrelDoc::ReadOptions() {
   m_fields.SplitFields(TextFrom(Context().Argument(1), 1), ".");
-  int count = CFieldList::ParseCode(m_fields[0]);
-  double ratio = CFieldList::ParseReal("0." + m_fields[1]);
-  if (count > kMaxCount) {
-    m_rejected = true;
-    Context().ShowMessage(madrel_messages::kCountTooLarge, MessageIcon::kError);
-    return;
-  }
-  DivideToward(m_pt1, ratio, count);
+  m_count = CFieldList::ParseCode(m_fields[0]);
+  m_ratio = CFieldList::ParseReal("0." + m_fields[1]);
+  if (m_count <= kMaxCount) return StageResult::kGoOn;
+  Context().ShowMessage(madrel_messages::kCountTooLarge, MessageIcon::kError);
+  return StageResult::kStop;
+}
+
+void CMadrelDoc::BuildHatching() {
+  DivideToward(m_pt1, m_ratio, m_count);
   m_list1 = m_work;
   m_work.clear();
-  DivideToward(m_pt2, ratio, count);
+  DivideToward(m_pt2, m_ratio, m_count);
   m_list2 = m_work;
 }
 
@@ -70,7 +71,6 @@ void CMadrelDoc::DivideToward(CPoint2D start, double ratio, int count) {
 }
 
 void CMadrelDoc::WriteResult() {
-  if (m_rejected) return;
   CResultFile file(Context());
   if (!file.Create()) return;
   for (size_t i = 0; i < m_list1.size(); ++i) {

@@ -17,12 +17,17 @@ class CMadrelDoc : public CDocument {
 
   explicit CMadrelDoc(CToolContext& context) : CDocument(context) {}
 
-  // ReadSelection, BuildHatching, WriteResult; every stage runs.
-  bool OnNewDocument() override;
+  // ReadSelection, ReadOptions, BuildHatching, WriteResult; a rejected
+  // count ends the job before anything is written.
+  void OnNewDocument() override;
 
   // Reads "hp1-", "hp2" and "hp3" of the selection file into P1, P2, P3.
   void ReadSelection();
-  // Reads the option "/<count>[.<ratio digits>]" and fills both lists.
+  // Reads the option "/<count>[.<ratio digits>]" into m_count and m_ratio.
+  // A count above kMaxCount shows "分割数が多すぎます" with the error icon
+  // and stops the job.
+  StageResult ReadOptions();
+  // Fills both lists with the division points of m_count and m_ratio.
   void BuildHatching();
   // Appends the division points from `start` toward P3 to m_work: equal
   // steps when `ratio` is 0 (count points, P3 excluded), geometric steps
@@ -38,10 +43,9 @@ class CMadrelDoc : public CDocument {
   CPoint2D m_pt1;
   CPoint2D m_pt2;
   CPoint2D m_pt3;
-
- private:
-  // Set when the count was rejected: nothing is written then.
-  bool m_rejected = false;
+  int m_count = 0;
+  // 0 for equal steps, else the factor of each step over the one before.
+  double m_ratio = 0.0;
 };
 
 #endif  // MADREL_MADREL_DOC_H_

@@ -4,7 +4,6 @@
 #define TESTS_SUPPORT_TOOL_FIXTURE_H_
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "frame/tool_context.h"
@@ -41,6 +40,39 @@ class CTempFolder {
   std::string m_path;
 };
 
+// One job of Document's tool on a fresh temporary folder, for tests that
+// run its stages one by one and look at the model between them, or run the
+// whole job.
+template <class Document>
+class CJobFixture {
+ public:
+  // `options` are the arguments after the program path; "temp.txt" holds
+  // `selection` (no file when it is nullptr).
+  CJobFixture(const std::vector<std::string>& options, const char* selection)
+      : m_context(WithProgramPath(options), m_folder.Path(), m_sink), m_doc(m_context) {
+    if (selection != nullptr) m_folder.WriteFile("temp.txt", selection);
+  }
+
+  Document& Doc() { return m_doc; }
+  const CTempFolder& Folder() const { return m_folder; }
+  const std::vector<CapturedMessage>& Messages() const { return m_sink.m_messages; }
+  bool ResultExists() const { return m_folder.Exists("jwc_temp.txt"); }
+  // The bytes of "jwc_temp.txt"; empty text when there is none.
+  std::string Result() const { return m_folder.ReadFile("jwc_temp.txt"); }
+
+ private:
+  static std::vector<std::string> WithProgramPath(const std::vector<std::string>& options) {
+    std::vector<std::string> arguments{"tool"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    return arguments;
+  }
+
+  CTempFolder m_folder;
+  CCapturingSink m_sink;
+  CToolContext m_context;
+  Document m_doc;
+};
+
 // The outcome of one job.
 struct JobRun {
   std::vector<CapturedMessage> messages;
@@ -48,26 +80,16 @@ struct JobRun {
   std::string result;  // bytes of jwc_temp.txt
 };
 
-// Runs Document's job with `options` (the arguments after the program path)
-// on a folder whose "temp.txt" holds `selection` (no file when `selection` is
-// nullptr). `prepare` may add files to the folder first.
+// Runs Document's whole job with `options` (the arguments after the program
+// path) on a folder whose "temp.txt" holds `selection` (no file when
+// `selection` is nullptr). `prepare` may add files to the folder first.
 template <class Document>
 JobRun RunJob(const std::vector<std::string>& options, const char* selection,
               void (*prepare)(const CTempFolder&) = nullptr) {
-  CTempFolder folder;
-  if (selection != nullptr) folder.WriteFile("temp.txt", selection);
-  if (prepare != nullptr) prepare(folder);
-  std::vector<std::string> arguments{"tool"};
-  arguments.insert(arguments.end(), options.begin(), options.end());
-  CCapturingSink sink;
-  CToolContext context(arguments, folder.Path(), sink);
-  Document document(context);
-  document.OnNewDocument();
-  JobRun run;
-  run.messages = std::move(sink.m_messages);
-  run.resultExists = folder.Exists("jwc_temp.txt");
-  if (run.resultExists) run.result = folder.ReadFile("jwc_temp.txt");
-  return run;
+  CJobFixture<Document> job(options, selection);
+  if (prepare != nullptr) prepare(job.Folder());
+  job.Doc().OnNewDocument();
+  return JobRun{job.Messages(), job.ResultExists(), job.Result()};
 }
 
 #endif  // TESTS_SUPPORT_TOOL_FIXTURE_H_

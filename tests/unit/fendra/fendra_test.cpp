@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,26 +12,13 @@ namespace {
 
 using Points = std::vector<std::pair<double, double>>;
 
-// A document whose selection file holds `selection`, started with `options`.
-struct FendraJob {
-  FendraJob(const std::string& selection, std::vector<std::string> options = {}) {
-    folder.WriteFile("temp.txt", selection);
-    options.insert(options.begin(), "fendra");
-    context = std::make_unique<CToolContext>(options, folder.Path(), sink);
-    doc = std::make_unique<CFendraDoc>(*context);
-  }
+using FendraJob = CJobFixture<CFendraDoc>;
 
-  Points Kept() const {
-    Points kept;
-    for (int i = 1; i <= doc->m_pointCount; ++i) kept.emplace_back(doc->m_points[i].x, doc->m_points[i].y);
-    return kept;
-  }
-
-  CTempFolder folder;
-  CCapturingSink sink;
-  std::unique_ptr<CToolContext> context;
-  std::unique_ptr<CFendraDoc> doc;
-};
+Points Kept(const CFendraDoc& doc) {
+  Points kept;
+  for (const CPoint2D& p : doc.m_points) kept.emplace_back(p.x, p.y);
+  return kept;
+}
 
 TEST(FendraMerge, KeepsPointsThatDifferFromTheLastKeptOne) {
   const std::pair<const char*, Points> cases[] = {
@@ -53,10 +39,10 @@ TEST(FendraMerge, KeepsPointsThatDifferFromTheLastKeptOne) {
       {"", {}},
   };
   for (const auto& [selection, expected] : cases) {
-    FendraJob job(selection);
-    job.doc->ReadSelection();
-    job.doc->MergeRepeatedPoints();
-    EXPECT_EQ(job.Kept(), expected) << selection;
+    FendraJob job({}, selection);
+    job.Doc().ReadSelection();
+    job.Doc().MergeRepeatedPoints();
+    EXPECT_EQ(Kept(job.Doc()), expected) << selection;
   }
 }
 
@@ -79,26 +65,17 @@ TEST(FendraArrowhead, WingsOpenHalfTheAngleAndHaveTheScaledLength) {
       {"hs 100\n", {"/abc", "/x5"}, 0, 0},
   };
   for (const auto& test : cases) {
-    FendraJob job(test.selection, test.options);
-    job.doc->ReadSelection();
-    job.doc->PrepareArrowhead();
-    const CPoint2D& w1 = job.doc->m_points[CFendraDoc::kWing1];
-    const CPoint2D& w2 = job.doc->m_points[CFendraDoc::kWing2];
+    FendraJob job(test.options, test.selection);
+    job.Doc().ReadOptions();
+    job.Doc().ReadSelection();
+    job.Doc().PrepareArrowhead();
+    const CPoint2D& w1 = job.Doc().m_wing1;
+    const CPoint2D& w2 = job.Doc().m_wing2;
     EXPECT_NEAR(w1.x, test.x, 1e-9) << test.selection;
     EXPECT_NEAR(w1.y, test.y, 1e-9) << test.selection;
     EXPECT_EQ(w2.x, w1.x) << test.selection;
     EXPECT_EQ(w2.y, -w1.y) << test.selection;
   }
-}
-
-TEST(FendraArrowhead, RotateTurnsCounterClockwise) {
-  FendraJob job("");
-  CPoint2D quarter = job.doc->Rotate(CPoint2D(2, 3), 1.0, 0.0);
-  EXPECT_EQ(quarter.x, -3.0);
-  EXPECT_EQ(quarter.y, 2.0);
-  CPoint2D half = job.doc->Rotate(CPoint2D(2, 3), 0.0, -1.0);
-  EXPECT_EQ(half.x, -2.0);
-  EXPECT_EQ(half.y, -3.0);
 }
 
 TEST(FendraResult, NoPointGivesAnEmptyFileAndNoMessage) {

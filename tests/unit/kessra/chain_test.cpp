@@ -29,7 +29,7 @@ TEST(KessraChain, LowerIndexWinsWhenTwoElementsTouch) {
   CKessraFixture fixture({"/D4"}, "hp1- 0 0\r\n 0 0 0 5\r\n 0 0 5 0\r\n");
   CKessraDoc& doc = Chain(fixture);
   ASSERT_EQ(doc.m_path.size(), 1u);
-  EXPECT_EQ(doc.m_path[0].m_slot[E::kY2], 5.0);
+  EXPECT_EQ(doc.m_path[0].m_end.y, 5.0);
   ASSERT_EQ(fixture.Messages().size(), 1u);
   EXPECT_EQ(fixture.Messages()[0].text, kessra_messages::kDiscontinuous);
   EXPECT_EQ(fixture.Messages()[0].icon, MessageIcon::kError);
@@ -42,9 +42,9 @@ TEST(KessraChain, LowerIndexWinsEvenWhenOnlyItsEndTouches) {
   CKessraFixture fixture({"/D4"}, "hp1- 0 0\r\n 0 5 0 0\r\n 0 0 5 0\r\n 0 5 5 0\r\n");
   CKessraDoc& doc = Chain(fixture);
   ASSERT_EQ(doc.m_path.size(), 3u);
-  EXPECT_EQ(doc.m_path[0].m_slot[E::kY2], 5.0);  // the first, turned around
-  EXPECT_EQ(doc.m_path[1].m_slot[E::kX2], 5.0);  // then the third, from (0, 5)
-  EXPECT_EQ(doc.m_path[2].m_slot[E::kX2], 0.0);  // then the second, back to (0, 0)
+  EXPECT_EQ(doc.m_path[0].m_end.y, 5.0);  // the first, turned around
+  EXPECT_EQ(doc.m_path[1].m_end.x, 5.0);  // then the third, from (0, 5)
+  EXPECT_EQ(doc.m_path[2].m_end.x, 0.0);  // then the second, back to (0, 0)
   EXPECT_TRUE(fixture.Messages().empty());
 }
 
@@ -53,8 +53,8 @@ TEST(KessraChain, ElementTouchingWithBothEndsIsTakenForward) {
   CKessraFixture fixture({"/D4"}, "hp1- 10 0\r\nci 0 0 10 0 360 1 0\r\nhp2- 10 0\r\n");
   CKessraDoc& doc = Chain(fixture);
   ASSERT_EQ(doc.m_path.size(), 2u);
-  EXPECT_EQ(doc.m_path[0].m_kind, "C");
-  EXPECT_EQ(doc.m_path[1].m_kind, "C");  // the leg took the arc's kind
+  EXPECT_EQ(doc.m_path[0].m_kind, PathKind::kArc);
+  EXPECT_EQ(doc.m_path[1].m_kind, PathKind::kArc);  // the leg took the arc's kind
   EXPECT_TRUE(fixture.Messages().empty());
 }
 
@@ -63,16 +63,16 @@ TEST(KessraChain, ArcTouchingWithItsEndIsWalkedBackward) {
   CKessraDoc& doc = Chain(fixture);
   ASSERT_EQ(doc.m_path.size(), 1u);
   const E& arc = doc.m_path[0];
-  EXPECT_EQ(arc.m_kind, "-C");
-  EXPECT_NEAR(arc.m_slot[E::kX1], 0.0, 1e-7);  // cos of 90 degrees with pi as 3.14159265
-  EXPECT_EQ(arc.m_slot[E::kY1], 10.0);
-  EXPECT_EQ(arc.m_slot[E::kX2], 10.0);
-  EXPECT_EQ(arc.m_slot[E::kY2], 0.0);
-  EXPECT_EQ(arc.m_slot[E::kStartAngle], 0.0);  // the angles stay as read
-  EXPECT_EQ(arc.m_slot[E::kEndAngle], 90.0);
-  EXPECT_EQ(arc.m_slot[E::kTaken], 0.0);  // the path's copy is not marked
-  EXPECT_EQ(doc.m_curX, 10.0);
-  EXPECT_EQ(doc.m_curY, 0.0);
+  EXPECT_EQ(arc.m_kind, PathKind::kReversedArc);
+  EXPECT_NEAR(arc.m_start.x, 0.0, 1e-7);  // cos of 90 degrees with pi as 3.14159265
+  EXPECT_EQ(arc.m_start.y, 10.0);
+  EXPECT_EQ(arc.m_end.x, 10.0);
+  EXPECT_EQ(arc.m_end.y, 0.0);
+  EXPECT_EQ(arc.m_startAngle, 0.0);  // the angles stay as read
+  EXPECT_EQ(arc.m_endAngle, 90.0);
+  EXPECT_FALSE(arc.m_taken);  // the path's copy is not marked
+  EXPECT_EQ(doc.m_cur.x, 10.0);
+  EXPECT_EQ(doc.m_cur.y, 0.0);
 }
 
 TEST(KessraChain, SmallGapsAreBridgedAndKept) {
@@ -95,20 +95,20 @@ TEST(KessraChain, SmallGapsAreBridgedAndKept) {
   }
   CKessraFixture fixture({"/D4"}, "hp1- 0 0\r\n 0.03 0.03 10 0\r\n");
   CKessraDoc& doc = Chain(fixture);
-  EXPECT_EQ(doc.m_path[0].m_slot[E::kX1], 0.03);  // nothing is snapped
+  EXPECT_EQ(doc.m_path[0].m_start.x, 0.03);  // nothing is snapped
 }
 
 TEST(KessraChain, SegmentWrittenFromItsFarEndFollowsTheLegs) {
   CKessraFixture fixture({"/D4"}, " 30 40 10 0\r\nhp1- 0 0\r\nhp2- 10 0\r\n");
   CKessraDoc& doc = Chain(fixture);
   ASSERT_EQ(doc.m_path.size(), 2u);
-  EXPECT_EQ(doc.m_path[0].m_kind, "LP");
-  EXPECT_EQ(doc.m_path[1].m_kind, "L");
-  EXPECT_EQ(doc.m_path[1].m_slot[E::kX1], 10.0);
-  EXPECT_EQ(doc.m_path[1].m_slot[E::kX2], 30.0);
-  EXPECT_EQ(doc.m_path[1].m_slot[E::kY2], 40.0);
-  EXPECT_EQ(doc.m_curX, 30.0);
-  EXPECT_EQ(doc.m_curY, 40.0);
+  EXPECT_EQ(doc.m_path[0].m_kind, PathKind::kLeg);
+  EXPECT_EQ(doc.m_path[1].m_kind, PathKind::kSegment);
+  EXPECT_EQ(doc.m_path[1].m_start.x, 10.0);
+  EXPECT_EQ(doc.m_path[1].m_end.x, 30.0);
+  EXPECT_EQ(doc.m_path[1].m_end.y, 40.0);
+  EXPECT_EQ(doc.m_cur.x, 30.0);
+  EXPECT_EQ(doc.m_cur.y, 40.0);
   EXPECT_TRUE(doc.m_elements.empty());
   EXPECT_EQ(doc.m_stop, 0);
 }
@@ -132,28 +132,25 @@ TEST(KessraChain, EmptySelectionChainsNothingAndSaysNothing) {
 // The rule written out plainly: scan from index 0 for an untaken element
 // whose start, or else whose end, touches the current point; take it; start
 // again from index 0.
-void ChainByPlainScan(std::vector<E>& elements, double& x, double& y, std::vector<E>& path) {
-  auto touches = [](double ax, double ay, double bx, double by) {
-    return (ax - bx) * (ax - bx) < 0.001 && (ay - by) * (ay - by) < 0.001;
+void ChainByPlainScan(std::vector<E>& elements, CPoint2D& current, std::vector<E>& path) {
+  auto touches = [](const CPoint2D& a, const CPoint2D& b) {
+    return (a.x - b.x) * (a.x - b.x) < 0.001 && (a.y - b.y) * (a.y - b.y) < 0.001;
   };
   for (bool appended = true; appended;) {
     appended = false;
     for (E& element : elements) {
-      if (element.m_slot[E::kTaken] == 9999.0) continue;
-      double* s = element.m_slot;
-      if (touches(s[E::kX1], s[E::kY1], x, y)) {
+      if (element.m_taken) continue;
+      if (touches(element.m_start, current)) {
         path.push_back(element);
-      } else if (touches(s[E::kX2], s[E::kY2], x, y)) {
-        std::swap(s[E::kX1], s[E::kX2]);
-        std::swap(s[E::kY1], s[E::kY2]);
-        if (element.m_kind == "C") element.m_kind = "-C";
+      } else if (touches(element.m_end, current)) {
+        std::swap(element.m_start, element.m_end);
+        if (element.m_kind == PathKind::kArc) element.m_kind = PathKind::kReversedArc;
         path.push_back(element);
       } else {
         continue;
       }
-      x = s[E::kX2];
-      y = s[E::kY2];
-      s[E::kTaken] = 9999.0;
+      current = element.m_end;
+      element.m_taken = true;
       appended = true;
       break;
     }
@@ -182,20 +179,17 @@ class CSelectionMaker {
     for (size_t i = 0; i < count; ++i) {
       if (!elements.empty() && Pick(8) == 0) {  // a duplicate, sometimes reversed
         E copy = elements[Pick(elements.size())];
-        if (Pick(2) == 0) {
-          std::swap(copy.m_slot[E::kX1], copy.m_slot[E::kX2]);
-          std::swap(copy.m_slot[E::kY1], copy.m_slot[E::kY2]);
-        }
+        if (Pick(2) == 0) std::swap(copy.m_start, copy.m_end);
         elements.push_back(copy);
         continue;
       }
       E element;
-      element.m_kind = Pick(3) == 0 ? "C" : (Pick(2) == 0 ? "L" : "LP");
-      element.m_slot[E::kX1] = Coordinate();
-      element.m_slot[E::kY1] = Coordinate();
-      element.m_slot[E::kX2] = Coordinate();
-      element.m_slot[E::kY2] = Coordinate();
-      element.m_slot[E::kLength] = static_cast<double>(i);  // tells the elements apart
+      element.m_kind = Pick(3) == 0 ? PathKind::kArc : (Pick(2) == 0 ? PathKind::kSegment : PathKind::kLeg);
+      element.m_start.x = Coordinate();
+      element.m_start.y = Coordinate();
+      element.m_end.x = Coordinate();
+      element.m_end.y = Coordinate();
+      element.m_length = static_cast<double>(i);  // tells the elements apart
       elements.push_back(element);
     }
     return elements;
@@ -209,12 +203,12 @@ class CSelectionMaker {
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+bool SamePoint(const CPoint2D& a, const CPoint2D& b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
+
+// The fields the chaining reads or changes.
 bool SameElement(const E& a, const E& b) {
-  if (a.m_kind != b.m_kind) return false;
-  for (int i = 0; i < E::kSlotCount; ++i) {
-    if (!SameBits(a.m_slot[i], b.m_slot[i])) return false;
-  }
-  return true;
+  return a.m_kind == b.m_kind && a.m_taken == b.m_taken && SamePoint(a.m_start, b.m_start) &&
+         SamePoint(a.m_end, b.m_end) && SameBits(a.m_length, b.m_length);
 }
 
 TEST(KessraChain, FastChainTakesExactlyWhatThePlainScanTakes) {
@@ -223,11 +217,11 @@ TEST(KessraChain, FastChainTakesExactlyWhatThePlainScanTakes) {
   for (int trial = 0; trial < 3000; ++trial) {
     std::vector<E> fast = maker.Selection(1 + maker.Pick(60));
     std::vector<E> plain = fast;
-    double startX = maker.Coordinate(), startY = maker.Coordinate();
-    double fastX = startX, fastY = startY, plainX = startX, plainY = startY;
+    CPoint2D start(maker.Coordinate(), maker.Coordinate());
+    CPoint2D fastEnd = start, plainEnd = start;
     std::vector<E> fastPath, plainPath;
-    ChainElements(fast, fastX, fastY, fastPath);
-    ChainByPlainScan(plain, plainX, plainY, plainPath);
+    ChainElements(fast, fastEnd, fastPath);
+    ChainByPlainScan(plain, plainEnd, plainPath);
     ASSERT_EQ(fastPath.size(), plainPath.size()) << "trial " << trial;
     for (size_t i = 0; i < fastPath.size(); ++i) {
       ASSERT_TRUE(SameElement(fastPath[i], plainPath[i])) << "trial " << trial << " step " << i;
@@ -235,7 +229,7 @@ TEST(KessraChain, FastChainTakesExactlyWhatThePlainScanTakes) {
     for (size_t i = 0; i < fast.size(); ++i) {
       ASSERT_TRUE(SameElement(fast[i], plain[i])) << "trial " << trial << " element " << i;
     }
-    ASSERT_TRUE(SameBits(fastX, plainX) && SameBits(fastY, plainY)) << "trial " << trial;
+    ASSERT_TRUE(SamePoint(fastEnd, plainEnd)) << "trial " << trial;
     longest = std::max(longest, fastPath.size());
   }
   EXPECT_GT(longest, 5u);  // the selections do chain, not only stop at once
@@ -246,14 +240,14 @@ TEST(KessraChain, FastChainTakesExactlyWhatThePlainScanTakes) {
 TEST(KessraChain, ManyElementsAtOnePointChainInIndexOrder) {
   std::vector<E> elements(5000);
   for (size_t i = 0; i < elements.size(); ++i) {
-    elements[i].m_kind = "L";
-    elements[i].m_slot[E::kLength] = static_cast<double>(i);
+    elements[i].m_kind = PathKind::kSegment;
+    elements[i].m_length = static_cast<double>(i);
   }
-  double x = 0.0, y = 0.0;
+  CPoint2D current;
   std::vector<E> path;
-  ChainElements(elements, x, y, path);
+  ChainElements(elements, current, path);
   ASSERT_EQ(path.size(), elements.size());
-  for (size_t i = 0; i < path.size(); ++i) EXPECT_EQ(path[i].m_slot[E::kLength], static_cast<double>(i));
+  for (size_t i = 0; i < path.size(); ++i) EXPECT_EQ(path[i].m_length, static_cast<double>(i));
 }
 
 }  // namespace

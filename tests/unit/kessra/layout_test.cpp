@@ -14,13 +14,15 @@ using P = CPitchPoint;
 
 std::vector<double> Xs(const CKessraDoc& doc) {
   std::vector<double> xs;
-  for (const P& mark : doc.m_marks) xs.push_back(mark.m_slot[P::kX]);
+  for (const P& mark : doc.m_marks) xs.push_back(mark.m_point.x);
   return xs;
 }
 
+bool IsFinite(const CPoint2D& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
 void ExpectAllFinite(const CKessraDoc& doc) {
   for (const P& mark : doc.m_marks) {
-    for (int i = 0; i < P::kSlotCount; ++i) EXPECT_TRUE(std::isfinite(mark.m_slot[i]));
+    EXPECT_TRUE(IsFinite(mark.m_point) && IsFinite(mark.m_left) && IsFinite(mark.m_right));
   }
 }
 
@@ -52,10 +54,10 @@ TEST(KessraLayout, CarryRunsAcrossElements) {
   fixture.ReadChainAndLayOut();
   const CKessraDoc& doc = fixture.Doc();
   ASSERT_EQ(doc.m_marks.size(), 3u);
-  EXPECT_EQ(doc.m_marks[1].m_slot[P::kX], 10.0);
-  EXPECT_EQ(doc.m_marks[1].m_slot[P::kY], 0.0);
-  EXPECT_EQ(doc.m_marks[2].m_slot[P::kX], 10.0);
-  EXPECT_EQ(doc.m_marks[2].m_slot[P::kY], 10.0);
+  EXPECT_EQ(doc.m_marks[1].m_point.x, 10.0);
+  EXPECT_EQ(doc.m_marks[1].m_point.y, 0.0);
+  EXPECT_EQ(doc.m_marks[2].m_point.x, 10.0);
+  EXPECT_EQ(doc.m_marks[2].m_point.y, 10.0);
 }
 
 TEST(KessraLayout, TickModeStartsHalfAPitchInWithLeftAndRightPoints) {
@@ -66,11 +68,11 @@ TEST(KessraLayout, TickModeStartsHalfAPitchInWithLeftAndRightPoints) {
   const double xs[] = {2, 6, 10};
   for (size_t i = 0; i < 3; ++i) {
     const P& mark = doc.m_marks[i];
-    EXPECT_EQ(mark.m_slot[P::kX], xs[i]);
-    EXPECT_EQ(mark.m_slot[P::kLeftX], xs[i]);
-    EXPECT_EQ(mark.m_slot[P::kLeftY], 0.5);  // left of the direction of travel
-    EXPECT_EQ(mark.m_slot[P::kRightY], -0.5);
-    EXPECT_EQ(mark.m_slot[P::kElement], 0.0);
+    EXPECT_EQ(mark.m_point.x, xs[i]);
+    EXPECT_EQ(mark.m_left.x, xs[i]);
+    EXPECT_EQ(mark.m_left.y, 0.5);  // left of the direction of travel
+    EXPECT_EQ(mark.m_right.y, -0.5);
+    EXPECT_EQ(mark.m_element, 0u);
   }
 }
 
@@ -79,12 +81,12 @@ TEST(KessraLayout, ElementNumberOfEachPoint) {
   fixture.ReadChainAndLayOut();
   const CKessraDoc& doc = fixture.Doc();
   ASSERT_EQ(doc.m_marks.size(), 5u);  // 0, 4, 8, then 2 and 6 down the second leg
-  const double elements[] = {0, 0, 0, 1, 1};
-  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(doc.m_marks[i].m_slot[P::kElement], elements[i]);
+  const size_t elements[] = {0, 0, 0, 1, 1};
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(doc.m_marks[i].m_element, elements[i]);
   // Going down (-y), the left side is +x.
-  EXPECT_EQ(doc.m_marks[3].m_slot[P::kY], -2.0);
-  EXPECT_EQ(doc.m_marks[3].m_slot[P::kLeftX], 10.5);
-  EXPECT_EQ(doc.m_marks[3].m_slot[P::kRightX], 9.5);
+  EXPECT_EQ(doc.m_marks[3].m_point.y, -2.0);
+  EXPECT_EQ(doc.m_marks[3].m_left.x, 10.5);
+  EXPECT_EQ(doc.m_marks[3].m_right.x, 9.5);
 }
 
 TEST(KessraLayout, ArcWalkedBackwardHasItsLeftPointsOutside) {
@@ -97,10 +99,10 @@ TEST(KessraLayout, ArcWalkedBackwardHasItsLeftPointsOutside) {
   for (size_t k = 0; k < doc.m_marks.size(); ++k) {
     const P& mark = doc.m_marks[k];
     double angle = (90.0 - static_cast<double>(k) * 90.0 / len) * 0.0174532925;
-    EXPECT_NEAR(mark.m_slot[P::kX], 10 * std::cos(angle), 1e-12) << k;
-    EXPECT_NEAR(mark.m_slot[P::kY], 10 * std::sin(angle), 1e-12) << k;
-    EXPECT_NEAR(std::hypot(mark.m_slot[P::kLeftX], mark.m_slot[P::kLeftY]), 11.0, 1e-12) << k;
-    EXPECT_NEAR(std::hypot(mark.m_slot[P::kRightX], mark.m_slot[P::kRightY]), 9.0, 1e-12) << k;
+    EXPECT_NEAR(mark.m_point.x, 10 * std::cos(angle), 1e-12) << k;
+    EXPECT_NEAR(mark.m_point.y, 10 * std::sin(angle), 1e-12) << k;
+    EXPECT_NEAR(std::hypot(mark.m_left.x, mark.m_left.y), 11.0, 1e-12) << k;
+    EXPECT_NEAR(std::hypot(mark.m_right.x, mark.m_right.y), 9.0, 1e-12) << k;
   }
 }
 
@@ -109,8 +111,8 @@ TEST(KessraLayout, ArcWalkedForwardHasItsLeftPointsInside) {
   fixture.ReadChainAndLayOut();
   const P& second = fixture.Doc().m_marks.at(1);
   double angle = (1.0 * 90.0 / (10.0 * 90.0 * 0.0174532925)) * 0.0174532925;
-  EXPECT_NEAR(second.m_slot[P::kX], 10 * std::cos(angle), 1e-12);
-  EXPECT_NEAR(std::hypot(second.m_slot[P::kLeftX], second.m_slot[P::kLeftY]), 9.0, 1e-12);
+  EXPECT_NEAR(second.m_point.x, 10 * std::cos(angle), 1e-12);
+  EXPECT_NEAR(std::hypot(second.m_left.x, second.m_left.y), 9.0, 1e-12);
 }
 
 // A point that rounding puts a hair beyond an element's end still belongs to
@@ -163,24 +165,16 @@ TEST(KessraLayout, ElementsOfLengthZero) {
   fixture.ReadChainAndLayOut();
   ASSERT_EQ(fixture.Doc().m_marks.size(), 1u);
   const P& mark = fixture.Doc().m_marks[0];
-  EXPECT_EQ(mark.m_slot[P::kLeftX], 3.0);
-  EXPECT_EQ(mark.m_slot[P::kLeftY], 4.0);
-  EXPECT_EQ(mark.m_slot[P::kRightX], 3.0);
-  EXPECT_EQ(mark.m_slot[P::kRightY], 4.0);
+  EXPECT_EQ(mark.m_left.x, 3.0);
+  EXPECT_EQ(mark.m_left.y, 4.0);
+  EXPECT_EQ(mark.m_right.x, 3.0);
+  EXPECT_EQ(mark.m_right.y, 4.0);
 }
 
-TEST(KessraLayout, WaveModePutsTheStartRecordFirst) {
+TEST(KessraLayout, WaveModeStartsHalfAPitchIn) {
   CKessraFixture fixture({"/N10-7-1.5"}, "hp1- 2 3\r\nhp2- 42 3\r\n");
   fixture.ReadChainAndLayOut();
-  const CKessraDoc& doc = fixture.Doc();
-  ASSERT_EQ(doc.m_elements.size(), 1u);
-  const CPathElement& start = doc.m_elements[0];
-  EXPECT_EQ(start.m_kind, "");
-  for (int i = 0; i < CPathElement::kSlotCount; ++i) {
-    double expected = i == CPathElement::kX2 ? 2.0 : (i == CPathElement::kY2 ? 3.0 : 0.0);
-    EXPECT_EQ(start.m_slot[i], expected) << i;
-  }
-  EXPECT_EQ(Xs(doc), (std::vector<double>{7, 17, 27, 37}));  // half a pitch in
+  EXPECT_EQ(Xs(fixture.Doc()), (std::vector<double>{7, 17, 27, 37}));
 }
 
 TEST(KessraLayout, TooManyPointsAreRejectedBeforeAnythingIsWritten) {

@@ -19,8 +19,8 @@ TEST(KessraSelection, FirstPickedPointAloneIsTheStartAndNoElement) {
   CKessraFixture fixture({"/D4"}, "hp1- 12.5   7\r\n");
   CKessraDoc& doc = Read(fixture);
   EXPECT_TRUE(doc.m_elements.empty());
-  EXPECT_EQ(doc.m_curX, 12.5);
-  EXPECT_EQ(doc.m_curY, 7.0);
+  EXPECT_EQ(doc.m_cur.x, 12.5);
+  EXPECT_EQ(doc.m_cur.y, 7.0);
   EXPECT_EQ(doc.m_totalLength, 0.0);
 }
 
@@ -30,16 +30,16 @@ TEST(KessraSelection, PickedPointsGiveAChainOfLegs) {
   ASSERT_EQ(doc.m_elements.size(), 2u);
   const E& first = doc.m_elements[0];
   const E& second = doc.m_elements[1];
-  EXPECT_EQ(first.m_kind, "LP");
-  EXPECT_EQ(second.m_kind, "LP");
-  EXPECT_EQ(first.m_slot[E::kX1], 0.0);
-  EXPECT_EQ(first.m_slot[E::kX2], 3.0);
-  EXPECT_EQ(first.m_slot[E::kY2], 4.0);
-  EXPECT_EQ(second.m_slot[E::kX1], 3.0);  // starts where the first leg ends
-  EXPECT_EQ(second.m_slot[E::kY1], 4.0);
-  EXPECT_EQ(second.m_slot[E::kY2], 10.0);
-  EXPECT_EQ(first.m_slot[E::kLength], 5.0);
-  EXPECT_EQ(second.m_slot[E::kLength], 6.0);
+  EXPECT_EQ(first.m_kind, PathKind::kLeg);
+  EXPECT_EQ(second.m_kind, PathKind::kLeg);
+  EXPECT_EQ(first.m_start.x, 0.0);
+  EXPECT_EQ(first.m_end.x, 3.0);
+  EXPECT_EQ(first.m_end.y, 4.0);
+  EXPECT_EQ(second.m_start.x, 3.0);  // starts where the first leg ends
+  EXPECT_EQ(second.m_start.y, 4.0);
+  EXPECT_EQ(second.m_end.y, 10.0);
+  EXPECT_EQ(first.m_length, 5.0);
+  EXPECT_EQ(second.m_length, 6.0);
   EXPECT_EQ(doc.m_totalLength, 11.0);
 }
 
@@ -47,9 +47,9 @@ TEST(KessraSelection, LineSegment) {
   CKessraFixture fixture({"/D4"}, " 0 0 3 4\r\n");
   CKessraDoc& doc = Read(fixture);
   ASSERT_EQ(doc.m_elements.size(), 1u);
-  EXPECT_EQ(doc.m_elements[0].m_kind, "L");
-  EXPECT_EQ(doc.m_elements[0].m_slot[E::kLength], 5.0);
-  EXPECT_EQ(doc.m_elements[0].m_slot[E::kTaken], 0.0);
+  EXPECT_EQ(doc.m_elements[0].m_kind, PathKind::kSegment);
+  EXPECT_EQ(doc.m_elements[0].m_length, 5.0);
+  EXPECT_FALSE(doc.m_elements[0].m_taken);
   EXPECT_EQ(doc.m_totalLength, 5.0);
 }
 
@@ -69,19 +69,18 @@ TEST(KessraSelection, Arcs) {
     CKessraDoc& doc = Read(fixture);
     ASSERT_EQ(doc.m_elements.size(), 1u) << c.line;
     const E& arc = doc.m_elements[0];
-    EXPECT_EQ(arc.m_kind, "C") << c.line;
-    EXPECT_EQ(arc.m_slot[E::kStartAngle], c.start) << c.line;
-    EXPECT_EQ(arc.m_slot[E::kEndAngle], c.end) << c.line;
-    EXPECT_EQ(arc.m_slot[E::kSweep], c.sweep) << c.line;
-    EXPECT_EQ(arc.m_slot[E::kLength], 10.0 * c.sweep * 0.0174532925) << c.line;
-    EXPECT_EQ(doc.m_totalLength, arc.m_slot[E::kLength]) << c.line;
-    EXPECT_EQ(arc.m_slot[E::kRadius], 10.0) << c.line;
-    EXPECT_EQ(arc.m_slot[E::kField6], 1.0) << c.line;
+    EXPECT_EQ(arc.m_kind, PathKind::kArc) << c.line;
+    EXPECT_EQ(arc.m_startAngle, c.start) << c.line;
+    EXPECT_EQ(arc.m_endAngle, c.end) << c.line;
+    EXPECT_EQ(arc.m_sweep, c.sweep) << c.line;
+    EXPECT_EQ(arc.m_length, 10.0 * c.sweep * 0.0174532925) << c.line;
+    EXPECT_EQ(doc.m_totalLength, arc.m_length) << c.line;
+    EXPECT_EQ(arc.m_radius, 10.0) << c.line;
     // The end points lie on the circle at the two angles (pi taken as 3.14159265).
-    EXPECT_NEAR(arc.m_slot[E::kX1], 10 * std::cos(c.start * 3.14159265 / 180), 1e-12) << c.line;
-    EXPECT_NEAR(arc.m_slot[E::kY1], 10 * std::sin(c.start * 3.14159265 / 180), 1e-12) << c.line;
-    EXPECT_NEAR(arc.m_slot[E::kX2], 10 * std::cos(c.end * 3.14159265 / 180), 1e-12) << c.line;
-    EXPECT_NEAR(arc.m_slot[E::kY2], 10 * std::sin(c.end * 3.14159265 / 180), 1e-12) << c.line;
+    EXPECT_NEAR(arc.m_start.x, 10 * std::cos(c.start * 3.14159265 / 180), 1e-12) << c.line;
+    EXPECT_NEAR(arc.m_start.y, 10 * std::sin(c.start * 3.14159265 / 180), 1e-12) << c.line;
+    EXPECT_NEAR(arc.m_end.x, 10 * std::cos(c.end * 3.14159265 / 180), 1e-12) << c.line;
+    EXPECT_NEAR(arc.m_end.y, 10 * std::sin(c.end * 3.14159265 / 180), 1e-12) << c.line;
   }
 }
 
@@ -115,15 +114,15 @@ TEST(KessraSelection, LegTakesKindAndStartFromTheLineBefore) {
   CKessraDoc& doc = Read(fixture);
   ASSERT_EQ(doc.m_elements.size(), 3u);
   const E& afterSegment = doc.m_elements[1];
-  EXPECT_EQ(afterSegment.m_kind, "L");
-  EXPECT_EQ(afterSegment.m_slot[E::kX1], 1.0);  // the segment's start
-  EXPECT_EQ(afterSegment.m_slot[E::kY1], 1.0);
-  EXPECT_EQ(afterSegment.m_slot[E::kX2], 4.0);
-  EXPECT_EQ(afterSegment.m_slot[E::kY2], 9.0);
-  EXPECT_EQ(afterSegment.m_slot[E::kLength], std::sqrt(73.0));
+  EXPECT_EQ(afterSegment.m_kind, PathKind::kSegment);
+  EXPECT_EQ(afterSegment.m_start.x, 1.0);  // the segment's start
+  EXPECT_EQ(afterSegment.m_start.y, 1.0);
+  EXPECT_EQ(afterSegment.m_end.x, 4.0);
+  EXPECT_EQ(afterSegment.m_end.y, 9.0);
+  EXPECT_EQ(afterSegment.m_length, std::sqrt(73.0));
   const E& afterFirstPoint = doc.m_elements[2];
-  EXPECT_EQ(afterFirstPoint.m_kind, "LP");
-  EXPECT_EQ(afterFirstPoint.m_slot[E::kY2], 2.0);
+  EXPECT_EQ(afterFirstPoint.m_kind, PathKind::kLeg);
+  EXPECT_EQ(afterFirstPoint.m_end.y, 2.0);
   EXPECT_EQ(doc.m_totalLength, 5.0 + std::sqrt(73.0) + 2.0);
 }
 
@@ -131,15 +130,15 @@ TEST(KessraSelection, RepeatedPickedPointIsALegOfLengthZero) {
   CKessraFixture fixture({"/D4"}, "hp1- 2 3\r\nhp2- 2 3\r\n");
   CKessraDoc& doc = Read(fixture);
   ASSERT_EQ(doc.m_elements.size(), 1u);
-  EXPECT_EQ(doc.m_elements[0].m_slot[E::kLength], 0.0);
+  EXPECT_EQ(doc.m_elements[0].m_length, 0.0);
 }
 
 TEST(KessraSelection, OtherLinesAreIgnoredAndShortLinesReadZeros) {
   CKessraFixture fixture({"/D4"}, "hk 30\r\nxx 1 2 3 4\r\n 7\r\n");
   CKessraDoc& doc = Read(fixture);
   ASSERT_EQ(doc.m_elements.size(), 1u);  // the segment " 7" from (7, 0) to (0, 0)
-  EXPECT_EQ(doc.m_elements[0].m_slot[E::kX1], 7.0);
-  EXPECT_EQ(doc.m_elements[0].m_slot[E::kLength], 7.0);
+  EXPECT_EQ(doc.m_elements[0].m_start.x, 7.0);
+  EXPECT_EQ(doc.m_elements[0].m_length, 7.0);
 }
 
 TEST(KessraSelection, MissingFileIsReportedAndLeavesAnEmptyModel) {
@@ -149,7 +148,7 @@ TEST(KessraSelection, MissingFileIsReportedAndLeavesAnEmptyModel) {
   EXPECT_EQ(fixture.Messages()[0].text, std::string("temp.txt: ") + messages::kFileMissing);
   EXPECT_EQ(doc.m_stop, 0);
   EXPECT_TRUE(doc.m_elements.empty());
-  EXPECT_EQ(doc.m_curX, 0.0);
+  EXPECT_EQ(doc.m_cur.x, 0.0);
 }
 
 }  // namespace

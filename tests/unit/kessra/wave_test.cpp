@@ -3,35 +3,39 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kessra/kessra_messages.h"
+#include "kessra/kessra_wave.h"
 #include "tests/unit/kessra/kessra_fixture.h"
 
 namespace {
 
-using E = CPathElement;
-
-// Runs the wave stages up to JoinCorners (when `join`) and returns the doc.
-CKessraDoc& BuildRecords(CKessraFixture& fixture, bool join) {
+// The wave on the fixture's layout, its arcs built and, when `join`, its
+// corners joined.
+CKessraWave BuildWave(CKessraFixture& fixture, bool join) {
   fixture.ReadChainAndLayOut();
-  CKessraDoc& doc = fixture.Doc();
+  const CKessraDoc& doc = fixture.Doc();
   EXPECT_EQ(doc.m_stop, 0);
-  doc.BuildWave();
-  if (join && doc.m_stop == 0) doc.JoinCorners();
-  return doc;
+  CKessraWave wave(doc.m_path, doc.m_marks, doc.m_pitch, doc.m_width, doc.m_radius);
+  EXPECT_EQ(wave.BuildArcs(), nullptr);
+  if (join) {
+    EXPECT_EQ(wave.JoinCorners(), 0);
+  }
+  return wave;
 }
 
 double Cross(const CPoint2D& a, const CPoint2D& b) { return a.x * b.y - a.y * b.x; }
 
 TEST(KessraWave, TangentPointTouchesOnTheSideNamedInEveryDirection) {
-  CKessraFixture fixture({"/N10-7-1.5"}, nullptr);
-  CKessraDoc& doc = fixture.Doc();
-  doc.m_radius = 1.5;
+  std::vector<CPathElement> path;
+  std::vector<CPitchPoint> marks;
+  CKessraWave wave(path, marks, 10.0, 4.0, 1.5);
   const CPoint2D directions[] = {{5, 0}, {-5, 0}, {0, 5}, {0, -5}, {3, 4}, {-3, -4}, {-4, 3}};
   for (const CPoint2D& v : directions) {
     for (int side = 1; side <= 2; ++side) {
-      CPoint2D t = doc.TangentPoint(v, side);
+      CPoint2D t = wave.TangentPoint(v, side);
       std::string where = std::to_string(v.x) + "," + std::to_string(v.y) + " side " + std::to_string(side);
       EXPECT_NEAR(std::hypot(t.x, t.y), 1.5, 1e-12) << where;  // on the circle
       // The line from the touching point to v is square to the radius.
@@ -42,16 +46,16 @@ TEST(KessraWave, TangentPointTouchesOnTheSideNamedInEveryDirection) {
   }
   // Along +x the point is the local one, unturned to the bit.
   double t = 2.25 / 5.0;
-  CPoint2D plusX = doc.TangentPoint(CPoint2D(5, 0), 2);
+  CPoint2D plusX = wave.TangentPoint(CPoint2D(5, 0), 2);
   EXPECT_EQ(plusX.x, t);
   EXPECT_EQ(plusX.y, -std::sqrt(2.25 - t * t));
 }
 
 TEST(KessraWave, MapToFrame) {
-  CPoint2D up = CKessraDoc::MapToFrame(CPoint2D(1, 2), CPoint2D(0, 3));
+  CPoint2D up = CKessraWave::MapToFrame(CPoint2D(1, 2), CPoint2D(0, 3));
   EXPECT_EQ(up.x, -2.0);
   EXPECT_EQ(up.y, 1.0);
-  CPoint2D none = CKessraDoc::MapToFrame(CPoint2D(1, 2), CPoint2D(0, 0));  // taken as +x
+  CPoint2D none = CKessraWave::MapToFrame(CPoint2D(1, 2), CPoint2D(0, 0));  // taken as +x
   EXPECT_EQ(none.x, 1.0);
   EXPECT_EQ(none.y, 2.0);
 }
@@ -60,8 +64,8 @@ TEST(KessraWave, MapToFrame) {
 // radius 1.5.
 TEST(KessraWave, StraightSegmentRecords) {
   CKessraFixture fixture({"/N10-7-1.5"}, " 0 0 40 0\r\n");
-  CKessraDoc& doc = BuildRecords(fixture, true);
-  ASSERT_EQ(doc.m_elements.size(), 5u);  // the start record and four arcs
+  CKessraWave wave = BuildWave(fixture, true);
+  ASSERT_EQ(wave.Arcs().size(), 4u);
   double root29 = std::sqrt(29.0);
   double t = 2.25 / root29, h = std::sqrt(2.25 - t * t);
   double along = (5 * t + 2 * h) / root29, across = (5 * h - 2 * t) / root29;
@@ -76,63 +80,72 @@ TEST(KessraWave, StraightSegmentRecords) {
       {35, -2, 35 - along, -2 - across, 35 + along, -2 - across, 180 + alpha, 360 - alpha},
   };
   for (size_t k = 0; k < 4; ++k) {
-    const double* slot = doc.m_elements[k + 1].m_slot;
+    const CWaveArc& arc = wave.Arcs()[k];
     const Expected& x = expected[k];
-    EXPECT_NEAR(slot[E::kCenterX], x.cx, 1e-12) << k;
-    EXPECT_NEAR(slot[E::kCenterY], x.cy, 1e-12) << k;
-    EXPECT_EQ(slot[E::kRadius], 1.5) << k;
-    EXPECT_NEAR(slot[E::kArrivalX], x.arrivalX, 1e-12) << k;
-    EXPECT_NEAR(slot[E::kArrivalY], x.arrivalY, 1e-12) << k;
-    EXPECT_NEAR(slot[E::kDepartureX], x.departureX, 1e-12) << k;
-    EXPECT_NEAR(slot[E::kDepartureY], x.departureY, 1e-12) << k;
-    EXPECT_NEAR(slot[E::kStartAngle], x.start, 1e-6) << k;
-    EXPECT_NEAR(slot[E::kEndAngle], x.end, 1e-6) << k;
-    EXPECT_EQ(slot[E::kMarkElement], 0.0) << k;
+    EXPECT_NEAR(arc.m_center.x, x.cx, 1e-12) << k;
+    EXPECT_NEAR(arc.m_center.y, x.cy, 1e-12) << k;
+    EXPECT_EQ(arc.m_radius, 1.5) << k;
+    EXPECT_NEAR(arc.m_arrival.x, x.arrivalX, 1e-12) << k;
+    EXPECT_NEAR(arc.m_arrival.y, x.arrivalY, 1e-12) << k;
+    EXPECT_NEAR(arc.m_departure.x, x.departureX, 1e-12) << k;
+    EXPECT_NEAR(arc.m_departure.y, x.departureY, 1e-12) << k;
+    EXPECT_NEAR(arc.m_startAngle, x.start, 1e-6) << k;
+    EXPECT_NEAR(arc.m_endAngle, x.end, 1e-6) << k;
+    EXPECT_EQ(arc.m_element, 0u) << k;
   }
   // The line between arcs 0 and 1 crosses the path halfway, at (10, 0).
-  const double* arc0 = doc.m_elements[1].m_slot;
-  const double* arc1 = doc.m_elements[2].m_slot;
-  EXPECT_NEAR((arc0[E::kDepartureX] + arc1[E::kArrivalX]) / 2, 10.0, 1e-12);
-  EXPECT_NEAR((arc0[E::kDepartureY] + arc1[E::kArrivalY]) / 2, 0.0, 1e-12);
+  const CWaveArc& arc0 = wave.Arcs()[0];
+  const CWaveArc& arc1 = wave.Arcs()[1];
+  EXPECT_NEAR((arc0.m_departure.x + arc1.m_arrival.x) / 2, 10.0, 1e-12);
+  EXPECT_NEAR((arc0.m_departure.y + arc1.m_arrival.y) / 2, 0.0, 1e-12);
+}
+
+bool SamePoint(const CPoint2D& a, const CPoint2D& b) { return a.x == b.x && a.y == b.y; }
+
+bool SameArc(const CWaveArc& a, const CWaveArc& b) {
+  return SamePoint(a.m_arrival, b.m_arrival) && SamePoint(a.m_departure, b.m_departure) &&
+         SamePoint(a.m_center, b.m_center) && a.m_element == b.m_element && a.m_radius == b.m_radius &&
+         a.m_startAngle == b.m_startAngle && a.m_endAngle == b.m_endAngle;
+}
+
+// Points within 1e-9, angles within the error of pi taken as 3.14159265
+// (whole turns aside).
+void ExpectSameArcs(const CWaveArc& a, const CWaveArc& b, const std::string& where) {
+  const std::pair<CPoint2D, CPoint2D> points[] = {
+      {a.m_arrival, b.m_arrival}, {a.m_departure, b.m_departure}, {a.m_center, b.m_center}};
+  for (const auto& pair : points) {
+    EXPECT_NEAR(pair.first.x, pair.second.x, 1e-9) << where;
+    EXPECT_NEAR(pair.first.y, pair.second.y, 1e-9) << where;
+  }
+  EXPECT_NEAR(std::remainder(a.m_startAngle - b.m_startAngle, 360.0), 0.0, 1e-6) << where;
+  EXPECT_NEAR(std::remainder(a.m_endAngle - b.m_endAngle, 360.0), 0.0, 1e-6) << where;
 }
 
 TEST(KessraWave, CornerBetweenTwoLegs) {
   CKessraFixture fixture({"/N10-7-1.5"}, "hp1- 0 0\r\nhp2- 30 0\r\nhp3- 30 40\r\n");
-  CKessraDoc& doc = BuildRecords(fixture, false);
-  std::vector<E> before = doc.m_elements;
-  doc.JoinCorners();
-  ASSERT_EQ(doc.m_elements.size(), 8u);
-  const double* third = doc.m_elements[3].m_slot;
-  const double* fourth = doc.m_elements[4].m_slot;
-  EXPECT_EQ(third[E::kCenterX], 25.0);
-  EXPECT_NEAR(third[E::kCenterY], 2.0, 1e-12);
-  EXPECT_NEAR(fourth[E::kCenterX], 32.0, 1e-12);
-  EXPECT_EQ(fourth[E::kCenterY], 5.0);
-  EXPECT_NEAR(third[E::kDepartureX], 25.0, 1e-12);
-  EXPECT_NEAR(third[E::kDepartureY], 3.5, 1e-12);
+  CKessraWave wave = BuildWave(fixture, false);
+  std::vector<CWaveArc> before = wave.Arcs();
+  EXPECT_EQ(wave.JoinCorners(), 0);
+  ASSERT_EQ(wave.Arcs().size(), 7u);
+  const CWaveArc& third = wave.Arcs()[2];
+  const CWaveArc& fourth = wave.Arcs()[3];
+  EXPECT_EQ(third.m_center.x, 25.0);
+  EXPECT_NEAR(third.m_center.y, 2.0, 1e-12);
+  EXPECT_NEAR(fourth.m_center.x, 32.0, 1e-12);
+  EXPECT_EQ(fourth.m_center.y, 5.0);
+  EXPECT_NEAR(third.m_departure.x, 25.0, 1e-12);
+  EXPECT_NEAR(third.m_departure.y, 3.5, 1e-12);
   // Angles carry the error of pi taken as 3.14159265: 1e-7 degrees.
-  EXPECT_NEAR(third[E::kStartAngle], 90.0, 1e-6);
-  EXPECT_NEAR(fourth[E::kArrivalX], 32.0, 1e-12);
-  EXPECT_NEAR(fourth[E::kArrivalY], 3.5, 1e-12);
-  EXPECT_NEAR(fourth[E::kStartAngle], 630.0, 1e-6);
-  // The other ends of both arcs, and every other record, stay as built.
-  EXPECT_EQ(third[E::kEndAngle], before[3].m_slot[E::kEndAngle]);
-  EXPECT_EQ(fourth[E::kEndAngle], before[4].m_slot[E::kEndAngle]);
-  for (size_t k : {0u, 1u, 2u, 5u, 6u, 7u}) {
-    for (int s = 0; s < E::kSlotCount; ++s) EXPECT_EQ(doc.m_elements[k].m_slot[s], before[k].m_slot[s]) << k;
-  }
+  EXPECT_NEAR(third.m_startAngle, 90.0, 1e-6);
+  EXPECT_NEAR(fourth.m_arrival.x, 32.0, 1e-12);
+  EXPECT_NEAR(fourth.m_arrival.y, 3.5, 1e-12);
+  EXPECT_NEAR(fourth.m_startAngle, 630.0, 1e-6);
+  // The other ends of both arcs, and every other arc, stay as built.
+  EXPECT_EQ(third.m_endAngle, before[2].m_endAngle);
+  EXPECT_EQ(fourth.m_endAngle, before[3].m_endAngle);
+  for (size_t k : {0u, 1u, 4u, 5u, 6u}) EXPECT_TRUE(SameArc(wave.Arcs()[k], before[k])) << k;
 }
 
-void ExpectSameArcs(const E& a, const E& b, const std::string& where) {
-  for (int s : {int{E::kArrivalX}, int{E::kArrivalY}, int{E::kDepartureX}, int{E::kDepartureY}, int{E::kCenterX},
-                int{E::kCenterY}}) {
-    EXPECT_NEAR(a.m_slot[s], b.m_slot[s], 1e-9) << where << " slot " << s;
-  }
-  for (int s : {int{E::kStartAngle}, int{E::kEndAngle}}) {
-    // Within the error of pi taken as 3.14159265.
-    EXPECT_NEAR(std::remainder(a.m_slot[s] - b.m_slot[s], 360.0), 0.0, 1e-6) << where << " slot " << s;
-  }
-}
 
 // Where two segments meet in a straight line heading -x (width of one
 // diameter, so the centres lie on one horizontal line), the corner gives
@@ -140,12 +153,11 @@ void ExpectSameArcs(const E& a, const E& b, const std::string& where) {
 TEST(KessraWave, StraightJointHeadingMinusXKeepsTheStraightWave) {
   CKessraFixture joint({"/N10-3-1.5"}, "hp1- 40 0\r\n 40 0 20 0\r\n 20 0 0 0\r\n");
   CKessraFixture whole({"/N10-3-1.5"}, "hp1- 40 0\r\n 40 0 0 0\r\n");
-  CKessraDoc& jointDoc = BuildRecords(joint, true);
-  CKessraDoc& wholeDoc = BuildRecords(whole, true);
-  EXPECT_TRUE(joint.Messages().empty());
-  ASSERT_EQ(jointDoc.m_elements.size(), wholeDoc.m_elements.size());
-  for (size_t k = 1; k < jointDoc.m_elements.size(); ++k) {
-    ExpectSameArcs(jointDoc.m_elements[k], wholeDoc.m_elements[k], "record " + std::to_string(k));
+  CKessraWave jointWave = BuildWave(joint, true);
+  CKessraWave wholeWave = BuildWave(whole, true);
+  ASSERT_EQ(jointWave.Arcs().size(), wholeWave.Arcs().size());
+  for (size_t k = 0; k < jointWave.Arcs().size(); ++k) {
+    ExpectSameArcs(jointWave.Arcs()[k], wholeWave.Arcs()[k], "arc " + std::to_string(k));
   }
 }
 
@@ -154,12 +166,12 @@ TEST(KessraWave, StraightJointHeadingMinusXKeepsTheStraightWave) {
 TEST(KessraWave, SinglePointAtThePathsEndContinuesStraight) {
   CKessraFixture shortEnd({"/N10-7-1.5"}, "hp1- 0 0\r\nhp2- 30 0\r\nhp3- 30 6\r\n");
   CKessraFixture longEnd({"/N10-7-1.5"}, "hp1- 0 0\r\nhp2- 30 0\r\nhp3- 30 16\r\n");
-  CKessraDoc& shortDoc = BuildRecords(shortEnd, true);
-  CKessraDoc& longDoc = BuildRecords(longEnd, true);
-  ASSERT_EQ(shortDoc.m_elements.size(), 5u);
-  ASSERT_EQ(longDoc.m_elements.size(), 6u);
-  for (size_t k = 1; k < 5; ++k) {
-    ExpectSameArcs(shortDoc.m_elements[k], longDoc.m_elements[k], "record " + std::to_string(k));
+  CKessraWave shortWave = BuildWave(shortEnd, true);
+  CKessraWave longWave = BuildWave(longEnd, true);
+  ASSERT_EQ(shortWave.Arcs().size(), 4u);
+  ASSERT_EQ(longWave.Arcs().size(), 5u);
+  for (size_t k = 0; k < 4; ++k) {
+    ExpectSameArcs(shortWave.Arcs()[k], longWave.Arcs()[k], "arc " + std::to_string(k));
   }
 }
 
@@ -171,13 +183,17 @@ TEST(KessraWave, WidthOfOneDiameterOnLegsAndArcsCentresTheArcsOnThePath) {
   };
   for (const char* selection : selections) {
     CKessraFixture fixture({"/N8-3-1.5"}, selection);
-    CKessraDoc& doc = BuildRecords(fixture, true);
-    ASSERT_EQ(doc.m_elements.size(), doc.m_marks.size() + 1) << selection;
-    for (size_t k = 1; k < doc.m_elements.size(); ++k) {
-      const double* slot = doc.m_elements[k].m_slot;
-      for (int s = 0; s < E::kSlotCount; ++s) ASSERT_TRUE(std::isfinite(slot[s])) << selection << k;
-      EXPECT_EQ(slot[E::kCenterX], doc.m_marks[k - 1].m_slot[CPitchPoint::kX]);
-      EXPECT_EQ(slot[E::kCenterY], doc.m_marks[k - 1].m_slot[CPitchPoint::kY]);
+    CKessraWave wave = BuildWave(fixture, true);
+    const std::vector<CPitchPoint>& marks = fixture.Doc().m_marks;
+    ASSERT_EQ(wave.Arcs().size(), marks.size()) << selection;
+    for (size_t k = 0; k < marks.size(); ++k) {
+      const CWaveArc& arc = wave.Arcs()[k];
+      for (const CPoint2D& p : {arc.m_arrival, arc.m_departure}) {
+        ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << selection << k;
+      }
+      ASSERT_TRUE(std::isfinite(arc.m_startAngle) && std::isfinite(arc.m_endAngle)) << selection << k;
+      EXPECT_EQ(arc.m_center.x, marks[k].m_point.x);
+      EXPECT_EQ(arc.m_center.y, marks[k].m_point.y);
     }
   }
 }
@@ -187,11 +203,11 @@ TEST(KessraWave, WidthOfOneDiameterOnLegsAndArcsCentresTheArcsOnThePath) {
 TEST(KessraWave, WidthOfOneDiameterOnALegMatchesASegment) {
   CKessraFixture leg({"/N10-3-1.5"}, "hp1- 0 0\r\nhp2- 0 40\r\n");
   CKessraFixture segment({"/N10-3-1.5"}, " 0 0 0 40\r\n");
-  CKessraDoc& legDoc = BuildRecords(leg, true);
-  CKessraDoc& segmentDoc = BuildRecords(segment, true);
-  ASSERT_EQ(legDoc.m_elements.size(), 5u);
-  for (size_t k = 1; k < 5; ++k) {
-    ExpectSameArcs(legDoc.m_elements[k], segmentDoc.m_elements[k], "record " + std::to_string(k));
+  CKessraWave legWave = BuildWave(leg, true);
+  CKessraWave segmentWave = BuildWave(segment, true);
+  ASSERT_EQ(legWave.Arcs().size(), 4u);
+  for (size_t k = 0; k < 4; ++k) {
+    ExpectSameArcs(legWave.Arcs()[k], segmentWave.Arcs()[k], "arc " + std::to_string(k));
   }
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,19 +14,7 @@ namespace {
 
 constexpr double kMarker = CFieldList::kMarker;
 
-// A document started with `options` on an empty folder.
-struct LumoJob {
-  explicit LumoJob(std::vector<std::string> options = {}) {
-    options.insert(options.begin(), "lumo");
-    context = std::make_unique<CToolContext>(options, folder.Path(), sink);
-    doc = std::make_unique<CLumoDoc>(*context);
-  }
-
-  CTempFolder folder;
-  CCapturingSink sink;
-  std::unique_ptr<CToolContext> context;
-  std::unique_ptr<CLumoDoc> doc;
-};
+using LumoJob = CJobFixture<CLumoDoc>;
 
 TEST(LumoOptions, WidthsAndStyleFromTheOption) {
   const struct {
@@ -61,11 +48,12 @@ TEST(LumoOptions, WidthsAndStyleFromTheOption) {
   for (const auto& test : cases) {
     std::string shown;
     for (const std::string& a : test.arguments) shown += "[" + a + "]";
-    LumoJob job(test.arguments);
-    EXPECT_EQ(job.doc->CheckOptions(), test.valid) << shown;
-    EXPECT_EQ(job.doc->m_width1, test.width1) << shown;
-    EXPECT_EQ(job.doc->m_width2, test.width2) << shown;
-    EXPECT_EQ(job.doc->m_strCap, test.cap) << shown;
+    LumoJob job(test.arguments, nullptr);
+    EXPECT_EQ(job.Doc().ReadOptions() == StageResult::kGoOn, test.valid) << shown;
+    EXPECT_EQ(job.Messages().size(), test.valid ? 0u : 1u) << shown;
+    EXPECT_EQ(job.Doc().m_width1, test.width1) << shown;
+    EXPECT_EQ(job.Doc().m_width2, test.width2) << shown;
+    EXPECT_EQ(job.Doc().m_strCap, test.cap) << shown;
   }
 }
 
@@ -84,47 +72,48 @@ TEST(LumoOptions, InvalidOptionAsksAndTouchesNoFile) {
   EXPECT_FALSE(run.resultExists);
 }
 
+// The offset vectors of a path through `points` at `width`.
+std::vector<CPoint2D> OffsetsAlong(const std::vector<CPoint2D>& points, double width) {
+  return CLumoDoc::OffsetVectors(CLumoDoc::SegmentDirections(points), width);
+}
+
 // The mitre at the corner of a path that runs along +x and then turns by
 // `turn` degrees ends at distance w from both segments' offset lines.
 TEST(LumoBand, MitreMeetsBothOffsetLines) {
   const double kDegree = 3.141592653589793 / 180.0;
   for (double turn : {0.0, 30.0, 90.0, 135.0, 170.0, -30.0, -90.0, -135.0, -170.0}) {
     for (double width : {1.0, -2.5}) {
-      LumoJob job;
       double t = turn * kDegree;
-      job.doc->m_points = {CBandPoint(-10, 0), CBandPoint(0, 0), CBandPoint(10 * std::cos(t), 10 * std::sin(t))};
-      job.doc->OffsetVectors(width);
-      ASSERT_EQ(job.doc->m_right.size(), 3u);
-      const CBandPoint& mitre = job.doc->m_right[1];
+      std::vector<CPoint2D> offsets =
+          OffsetsAlong({CPoint2D(-10, 0), CPoint2D(0, 0), CPoint2D(10 * std::cos(t), 10 * std::sin(t))}, width);
+      ASSERT_EQ(offsets.size(), 3u);
+      const CPoint2D& mitre = offsets[1];
       // Left normals of the two segments: (0, 1) and (-sin t, cos t).
       EXPECT_NEAR(mitre.y, width, 1e-6) << turn << " " << width;
       EXPECT_NEAR(-std::sin(t) * mitre.x + std::cos(t) * mitre.y, width, 1e-6) << turn << " " << width;
-      EXPECT_NEAR(job.doc->m_right[0].x, 0.0, 1e-12);
-      EXPECT_EQ(job.doc->m_right[0].y, width);
+      EXPECT_NEAR(offsets[0].x, 0.0, 1e-12);
+      EXPECT_EQ(offsets[0].y, width);
     }
   }
 }
 
 TEST(LumoBand, TurningStraightBackGivesALongFiniteMitre) {
-  LumoJob job;
-  job.doc->m_points = {CBandPoint(0, 0), CBandPoint(10, 0), CBandPoint(0, 0)};
-  job.doc->OffsetVectors(1.0);
-  const CBandPoint& mitre = job.doc->m_right[1];
+  const CPoint2D& mitre = OffsetsAlong({CPoint2D(0, 0), CPoint2D(10, 0), CPoint2D(0, 0)}, 1.0)[1];
   EXPECT_TRUE(std::isfinite(mitre.x));
   EXPECT_GT(std::fabs(mitre.x), 1e8);
 }
 
 TEST(LumoBand, RightVectorsAreTheSecondWidthTurnedOver) {
-  LumoJob job;
-  job.doc->m_width1 = 1.0;
-  job.doc->m_width2 = 2.0;
-  job.doc->m_points = {CBandPoint(0, 0), CBandPoint(0, 10)};  // along +y: left is -x
-  job.doc->BuildBand();
-  ASSERT_EQ(job.doc->m_left.size(), 2u);
-  ASSERT_EQ(job.doc->m_right.size(), 2u);
+  LumoJob job({}, nullptr);
+  job.Doc().m_width1 = 1.0;
+  job.Doc().m_width2 = 2.0;
+  job.Doc().m_points = {CPoint2D(0, 0), CPoint2D(0, 10)};  // along +y: left is -x
+  job.Doc().BuildBand();
+  ASSERT_EQ(job.Doc().m_left.size(), 2u);
+  ASSERT_EQ(job.Doc().m_right.size(), 2u);
   for (int i = 0; i < 2; ++i) {
-    EXPECT_NEAR(job.doc->m_left[i].x, -1.0, 1e-12);
-    EXPECT_NEAR(job.doc->m_right[i].x, 2.0, 1e-12);
+    EXPECT_NEAR(job.Doc().m_left[i].x, -1.0, 1e-12);
+    EXPECT_NEAR(job.Doc().m_right[i].x, 2.0, 1e-12);
   }
 }
 

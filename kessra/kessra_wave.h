@@ -1,0 +1,104 @@
+// Kessra's wave line: one arc per layout point, alternately around its left
+// and its right point, joined by straight lines that touch both arcs.
+#ifndef KESSRA_KESSRA_WAVE_H_
+#define KESSRA_KESSRA_WAVE_H_
+
+#include <cstddef>
+#include <vector>
+
+#include "frame/point2d.h"
+#include "kessra/path_element.h"
+
+class CResultFile;
+
+// One arc of the wave. It runs counter-clockwise from its start angle to its
+// end angle (degrees, not reduced to any range). Around a left point the
+// departure lies at the start angle and the arrival at the end angle; around
+// a right point the other way round.
+struct CWaveArc {
+  CPoint2D m_arrival;    // where the line from the previous arc meets it
+  CPoint2D m_departure;  // where the line to the next arc leaves it
+  size_t m_element = 0;  // index in the path of the element its layout point lies on
+  CPoint2D m_center;
+  double m_radius = 0.0;
+  double m_startAngle = 0.0;
+  double m_endAngle = 0.0;
+};
+
+class CKessraWave {
+ public:
+  // The wave along `path` through its layout points `marks` (with their left
+  // and right points), at `pitch`, with `width` the given width less one
+  // diameter and arcs of `radius`. Keeps references to `path` and `marks`,
+  // which must outlive it.
+  CKessraWave(const std::vector<CPathElement>& path, const std::vector<CPitchPoint>& marks, double pitch,
+              double width, double radius)
+      : m_path(path), m_marks(marks), m_pitch(pitch), m_width(width), m_radius(radius) {}
+
+  // Computes one arc per layout point: around its left point for
+  // even-numbered points, around its right point for odd ones, with the
+  // points where the lines between the arcs arrive and depart. A picked leg
+  // or arc carrying only the path's last point is set up as if the path ran
+  // straight on for one more pitch. Returns nullptr, or the message that
+  // ends the job: "巾が狭すぎます　！" when the width leaves no room for the
+  // arcs between two points, "巾が狭すぎます　！！" when a diagonal between
+  // two points on a picked leg or an arc is too short for the radius.
+  const char* BuildArcs();
+
+  // Where two consecutive arcs lie on different path elements, replaces the
+  // line between them by the one that touches both and crosses the segment
+  // between their centres at its middle, and the arcs' angles at its ends.
+  // Centres closer than two radii keep their arcs. Returns the number of
+  // such corners it could not join.
+  int JoinCorners();
+
+  // Writes the lead-in line from the path's start to the first arc, then
+  // each arc and the line from it to the next. The angles of every arc but
+  // the last are written less 360 when above 360. Writes nothing without
+  // arcs.
+  void WriteLines(CResultFile& file) const;
+
+  const std::vector<CWaveArc>& Arcs() const { return m_arcs; }
+
+  // The point, relative to a circle of the wave's radius, where a line
+  // through the point `v` (relative to the centre, outside the circle)
+  // touches the circle: with side 1 on the left of the ray from the centre
+  // toward v, with side 2 on its right, whatever the direction of v.
+  // REQUIRES: |v| > radius (the callers check it).
+  CPoint2D TangentPoint(const CPoint2D& v, int side) const;
+
+  // The local vector `local` (x along, y across) in the drawing: along the
+  // unit vector of `direction` and across it toward its left. A zero
+  // direction is taken as +x.
+  static CPoint2D MapToFrame(const CPoint2D& local, const CPoint2D& direction);
+
+ private:
+  // The set-up of a picked leg or an arc, measured between its first two
+  // layout points: the touching points in the local frame of the first and
+  // their angles in degrees.
+  struct CTangents {
+    CPoint2D first, second;
+    double firstAngle = 0.0, secondAngle = 0.0;
+  };
+  // False when a half-diagonal from layout point i is too short for the
+  // radius.
+  bool SetUpTangents(size_t i, CTangents& tangents) const;
+  // The vector from the right to the left point of layout point i, across
+  // the path toward its left; where they coincide (a width of one diameter),
+  // the path's own left-hand direction at the point.
+  CPoint2D AcrossAt(size_t i) const;
+  // The arc of layout point i on a selected line segment, with the touching
+  // point `tangent` and its angle `alpha` of the straight wave.
+  CWaveArc SegmentArc(size_t i, const CPoint2D& tangent, double alpha) const;
+  // The arc of layout point i on a picked leg or an arc.
+  CWaveArc TurningArc(size_t i, const CTangents& tangents) const;
+
+  const std::vector<CPathElement>& m_path;
+  const std::vector<CPitchPoint>& m_marks;
+  double m_pitch;
+  double m_width;
+  double m_radius;
+  std::vector<CWaveArc> m_arcs;
+};
+
+#endif  // KESSRA_KESSRA_WAVE_H_

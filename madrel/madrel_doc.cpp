@@ -34,40 +34,31 @@ StageResult CMadrelDoc::ReadOptions() {
 }
 
 void CMadrelDoc::BuildHatching() {
-  DivideToward(m_pt1, m_ratio, m_count);
-  m_list1 = m_work;
-  m_work.clear();
-  DivideToward(m_pt2, m_ratio, m_count);
-  m_list2 = m_work;
+  m_list1 = DivideToward(m_pt1);
+  m_list2 = DivideToward(m_pt2);
 }
 
-void CMadrelDoc::DivideToward(CPoint2D start, double ratio, int count) {
-  if (count <= 0) return;
-  double dx = m_pt3.x - start.x;
-  double dy = m_pt3.y - start.y;
-  if (ratio == 0.0) {
-    for (int i = 0; i < count; ++i) {
-      m_work.emplace_back(i * (dx / count) + start.x, i * (dy / count) + start.y);
-    }
-    return;
+std::vector<CPoint2D> CMadrelDoc::DivideToward(const CPoint2D& start) const {
+  std::vector<CPoint2D> points;
+  if (m_count <= 0) return points;
+  const CPoint2D span = m_pt3 - start;
+  if (m_ratio == 0.0 || m_ratio == 1.0) {
+    // Steps of ratio 1 are equal steps too (the geometric factor would be
+    // 0 / 0), but they reach P3.
+    const CPoint2D equalStep(span.x / m_count, span.y / m_count);
+    const int last = m_ratio == 0.0 ? m_count - 1 : m_count;
+    for (int i = 0; i <= last; ++i) points.push_back(static_cast<double>(i) * equalStep + start);
+    return points;
   }
-  if (ratio == 1.0) {
-    // Steps of ratio 1 are equal steps; the geometric factor would be 0 / 0.
-    for (int i = 0; i <= count; ++i) {
-      m_work.emplace_back(i * (dx / count) + start.x, i * (dy / count) + start.y);
-    }
-    return;
+  const CPoint2D step = ((1.0 - m_ratio) / (1.0 - fmath::PowInt(m_ratio, m_count))) * span;
+  points.push_back(start);
+  CPoint2D last = start + step;
+  points.push_back(last);
+  for (int i = 1; i < m_count; ++i) {
+    last = fmath::PowInt(m_ratio, i) * step + last;
+    points.push_back(last);
   }
-  double k = (1.0 - ratio) / (1.0 - fmath::PowInt(ratio, count));
-  CPoint2D step(k * dx, k * dy);
-  m_work.push_back(start);
-  CPoint2D last(start.x + step.x, start.y + step.y);
-  m_work.push_back(last);
-  for (int i = 1; i < count; ++i) {
-    double factor = fmath::PowInt(ratio, i);
-    last = CPoint2D(factor * step.x + last.x, factor * step.y + last.y);
-    m_work.push_back(last);
-  }
+  return points;
 }
 
 void CMadrelDoc::WriteResult() {

@@ -27,19 +27,19 @@ class CMadrelDoc : public CDocument {
   // A count above kMaxCount shows "分割数が多すぎます" with the error icon
   // and stops the job.
   StageResult ReadOptions();
-  // Fills both lists with the division points of m_count and m_ratio.
+  // Fills m_list1 and m_list2 with the division points from P1 and from P2
+  // toward P3.
   void BuildHatching();
-  // Appends the division points from `start` toward P3 to m_work: equal
-  // steps when `ratio` is 0 (count points, P3 excluded), geometric steps
-  // otherwise (count + 1 points, the last at P3). Nothing for count <= 0.
-  void DivideToward(CPoint2D start, double ratio, int count);
+  // The division points from `start` toward P3: equal steps when m_ratio is
+  // 0 (m_count points, P3 excluded), geometric steps otherwise (m_count + 1
+  // points, the last at P3). None for a count of 0 or below.
+  std::vector<CPoint2D> DivideToward(const CPoint2D& start) const;
   // Writes one segment per pair of division points.
   void WriteResult();
 
   CFieldList m_fields;
   std::vector<CPoint2D> m_list1;
   std::vector<CPoint2D> m_list2;
-  std::vector<CPoint2D> m_work;
   CPoint2D m_pt1;
   CPoint2D m_pt2;
   CPoint2D m_pt3;

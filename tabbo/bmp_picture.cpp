@@ -1,0 +1,320 @@
+#include "tabbo/bmp_picture.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+constexpr size_t kFileHeaderSize = 14;
+constexpr uint32_t kCoreHeaderSize = 12;    // BITMAPCOREHEADER: 16-bit sizes, 3-byte colours
+constexpr uint32_t kInfoHeaderSize = 40;    // BITMAPINFOHEADER
+constexpr uint32_t kV4HeaderSize = 108;     // BITMAPV4HEADER: masks inside the header
+constexpr uint32_t kV5HeaderSize = 124;     // BITMAPV5HEADER: may point at a colour profile
+
+constexpr int kRgb = 0;
+constexpr int kRle8 = 1;
+constexpr int kRle4 = 2;
+constexpr int kBitFields = 3;
+constexpr int kAlphaBitFields = 6;
+
+// bV5CSType values of a profile stored in the file.
+constexpr uint32_t kProfileLinked = 0x4C494E4B;
+constexpr uint32_t kProfileEmbedded = 0x4D424544;
+
+// Where the fields lie, counted from the start of the info header.
+constexpr size_t kCompressionAt = 16;
+constexpr size_t kSizeImageAt = 20;
+
+// Little-endian reading of bytes whose length the caller has checked.
+class CBytes {
+ public:
+  CBytes(const unsigned char* data, size_t size) : m_data(data), m_size(size) {}
+  explicit CBytes(const std::string& bytes)
+      : CBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) {}
+  explicit CBytes(const std::vector<unsigned char>& bytes) : CBytes(bytes.data(), bytes.size()) {}
+  uint64_t Size() const { return m_size; }
+  uint32_t U16(size_t at) const { return uint32_t{m_data[at]} | uint32_t{m_data[at + 1]} << 8; }
+  uint32_t U32(size_t at) const { return U16(at) | U16(at + 2) << 16; }
+  int32_t I32(size_t at) const { return static_cast<int32_t>(U32(at)); }
+  const unsigned char* At(size_t at) const { return m_data + at; }
+
+ private:
+  const unsigned char* m_data;
+  size_t m_size;
+};
+
+// The fields of either kind of info header that the checks need.
+struct InfoFields {
+  uint32_t headerSize;
+  int64_t width;
+  int64_t height;  // negative for rows stored top-down
+  int bitCount;
+  int compression;
+  uint32_t sizeImage;
+  uint64_t colorCount;   // entries of the colour table
+  uint64_t colorSize;    // bytes per entry
+  uint64_t maskBytes;    // colour masks behind a 40-byte header
+};
+
+// REQUIRES: `file` holds the whole info header from byte `h` on.
+InfoFields ReadInfoFields(const CBytes& file, size_t h) {
+  InfoFields info{};
+  info.headerSize = file.U32(h);
+  if (info.headerSize == kCoreHeaderSize) {
+    info.width = file.U16(h + 4);
+    info.height = file.U16(h + 6);
+    info.bitCount = static_cast<int>(file.U16(h + 10));
+    info.compression = kRgb;
+    info.colorCount = info.bitCount <= 8 ? uint64_t{1} << info.bitCount : 0;
+    info.colorSize = 3;
+    return info;
+  }
+  info.width = file.I32(h + 4);
+  info.height = file.I32(h + 8);
+  info.bitCount = static_cast<int>(file.U16(h + 14));
+  info.compression = static_cast<int>(std::min<uint32_t>(file.U32(h + 16), 0xFFFF));
+  info.sizeImage = file.U32(h + 20);
+  uint32_t colorsUsed = file.U32(h + 32);
+  info.colorCount = colorsUsed != 0 ? colorsUsed : info.bitCount <= 8 ? uint64_t{1} << info.bitCount : 0;
+  info.colorSize = 4;
+  if (info.headerSize == kInfoHeaderSize) {
+    if (info.compression == kBitFields) info.maskBytes = 12;
+    if (info.compression == kAlphaBitFields) info.maskBytes = 16;
+  }
+  return info;
+}
+
+bool IsSupported(const InfoFields& info) {
+  const int bits = info.bitCount;
+  switch (info.compression) {
+    case kRgb:
+      if (info.headerSize == kCoreHeaderSize) return bits == 1 || bits == 4 || bits == 8 || bits == 24;
+      return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+    case kRle8:
+      return bits == 8 && info.height > 0;  // run-length rows are stored bottom-up only
+    case kRle4:
+      return bits == 4 && info.height > 0;
+    case kBitFields:
+    case kAlphaBitFields:
+      return bits == 16 || bits == 32;
+    default:
+      return false;  // JPEG and PNG inside a BMP are drawn by printers only
+  }
+}
+
+bool IsDrawableSize(const InfoFields& info) {
+  return info.width > 0 && info.width <= kMaxPictureSide && info.height != 0 && info.height >= -kMaxPictureSide &&
+         info.height <= kMaxPictureSide;
+}
+
+uint64_t RowBytes(int64_t width, int bitCount) {
+  return (static_cast<uint64_t>(width) * static_cast<uint64_t>(bitCount) + 31) / 32 * 4;
+}
+
+// Expands run-length compressed rows (bottom-up, as stored) into plain rows
+// of `stride` bytes. Runs that leave the picture are cut at its edge; the
+// input is read only within `data`.
+std::vector<unsigned char> ExpandRunLength(const unsigned char* data, size_t size, const InfoFields& info) {
+  const bool nibbles = info.compression == kRle4;
+  const int64_t width = info.width;
+  const int64_t height = info.height;
+  const uint64_t stride = RowBytes(width, info.bitCount);
+  std::vector<unsigned char> rows(static_cast<size_t>(stride * static_cast<uint64_t>(height)), 0);
+  int64_t x = 0;
+  int64_t y = 0;
+  auto put = [&](unsigned value) {
+    if (x < width && y < height) {
+      unsigned char& byte = rows[static_cast<size_t>(static_cast<uint64_t>(y) * stride +
+                                                     static_cast<uint64_t>(nibbles ? x / 2 : x))];
+      if (!nibbles) byte = static_cast<unsigned char>(value);
+      else if (x % 2 == 0) byte = static_cast<unsigned char>((byte & 0x0F) | (value & 0x0F) << 4);
+      else byte = static_cast<unsigned char>((byte & 0xF0) | (value & 0x0F));
+    }
+    ++x;
+  };
+  // The pixel value `i` of a run of `value`: both nibbles alternate in RLE4.
+  auto pixelOf = [&](unsigned value, unsigned i) { return nibbles ? (i % 2 == 0 ? value >> 4 : value) : value; };
+  size_t at = 0;
+  while (at + 2 <= size && y < height) {
+    unsigned count = data[at];
+    unsigned second = data[at + 1];
+    at += 2;
+    if (count > 0) {
+      for (unsigned i = 0; i < count; ++i) put(pixelOf(second, i));
+    } else if (second == 0) {
+      x = 0;
+      ++y;
+    } else if (second == 1) {
+      break;
+    } else if (second == 2) {
+      if (at + 2 > size) break;
+      x += data[at];
+      y += data[at + 1];
+      at += 2;
+    } else {
+      size_t runBytes = nibbles ? (second + 1) / 2 : second;
+      size_t padded = (runBytes + 1) / 2 * 2;
+      if (at + runBytes > size) break;
+      for (unsigned i = 0; i < second; ++i) put(pixelOf(data[at + (nibbles ? i / 2 : i)], i));
+      at += std::min(padded, size - at);
+    }
+  }
+  return rows;
+}
+
+}  // namespace
+
+bool IsFormatProblem(PictureStatus status) {
+  return status != PictureStatus::kReady && status != PictureStatus::kMissing &&
+         status != PictureStatus::kUnreadable;
+}
+
+PictureStatus ParseBmp(const std::string& fileBytes, CBmpPicture& picture) {
+  const CBytes file(fileBytes);
+  if (file.Size() < 2 || fileBytes.compare(0, 2, "BM") != 0) return PictureStatus::kNotBmp;
+  if (file.Size() < kFileHeaderSize + 4) return PictureStatus::kHeaderPastEnd;
+  const uint32_t headerSize = file.U32(kFileHeaderSize);
+  if (headerSize != kCoreHeaderSize && headerSize != kInfoHeaderSize && headerSize != kV4HeaderSize &&
+      headerSize != kV5HeaderSize) {
+    return headerSize > file.Size() - kFileHeaderSize ? PictureStatus::kHeaderPastEnd
+                                                      : PictureStatus::kUnsupportedFormat;
+  }
+  if (kFileHeaderSize + headerSize > file.Size()) return PictureStatus::kHeaderPastEnd;
+
+  const InfoFields info = ReadInfoFields(file, kFileHeaderSize);
+  if (!IsSupported(info)) return PictureStatus::kUnsupportedFormat;
+  if (!IsDrawableSize(info)) return PictureStatus::kSizeNotDrawable;
+
+  // Everything the drawing call reads behind the info header.
+  const uint64_t available = file.Size() - kFileHeaderSize;
+  uint64_t infoLength = headerSize + info.maskBytes + info.colorCount * info.colorSize;
+  if (infoLength > available) return PictureStatus::kColorTablePastEnd;
+  if (headerSize == kV5HeaderSize) {
+    uint32_t colorSpace = file.U32(kFileHeaderSize + 56);
+    if (colorSpace == kProfileLinked || colorSpace == kProfileEmbedded) {
+      uint64_t profileEnd = uint64_t{file.U32(kFileHeaderSize + 112)} + file.U32(kFileHeaderSize + 116);
+      if (profileEnd > available) return PictureStatus::kColorTablePastEnd;
+      infoLength = std::max(infoLength, profileEnd);
+    }
+  }
+
+  const bool compressed = info.compression == kRle8 || info.compression == kRle4;
+  const uint64_t offset = file.U32(10);
+  const uint64_t rowsLength =
+      compressed ? info.sizeImage
+                 : RowBytes(info.width, info.bitCount) * static_cast<uint64_t>(info.height < 0 ? -info.height : info.height);
+  if (rowsLength == 0 || offset > file.Size() || rowsLength > file.Size() - offset) {
+    return PictureStatus::kPixelsPastEnd;
+  }
+
+  CBmpPicture result;
+  result.m_info.assign(file.At(kFileHeaderSize), file.At(kFileHeaderSize) + infoLength);
+  result.m_width = static_cast<int>(info.width);
+  result.m_height = static_cast<int>(info.height);
+  result.m_bitCount = info.bitCount;
+  result.m_compression = info.compression;
+  if (compressed) {
+    // Expanded here, so the drawing call never follows runs through memory.
+    result.m_bits = ExpandRunLength(file.At(offset), rowsLength, info);
+    result.m_compression = kRgb;
+    for (size_t i = 0; i < 4; ++i) {
+      result.m_info[kCompressionAt + i] = 0;
+      result.m_info[kSizeImageAt + i] = static_cast<unsigned char>(result.m_bits.size() >> (8 * i));
+    }
+  } else {
+    result.m_bits.assign(file.At(offset), file.At(offset) + rowsLength);
+  }
+  picture = std::move(result);
+  return PictureStatus::kReady;
+}
+
+PictureStatus ReadPicture(CFileAccess& files, const std::string& path, CBmpPicture& picture) {
+  if (!files.Exists(path)) return PictureStatus::kMissing;
+  std::string bytes;
+  if (!files.ReadAll(path, bytes)) return PictureStatus::kUnreadable;
+  return ParseBmp(bytes, picture);
+}
+
+PictureLoad LoadButtonPicture(CFileAccess& files, const std::string& path, CBmpPicture& picture) {
+  PictureLoad load;
+  load.fellBack = !files.Exists(path);
+  load.path = load.fellBack ? kFallbackPicture : path;
+  load.status = ReadPicture(files, load.path, picture);
+  return load;
+}
+
+namespace {
+
+// One component under `mask`, scaled to 0..255.
+int MaskedComponent(uint32_t pixel, uint32_t mask) {
+  if (mask == 0) return 0;
+  int shift = 0;
+  while ((mask >> shift & 1) == 0) ++shift;
+  uint64_t top = mask >> shift;
+  uint64_t value = (pixel & mask) >> shift;
+  while ((top & (top + 1)) != 0) top |= top >> 1;  // gaps in a mask: treat as contiguous
+  return static_cast<int>(value * 255 / top);
+}
+
+}  // namespace
+
+std::vector<RgbColor> DecodePixels(const CBmpPicture& picture) {
+  const CBytes info(picture.m_info);
+  if (info.Size() < 4) return {};
+  const uint32_t headerSize = info.U32(0);
+  if (info.Size() < headerSize || (headerSize != kCoreHeaderSize && headerSize < kInfoHeaderSize)) return {};
+  const int bitCount = picture.m_bitCount;
+  if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32) return {};
+  if (picture.m_width <= 0 || picture.m_height == 0) return {};
+  const InfoFields fields = ReadInfoFields(info, 0);
+  const int64_t width = picture.m_width;
+  const int64_t rows = picture.m_height < 0 ? -int64_t{picture.m_height} : picture.m_height;
+  const uint64_t stride = RowBytes(width, picture.m_bitCount);
+  if (picture.m_bits.size() < stride * static_cast<uint64_t>(rows)) return {};
+
+  const uint64_t tableAt = fields.headerSize + fields.maskBytes;
+  const uint64_t tableEntries =
+      std::min(fields.colorCount, info.Size() > tableAt ? (info.Size() - tableAt) / fields.colorSize : 0);
+  auto tableColor = [&](uint32_t index) {
+    if (index >= tableEntries) return kBlack;
+    const unsigned char* entry = info.At(static_cast<size_t>(tableAt + index * fields.colorSize));
+    return MakeRgb(entry[2], entry[1], entry[0]);
+  };
+  uint32_t masks[3] = {0x7C00, 0x03E0, 0x001F};  // 16 bits without masks: 5-5-5
+  if (picture.m_bitCount == 32) masks[0] = 0xFF0000, masks[1] = 0xFF00, masks[2] = 0xFF;
+  if (picture.m_compression == kBitFields || picture.m_compression == kAlphaBitFields) {
+    if (info.Size() < 52) return {};
+    for (int i = 0; i < 3; ++i) masks[i] = info.U32(40 + 4 * static_cast<size_t>(i));
+  }
+
+  std::vector<RgbColor> pixels;
+  pixels.reserve(static_cast<size_t>(width * rows));
+  const CBytes bits(picture.m_bits);
+  for (int64_t outRow = 0; outRow < rows; ++outRow) {
+    const int64_t stored = picture.m_height > 0 ? rows - 1 - outRow : outRow;
+    const size_t row = static_cast<size_t>(static_cast<uint64_t>(stored) * stride);
+    for (int64_t x = 0; x < width; ++x) {
+      const size_t at = row + static_cast<size_t>(x * picture.m_bitCount / 8);
+      switch (picture.m_bitCount) {
+        case 1:
+          pixels.push_back(tableColor(*bits.At(at) >> (7 - x % 8) & 1));
+          break;
+        case 4:
+          pixels.push_back(tableColor(*bits.At(at) >> (x % 2 == 0 ? 4 : 0) & 0x0F));
+          break;
+        case 8:
+          pixels.push_back(tableColor(*bits.At(at)));
+          break;
+        case 24:
+          pixels.push_back(MakeRgb(bits.At(at)[2], bits.At(at)[1], bits.At(at)[0]));
+          break;
+        default: {
+          const uint32_t value = picture.m_bitCount == 16 ? bits.U16(at) : bits.U32(at);
+          pixels.push_back(MakeRgb(MaskedComponent(value, masks[0]), MaskedComponent(value, masks[1]),
+                                   MaskedComponent(value, masks[2])));
+        }
+      }
+    }
+  }
+  return pixels;
+}

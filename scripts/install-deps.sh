@@ -6,7 +6,10 @@
 #                            the Japanese locale and fonts for the Windows tests
 set -euo pipefail
 
-packages=(cmake g++ make libgtest-dev libbenchmark-dev)
+packages=(cmake g++ make libgtest-dev libbenchmark-dev
+          # the preview's pictures: checked by an XML parser, a renderer, a
+          # browser; their pixels read back, Japanese captions drawn
+          libxml2-utils librsvg2-bin chromium imagemagick fonts-ipafont-gothic)
 if [ "${1:-}" = windows ]; then
   packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xvfb xauth xdotool
              imagemagick locales fonts-ipafont-gothic fonts-ipafont-mincho

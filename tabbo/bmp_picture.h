@@ -1,0 +1,76 @@
+// Reading a button's picture, a BMP file, into what a drawing call needs.
+//
+// A file that begins with "BM" holds a 14-byte file header, an info header
+// (with its colour table or colour masks behind it) from byte 14, and the
+// pixel rows at the offset in bytes 10 to 13. Users name these files by hand,
+// so the reader checks every length against the file before anything is
+// used: a header, colour table or pixel rows that would reach past the end of
+// the file, and a size that cannot be drawn, make the picture unusable (the
+// menu shows the format message), and neither this code nor the drawing call
+// ever reads outside the buffers it is given.
+#ifndef TABBO_BMP_PICTURE_H_
+#define TABBO_BMP_PICTURE_H_
+
+#include <string>
+#include <vector>
+
+#include "tabbo/file_access.h"
+
+// The picture a button shows in place of one whose file is missing.
+inline constexpr char kFallbackPicture[] = "BitS0.bmp";
+
+// Larger pictures are refused: a button face is about 70 x 42 pixels, and a
+// run-length compressed picture this large already expands to 64 megabytes.
+inline constexpr int kMaxPictureSide = 8192;
+
+// What a usable BMP file gives, in buffers of its own that the drawing call
+// can take directly (Windows: StretchDIBits(..., 0, 0, m_width, m_height,
+// m_bits.data(), reinterpret_cast<const BITMAPINFO*>(m_info.data()),
+// DIB_RGB_COLORS, SRCCOPY)).
+struct CBmpPicture {
+  // The info header as stored (12, 40, 108 or 124 bytes), with everything
+  // behind it that the drawing call reads: the colour table, the three or four
+  // colour masks of a 40-byte header, a V5 header's colour profile.
+  std::vector<unsigned char> m_info;
+  // The pixel rows, uncompressed: exactly the rows the header describes, each
+  // padded to 4 bytes. Run-length compressed rows are expanded here, and the
+  // copy of the header in m_info says so (compression 0, biSizeImage the
+  // expanded size), so the drawing call never follows runs.
+  std::vector<unsigned char> m_bits;
+  // As stored in the info header: 0 < m_width <= kMaxPictureSide; m_height is
+  // negative for rows stored top-down, never 0, at most kMaxPictureSide either
+  // way.
+  int m_width = 0;
+  int m_height = 0;
+  int m_bitCount = 0;     // 1, 4, 8, 16, 24 or 32
+  // Of m_bits: BI_RGB 0, BI_BITFIELDS 3 or BI_ALPHABITFIELDS 6.
+  int m_compression = 0;
+};
+
+enum class PictureStatus {
+  kReady,              // the picture is filled in
+  kMissing,            // no file at the path
+  kUnreadable,         // a file or folder exists but cannot be opened or read
+  kNotBmp,             // does not begin with "BM"
+  kHeaderPastEnd,      // the file or info header reaches past the end
+  kUnsupportedFormat,  // an info header size, bit count or compression no drawing call takes
+  kSizeNotDrawable,    // width or height 0, negative width, or a side above kMaxPictureSide
+  kColorTablePastEnd,  // the colour table, masks or profile reach past the end
+  kPixelsPastEnd,      // the pixel rows reach past the end (or biSizeImage is 0 for compressed rows)
+};
+
+// Whether the menu shows the format message
+// (tabbo_messages::kPictureFormatWrong, warning icon) for `status`: every
+// status but kReady, kMissing and kUnreadable.
+bool IsFormatProblem(PictureStatus status);
+
+// Checks the bytes of a BMP file and, when they are usable, copies what the
+// drawing call needs into `picture` and returns kReady. Otherwise returns the
+// first problem found and leaves `picture` unchanged.
+PictureStatus ParseBmp(const std::string& fileBytes, CBmpPicture& picture);
+
+// Reads the picture at `path` through `files`: kMissing when nothing exists
+// there, kUnreadable when it cannot be read, else as ParseBmp.
+PictureStatus ReadPicture(CFileAccess& files, const std::string& path, CBmpPicture& picture);
+
+#endif  // TABBO_BMP_PICTURE_H_

@@ -1,0 +1,133 @@
+// The menu settings file: the text file, named on Tabbo's command line, that
+// gives the menu its title, its five tab names and its fifty button entries.
+//
+// Code page 932 text, CR LF or LF line ends. Each line is cut at " " by the
+// field list; field 0 is the key, fields 1 to 3 its values. Colour and editor
+// lines are running values taken over by every later "ボタン番号" (button
+// number) line; "画像", "文字" and "起動文" (picture, caption, command) set the
+// entry of the latest button number. Users write these files by hand, so the
+// reader accepts every line: what it cannot use it ignores, and it never
+// writes outside the model.
+#ifndef TABBO_MENU_SETTINGS_H_
+#define TABBO_MENU_SETTINGS_H_
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "frame/field_list.h"
+#include "platform/platform.h"
+#include "tabbo/button_entry.h"
+#include "tabbo/file_access.h"
+
+inline constexpr int kTabCount = 5;
+inline constexpr int kEntriesPerTab = 10;
+inline constexpr int kEntryCount = kTabCount * kEntriesPerTab;
+// Positions 1 to 9 of a tab are its buttons, left to right and top to bottom;
+// position 0 (entries 0, 10, 20, 30, 40) is stored but never shown.
+inline constexpr int kButtonsPerTab = 9;
+
+// The entry shown at `position` (0 to 9) of tab `tab` (0 to 4).
+constexpr int EntryIndex(int tab, int position) { return tab * kEntriesPerTab + position; }
+
+// The model the settings file fills.
+struct CMenuSettings {
+  std::string m_settingsPath;                       // as the command line gave it
+  std::string m_title;                              // window title; empty when not given
+  std::array<std::string, kTabCount> m_tabNames;    // tab labels; empty when not given
+  std::array<CButtonEntry, kEntryCount> m_entries;  // tab t, position p at EntryIndex(t, p)
+};
+
+// The keys of the settings file.
+enum class SettingsKey {
+  kNone,          // no key matched (also an empty line)
+  kComment,       // "REM"
+  kTitle,         // "ダイヤログの名称"
+  kButtonColor,   // "ボタンの色"
+  kTextColor,     // "文字の色"
+  kEditor,        // "編集用ソフト"
+  kTabName,       // "タブの名称" followed by the tab's digit
+  kButtonNumber,  // "ボタン番号"
+  kPicture,       // "画像"
+  kCaption,       // "文字"
+  kCommand,       // "起動文"
+};
+
+// What one line did to the model.
+enum class LineEffect {
+  kApplied,            // the model or a running value changed as the key says
+  kSkipped,            // a comment, or a line whose field 0 is no key
+  kBeforeButtonNumber, // a picture, caption or command line before any button number: ignored
+  kForIgnoredButton,   // a picture, caption or command line after a button number out of range: ignored
+  kButtonOutOfRange,   // a button number outside 0 to 49: ignored, and so are the lines of that button
+  kTabOutOfRange,      // a tab index outside 0 to 4 (the letters a to f read 10 to 15): ignored
+};
+
+struct SettingsLineResult {
+  SettingsKey key = SettingsKey::kNone;
+  LineEffect effect = LineEffect::kSkipped;
+  // The button number or tab index the line read (kButtonNumber, kTabName);
+  // else 0.
+  int number = 0;
+};
+
+// Reads settings lines one by one into a model, keeping the running values
+// between them.
+class CSettingsReader {
+ public:
+  // Entries that no colour line reaches get `buttonFace` as their button
+  // colour and black as their text colour; all texts start empty.
+  explicit CSettingsReader(RgbColor buttonFace = kDefaultButtonFace);
+
+  // Applies one line, given without its line end, and says what it did.
+  // Lines of any length are read whole; a value cannot hold an ASCII space
+  // (what follows the space is the next field).
+  SettingsLineResult ApplyLine(const std::string& line);
+
+  // The entry index that picture, caption and command lines now address, or
+  // -1 when there is none (no button number yet, or one out of range).
+  int CurrentButton() const { return m_currentButton; }
+
+  const CMenuSettings& Settings() const { return m_settings; }
+  CMenuSettings& Settings() { return m_settings; }
+
+ private:
+  SettingsLineResult ApplyButtonNumber();
+  SettingsLineResult ApplyTabName();
+  SettingsLineResult ApplyEntryText(SettingsKey key, std::string CButtonEntry::*field);
+  RgbColor ReadColor() const;
+
+  CFieldList m_fields;
+  CMenuSettings m_settings;
+  int m_currentButton = -1;
+  bool m_sawButtonNumber = false;
+  RgbColor m_buttonColor;
+  RgbColor m_textColor = kBlack;
+  std::string m_editor;
+};
+
+// The lines of a text file's bytes: cut at each LF, a CR at the end of a line
+// dropped (CR LF and LF line ends both read); a last line without a line end
+// is a line too. An empty text has no lines.
+std::vector<std::string> SplitLines(const std::string& text);
+
+// What the settings reader needs from the menu when reading fails.
+class CSettingsReactions {
+ public:
+  virtual ~CSettingsReactions() = default;
+  // A modal message (code page 932 text) captioned with the program's name.
+  virtual void ShowMessage(const std::string& text, platform::MessageIcon icon) = 0;
+  // Ends the menu with the cancel result (so the cancel form of the launch
+  // batch file is written); the menu's initialisation still runs to its end.
+  virtual void EndWithCancel() = 0;
+};
+
+// Reads the settings file at `settingsPath` (the first command-line argument,
+// "" when there is none) through `files` into a new model whose
+// m_settingsPath is `settingsPath`. When the file cannot be opened or read,
+// shows FileMissingText(settingsPath) with the error icon and calls
+// EndWithCancel(); the lines read before a read error stay in the model.
+CMenuSettings ReadSettings(const std::string& settingsPath, RgbColor buttonFace, CFileAccess& files,
+                           CSettingsReactions& reactions);
+
+#endif  // TABBO_MENU_SETTINGS_H_

@@ -1,0 +1,34 @@
+// Tabbo's own message texts, code page 932 bytes. The texts Tabbo shares with
+// the tools ("ファイルがありません", "ファイルに書き込めません") live in
+// frame/messages.h; the two functions below put a path in front of them as
+// every message about a file does.
+#ifndef TABBO_TABBO_MESSAGES_H_
+#define TABBO_TABBO_MESSAGES_H_
+
+#include <string>
+
+#include "frame/messages.h"
+
+namespace tabbo_messages {
+
+// "読み込んだファイルの形式が正しくありません。" (the file read has the wrong
+// format): a picture that is no usable BMP. Shown with the warning icon.
+inline constexpr char kPictureFormatWrong[] =
+    "\x93\xc7\x82\xdd\x8d\x9e\x82\xf1\x82\xbe\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xcc\x8c\x60"
+    "\x8e\xae\x82\xaa\x90\xb3\x82\xb5\x82\xad\x82\xa0\x82\xe8\x82\xdc\x82\xb9\x82\xf1\x81\x42";
+
+// `path` + ": ファイルがありません": a settings file, picture or command file
+// that is missing or cannot be read. Shown with the error icon.
+inline std::string FileMissingText(const std::string& path) {
+  return path + ": " + messages::kFileMissing;
+}
+
+// `path` + ": ファイルに書き込めません": the launch batch file could not be
+// written. Shown with the error icon.
+inline std::string FileNotWritableText(const std::string& path) {
+  return path + ": " + messages::kFileNotWritable;
+}
+
+}  // namespace tabbo_messages
+
+#endif  // TABBO_TABBO_MESSAGES_H_

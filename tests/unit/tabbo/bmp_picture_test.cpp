@@ -1,0 +1,176 @@
+#include "tabbo/bmp_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/unit/tabbo/tabbo_test_support.h"
+
+namespace {
+
+using tabbo_test::BmpSpec;
+using tabbo_test::BuildBmp;
+using tabbo_test::CMemoryFiles;
+using tabbo_test::GreyTable;
+
+std::string Bytes(const std::vector<unsigned char>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+TEST(BmpPicture, TrueColourPictureGivesHeaderAndRows) {
+  BmpSpec spec;
+  spec.pixels = "ABCDEFgh" "IJKLMNij";
+  const std::string file = BuildBmp(spec) + "trailing bytes";
+  CBmpPicture picture;
+  ASSERT_EQ(ParseBmp(file, picture), PictureStatus::kReady);
+  EXPECT_EQ(Bytes(picture.m_info), file.substr(14, 40));
+  EXPECT_EQ(Bytes(picture.m_bits), spec.pixels);
+  EXPECT_EQ(picture.m_width, 2);
+  EXPECT_EQ(picture.m_height, 2);
+  EXPECT_EQ(picture.m_bitCount, 24);
+}
+
+TEST(BmpPicture, ColourTableMasksAndTopDownRows) {
+  BmpSpec palette;
+  palette.width = 3;
+  palette.height = -2;  // top-down
+  palette.bitCount = 8;
+  palette.table = GreyTable(256);
+  palette.pixels = std::string(8, '\x05');
+  std::string file = BuildBmp(palette);
+  CBmpPicture picture;
+  ASSERT_EQ(ParseBmp(file, picture), PictureStatus::kReady);
+  EXPECT_EQ(picture.m_info.size(), 40u + 1024u);
+  EXPECT_EQ(picture.m_height, -2);
+
+  palette.colorsUsed = 2;  // a short table
+  palette.table = GreyTable(2);
+  ASSERT_EQ(ParseBmp(BuildBmp(palette), picture), PictureStatus::kReady);
+  EXPECT_EQ(picture.m_info.size(), 48u);
+
+  BmpSpec masks;
+  masks.bitCount = 16;
+  masks.compression = 3;
+  masks.table = std::string("\x00\xf8\x00\x00\xe0\x07\x00\x00\x1f\x00\x00\x00", 12);
+  masks.pixels = std::string(8, '\x01');
+  ASSERT_EQ(ParseBmp(BuildBmp(masks), picture), PictureStatus::kReady);
+  EXPECT_EQ(Bytes(picture.m_info).substr(40), masks.table);
+}
+
+TEST(BmpPicture, RunLengthRowsAreExpandedForTheDrawingCall) {
+  BmpSpec rle;
+  rle.width = 6;
+  rle.height = 2;
+  rle.bitCount = 8;
+  rle.compression = 1;
+  rle.table = GreyTable(256);
+  // Row 0: three 7s, then the absolute pixels 1 2 3 (padded to a word); end
+  // of line; row 1: a run far past the right edge (cut there), end of picture.
+  rle.pixels = std::string("\x03\x07\x00\x03\x01\x02\x03\x00\x00\x00\xff\x09\x00\x01", 14);
+  rle.sizeImage = static_cast<uint32_t>(rle.pixels.size());
+  CBmpPicture picture;
+  ASSERT_EQ(ParseBmp(BuildBmp(rle), picture), PictureStatus::kReady);
+  EXPECT_EQ(Bytes(picture.m_bits), std::string("\x07\x07\x07\x01\x02\x03\x00\x00\x09\x09\x09\x09\x09\x09\x00\x00", 16));
+  EXPECT_EQ(picture.m_compression, 0);
+  EXPECT_EQ(picture.m_info[16], 0);   // the copied header says uncompressed
+  EXPECT_EQ(picture.m_info[20], 16);  // of 16 bytes
+
+  // A delta past the bottom, and runs that stop mid-record, end quietly.
+  rle.pixels = std::string("\x00\x02\x01\x05\x04\x09\x00\x05\x01", 9);
+  rle.sizeImage = static_cast<uint32_t>(rle.pixels.size());
+  EXPECT_EQ(ParseBmp(BuildBmp(rle), picture), PictureStatus::kReady);
+}
+
+struct BadCase {
+  const char* name;
+  std::string file;
+  PictureStatus status;
+};
+
+std::string Spoiled(void (*spoil)(BmpSpec&)) {
+  BmpSpec spec;
+  spoil(spec);
+  return BuildBmp(spec);
+}
+
+TEST(BmpPicture, FilesThatWouldBeReadPastTheirEndAreRejected) {
+  const std::string good = BuildBmp(BmpSpec());
+  const BadCase cases[] = {
+      {"empty", "", PictureStatus::kNotBmp},
+      {"not BM", "PK" + good.substr(2), PictureStatus::kNotBmp},
+      {"lower-case bm", "bm" + good.substr(2), PictureStatus::kNotBmp},
+      {"BM alone", "BM", PictureStatus::kHeaderPastEnd},
+      {"file header only", good.substr(0, 14), PictureStatus::kHeaderPastEnd},
+      {"info header cut short", good.substr(0, 30), PictureStatus::kHeaderPastEnd},
+      {"pixel rows cut short", good.substr(0, good.size() - 1), PictureStatus::kPixelsPastEnd},
+      {"offset past the end", Spoiled([](BmpSpec& s) { s.offset = 1000; }), PictureStatus::kPixelsPastEnd},
+      {"offset far past the end", Spoiled([](BmpSpec& s) { s.offset = 0xFFFFFFF0; }), PictureStatus::kPixelsPastEnd},
+      {"rows past the end", Spoiled([](BmpSpec& s) { s.height = 3; }), PictureStatus::kPixelsPastEnd},
+      {"colour table past the end",
+       Spoiled([](BmpSpec& s) { s.bitCount = 8; s.table = GreyTable(2); }), PictureStatus::kColorTablePastEnd},
+      {"colours used beyond the file",
+       Spoiled([](BmpSpec& s) { s.colorsUsed = 0xFFFFFFFF; }), PictureStatus::kColorTablePastEnd},
+      {"masks past the end",
+       Spoiled([](BmpSpec& s) { s.bitCount = 32; s.compression = 3; s.pixels = "12345678"; }),
+       PictureStatus::kColorTablePastEnd},
+      {"compressed without biSizeImage",
+       Spoiled([](BmpSpec& s) { s.bitCount = 8; s.compression = 1; s.table = GreyTable(256); }),
+       PictureStatus::kPixelsPastEnd},
+      {"compressed size past the end",
+       Spoiled([](BmpSpec& s) { s.bitCount = 8; s.compression = 1; s.table = GreyTable(256); s.sizeImage = 17; }),
+       PictureStatus::kPixelsPastEnd},
+      {"width 0", Spoiled([](BmpSpec& s) { s.width = 0; }), PictureStatus::kSizeNotDrawable},
+      {"height 0", Spoiled([](BmpSpec& s) { s.height = 0; }), PictureStatus::kSizeNotDrawable},
+      {"negative width", Spoiled([](BmpSpec& s) { s.width = -2; }), PictureStatus::kSizeNotDrawable},
+      {"absurd width", Spoiled([](BmpSpec& s) { s.width = 0x7FFFFFFF; }), PictureStatus::kSizeNotDrawable},
+      {"most negative height", Spoiled([](BmpSpec& s) { s.height = -2147483647 - 1; }), PictureStatus::kSizeNotDrawable},
+      {"bit count 0 (JPEG inside)", Spoiled([](BmpSpec& s) { s.bitCount = 0; s.compression = 4; }),
+       PictureStatus::kUnsupportedFormat},
+      {"bit count 7", Spoiled([](BmpSpec& s) { s.bitCount = 7; }), PictureStatus::kUnsupportedFormat},
+      {"top-down run lengths",
+       Spoiled([](BmpSpec& s) { s.height = -2; s.bitCount = 8; s.compression = 1; s.sizeImage = 2; }),
+       PictureStatus::kUnsupportedFormat},
+  };
+  for (const BadCase& c : cases) {
+    CBmpPicture picture;
+    picture.m_width = 99;
+    EXPECT_EQ(ParseBmp(c.file, picture), c.status) << c.name;
+    EXPECT_EQ(picture.m_width, 99) << c.name << ": the picture must stay untouched";
+    EXPECT_TRUE(IsFormatProblem(c.status)) << c.name;
+  }
+
+  std::string unknownHeader = good + std::string(100, '\0');
+  unknownHeader[14] = 64;  // an OS/2 2.x header no drawing call takes
+  CBmpPicture picture;
+  EXPECT_EQ(ParseBmp(unknownHeader, picture), PictureStatus::kUnsupportedFormat);
+  unknownHeader[14] = '\xff';
+  EXPECT_EQ(ParseBmp(unknownHeader, picture), PictureStatus::kHeaderPastEnd);
+}
+
+TEST(BmpPicture, EveryCutOfAGoodFileIsRejectedNotOverread) {
+  // Run under the address sanitizer, this shows that no length in the file
+  // makes the reader step outside it.
+  BmpSpec spec;
+  spec.bitCount = 8;
+  spec.table = GreyTable(256);
+  spec.pixels = std::string(8, '\x01');
+  const std::string file = BuildBmp(spec);
+  for (size_t length = 0; length < file.size(); ++length) {
+    CBmpPicture picture;
+    EXPECT_NE(ParseBmp(file.substr(0, length), picture), PictureStatus::kReady) << length;
+  }
+}
+
+TEST(BmpPicture, ReadPictureTellsMissingAndUnreadableApart) {
+  CMemoryFiles files;
+  files.m_files["good.bmp"] = BuildBmp(BmpSpec());
+  files.m_files["text.bmp"] = "hello";
+  files.m_folders.insert("folder.bmp");
+  CBmpPicture picture;
+  EXPECT_EQ(ReadPicture(files, "good.bmp", picture), PictureStatus::kReady);
+  EXPECT_EQ(ReadPicture(files, "none.bmp", picture), PictureStatus::kMissing);
+  EXPECT_EQ(ReadPicture(files, "folder.bmp", picture), PictureStatus::kUnreadable);
+  EXPECT_EQ(ReadPicture(files, "text.bmp", picture), PictureStatus::kNotBmp);
+  EXPECT_FALSE(IsFormatProblem(PictureStatus::kMissing));
+  EXPECT_FALSE(IsFormatProblem(PictureStatus::kUnreadable));
+}
+
+}  // namespace

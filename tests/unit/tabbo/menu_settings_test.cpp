@@ -1,0 +1,224 @@
+#include "tabbo/menu_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tabbo/tabbo_messages.h"
+#include "tests/unit/tabbo/tabbo_test_support.h"
+
+namespace {
+
+using namespace tabbo_test;
+
+// "メニュー" (menu), a title in code page 932.
+const std::string kMenuTitle = "\x83\x81\x83\x6a\x83\x85\x81\x5b";
+
+CMenuSettings ReadLines(const std::vector<std::string>& lines, RgbColor buttonFace = kDefaultButtonFace) {
+  CSettingsReader reader(buttonFace);
+  for (const std::string& line : lines) reader.ApplyLine(line);
+  return reader.Settings();
+}
+
+struct ColorCase {
+  std::string values;
+  RgbColor expected;
+};
+
+TEST(MenuSettings, ColourLinesKeepTheLowEightBitsOfEachComponent) {
+  const ColorCase cases[] = {
+      {"255 0 0", 255},          // pure red
+      {"0 0 255", 16711680},     // pure blue
+      {"256 0 0", 0},            // only the low 8 bits count
+      {"-1 0 0", 255},
+      {"a b c", 0x0C0B0A},       // one lone letter a to f reads 10 to 15
+      {"ff 0 0", 0},
+      {"12x 1 2", 0x02010C},     // digits up to the first other character
+      {"7", 7},                  // missing values read 0
+  };
+  for (const ColorCase& c : cases) {
+    CMenuSettings settings = ReadLines({kButtonColor + " " + c.values, kTextColor + " " + c.values, kButtonNumber + " 1"});
+    EXPECT_EQ(settings.m_entries[1].m_buttonColor, c.expected) << c.values;
+    EXPECT_EQ(settings.m_entries[1].m_textColor, c.expected) << c.values;
+  }
+}
+
+TEST(MenuSettings, ColourAndEditorLinesRunUntilTheNextLineOfTheirKey) {
+  CMenuSettings settings = ReadLines({
+      kButtonColor + " 0 0 255", kEditor + " notepad.exe", kButtonNumber + " 1", kCaption + " one",
+      kButtonColor + " 0 255 0", kTextColor + " 255 0 0", kButtonNumber + " 2",
+      kEditor + " vi", kButtonNumber + " 1",  // again: new running values, texts kept
+  });
+  EXPECT_EQ(settings.m_entries[2].m_buttonColor, MakeRgb(0, 255, 0));
+  EXPECT_EQ(settings.m_entries[2].m_textColor, MakeRgb(255, 0, 0));
+  EXPECT_EQ(settings.m_entries[2].m_editor, "notepad.exe");
+  EXPECT_EQ(settings.m_entries[1].m_buttonColor, MakeRgb(0, 255, 0));
+  EXPECT_EQ(settings.m_entries[1].m_editor, "vi");
+  EXPECT_EQ(settings.m_entries[1].m_caption, "one");
+
+  settings = ReadLines({kButtonColor + " 0 0 255", kButtonNumber + " 1", kButtonColor + " 0 255 0",
+                        kButtonNumber + " 2"});
+  EXPECT_EQ(settings.m_entries[1].m_buttonColor, MakeRgb(0, 0, 255));
+  EXPECT_EQ(settings.m_entries[2].m_buttonColor, MakeRgb(0, 255, 0));
+}
+
+TEST(MenuSettings, EntriesNoColourLineReachedGetTheButtonFaceAndBlack) {
+  const RgbColor face = MakeRgb(212, 208, 200);
+  CMenuSettings settings = ReadLines({kButtonNumber + " 3", kButtonColor + " 1 2 3", kButtonNumber + " 4"}, face);
+  EXPECT_EQ(settings.m_entries[3].m_buttonColor, face);
+  EXPECT_EQ(settings.m_entries[3].m_textColor, kBlack);
+  EXPECT_EQ(settings.m_entries[4].m_buttonColor, MakeRgb(1, 2, 3));
+  EXPECT_EQ(settings.m_entries[49].m_buttonColor, face);  // named by no line
+  EXPECT_EQ(settings.m_entries[49].m_textColor, kBlack);
+}
+
+TEST(MenuSettings, EntryTextsGoToTheLatestButtonNumberAsSplit) {
+  CMenuSettings settings = ReadLines({
+      kButtonNumber + " 12",
+      kCaption + "    Spaced",            // several spaces between key and value
+      "  " + kCommand + " run.bat extra",  // leading spaces; fields after the value ignored
+      kPicture + " my picture.bmp",        // a value ends at its first space
+      kPicture + " second.bmp",            // a repeated key replaces the value
+  });
+  const CButtonEntry& entry = settings.m_entries[EntryIndex(1, 2)];
+  EXPECT_EQ(EntryIndex(1, 2), 12);  // tab 1, middle button of the top row
+  EXPECT_EQ(entry.m_caption, "Spaced");
+  EXPECT_EQ(entry.m_command, "run.bat");
+  EXPECT_EQ(entry.m_picture, "second.bmp");
+
+  settings = ReadLines({kButtonNumber + " 7", kPicture + " my picture.bmp"});
+  EXPECT_EQ(settings.m_entries[7].m_picture, "my");
+}
+
+TEST(MenuSettings, CommentsAndOtherWordsChangeNothing) {
+  CMenuSettings settings = ReadLines({
+      "REM " + kTitle + " hidden", "REM", kButtonNumber + " 5", "REM " + kCaption + " hidden",
+      "rem " + kCaption + " lower", "Title x", "", "   ", kTitle + "x y",
+  });
+  EXPECT_EQ(settings.m_title, "");
+  EXPECT_EQ(settings.m_entries[5].m_caption, "");
+  for (const std::string& name : settings.m_tabNames) EXPECT_EQ(name, "");
+  for (const CButtonEntry& entry : settings.m_entries) {
+    EXPECT_EQ(entry.m_caption + entry.m_command + entry.m_picture + entry.m_editor, "");
+  }
+}
+
+TEST(MenuSettings, TitleAndTabNames) {
+  CSettingsReader reader;
+  EXPECT_EQ(reader.ApplyLine(kTitle + " " + kMenuTitle).key, SettingsKey::kTitle);
+  const struct {
+    std::string key;
+    int tab;
+    LineEffect effect;
+  } cases[] = {
+      {kTabName + "4", 4, LineEffect::kApplied},
+      {kTabName + "0", 0, LineEffect::kApplied},
+      {kTabName + "12", 2, LineEffect::kApplied},      // the last byte only
+      {kTabName, 0, LineEffect::kApplied},             // its own last byte reads 0
+      {kTabName + "a", 10, LineEffect::kTabOutOfRange},
+      {kTabName + "5", 5, LineEffect::kTabOutOfRange},
+  };
+  for (const auto& c : cases) {
+    SettingsLineResult result = reader.ApplyLine(c.key + " T" + std::to_string(c.tab));
+    EXPECT_EQ(result.key, SettingsKey::kTabName) << c.key;
+    EXPECT_EQ(result.effect, c.effect) << c.key;
+    EXPECT_EQ(result.number, c.tab) << c.key;
+  }
+  const CMenuSettings& settings = reader.Settings();
+  EXPECT_EQ(settings.m_title, kMenuTitle);
+  EXPECT_EQ(settings.m_tabNames[0], "T0");
+  EXPECT_EQ(settings.m_tabNames[1], "");
+  EXPECT_EQ(settings.m_tabNames[2], "T2");
+  EXPECT_EQ(settings.m_tabNames[4], "T4");
+}
+
+TEST(MenuSettings, LinesOutsideTheModelAreIgnoredAndSaySo) {
+  CSettingsReader reader;
+  EXPECT_EQ(reader.ApplyLine(kPicture + " early.bmp").effect, LineEffect::kBeforeButtonNumber);
+  EXPECT_EQ(reader.ApplyLine(kCaption + " early").effect, LineEffect::kBeforeButtonNumber);
+  EXPECT_EQ(reader.CurrentButton(), -1);
+
+  EXPECT_EQ(reader.ApplyLine(kButtonNumber + " 49").effect, LineEffect::kApplied);
+  EXPECT_EQ(reader.CurrentButton(), 49);
+  for (const char* number : {"50", "-1", "99999999999"}) {
+    SettingsLineResult result = reader.ApplyLine(kButtonNumber + " " + number);
+    EXPECT_EQ(result.effect, LineEffect::kButtonOutOfRange) << number;
+    EXPECT_EQ(reader.CurrentButton(), -1) << number;
+    // The button's own lines must not land on button 49 or anywhere else.
+    EXPECT_EQ(reader.ApplyLine(kCommand + " lost.bat").effect, LineEffect::kForIgnoredButton) << number;
+  }
+  EXPECT_EQ(reader.ApplyLine(kButtonNumber + " 50").number, 50);
+
+  CSettingsReader fresh;
+  for (const CButtonEntry& entry : reader.Settings().m_entries) {
+    EXPECT_EQ(entry, fresh.Settings().m_entries[0]);
+  }
+}
+
+TEST(MenuSettings, LongLinesAreReadWhole) {
+  std::string caption(500, 'c');
+  std::string number = std::string(150, ' ') + "8";
+  CMenuSettings settings = ReadLines({kButtonNumber + " " + number, kCaption + " " + caption});
+  EXPECT_EQ(settings.m_entries[0].m_caption, "");  // " 8" after 150 blanks still reads 8
+  EXPECT_EQ(settings.m_entries[8].m_caption, caption);
+}
+
+TEST(SplitLines, ReadsCrLfAndLfAndALastLineWithoutEnd) {
+  EXPECT_EQ(SplitLines(""), std::vector<std::string>{});
+  EXPECT_EQ(SplitLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(SplitLines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
+  EXPECT_EQ(SplitLines("a\r\r\nb\r"), (std::vector<std::string>{"a\r", "b"}));
+}
+
+class CRecordingReactions : public CSettingsReactions {
+ public:
+  void ShowMessage(const std::string& text, platform::MessageIcon icon) override {
+    m_messages.push_back(text);
+    m_icons.push_back(icon);
+  }
+  void EndWithCancel() override { ++m_cancels; }
+
+  std::vector<std::string> m_messages;
+  std::vector<platform::MessageIcon> m_icons;
+  int m_cancels = 0;
+};
+
+TEST(ReadSettings, ReadsTheFileNamedOnTheCommandLine) {
+  CMemoryFiles files;
+  files.m_files["menu.txt"] = kTitle + " " + kMenuTitle + "\r\n" + kButtonNumber + " 1\r\n" + kCaption + " A\n";
+  CRecordingReactions reactions;
+  CMenuSettings settings = ReadSettings("menu.txt", kDefaultButtonFace, files, reactions);
+  EXPECT_TRUE(reactions.m_messages.empty());
+  EXPECT_EQ(reactions.m_cancels, 0);
+  EXPECT_EQ(settings.m_settingsPath, "menu.txt");
+  EXPECT_EQ(settings.m_title, kMenuTitle);
+  EXPECT_EQ(settings.m_entries[1].m_caption, "A");
+}
+
+TEST(ReadSettings, AFileThatCannotBeReadIsReportedAndCancelsTheMenu) {
+  for (const char* path : {"menu.txt", ""}) {
+    CMemoryFiles files;
+    CRecordingReactions reactions;
+    CMenuSettings settings = ReadSettings(path, kDefaultButtonFace, files, reactions);
+    ASSERT_EQ(reactions.m_messages.size(), 1u) << path;
+    EXPECT_EQ(reactions.m_messages[0], std::string(path) + ": " + messages::kFileMissing);
+    EXPECT_EQ(reactions.m_icons[0], platform::MessageIcon::kError);
+    EXPECT_EQ(reactions.m_cancels, 1);
+    EXPECT_EQ(settings.m_settingsPath, path);
+    EXPECT_EQ(settings.m_title, "");
+  }
+
+  // A read error keeps what was read before it.
+  CMemoryFiles files;
+  std::string first = kTitle + " " + kMenuTitle + "\r\n";
+  files.m_files["menu.txt"] = first + kButtonNumber + " 1\r\n";
+  files.m_readLimit = first.size();
+  CRecordingReactions reactions;
+  CMenuSettings settings = ReadSettings("menu.txt", kDefaultButtonFace, files, reactions);
+  EXPECT_EQ(reactions.m_messages, std::vector<std::string>{tabbo_messages::FileMissingText("menu.txt")});
+  EXPECT_EQ(reactions.m_cancels, 1);
+  EXPECT_EQ(settings.m_title, kMenuTitle);
+}
+
+}  // namespace

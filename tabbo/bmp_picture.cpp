@@ -25,18 +25,22 @@ constexpr uint32_t kProfileEmbedded = 0x4D424544;
 constexpr size_t kCompressionAt = 16;
 constexpr size_t kSizeImageAt = 20;
 
+// Little-endian reading of bytes whose length the caller has checked.
 class CBytes {
  public:
-  explicit CBytes(const std::string& bytes) : m_bytes(bytes) {}
-  uint64_t Size() const { return m_bytes.size(); }
-  uint32_t U16(size_t at) const { return Byte(at) | Byte(at + 1) << 8; }
+  CBytes(const unsigned char* data, size_t size) : m_data(data), m_size(size) {}
+  explicit CBytes(const std::string& bytes)
+      : CBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) {}
+  explicit CBytes(const std::vector<unsigned char>& bytes) : CBytes(bytes.data(), bytes.size()) {}
+  uint64_t Size() const { return m_size; }
+  uint32_t U16(size_t at) const { return uint32_t{m_data[at]} | uint32_t{m_data[at + 1]} << 8; }
   uint32_t U32(size_t at) const { return U16(at) | U16(at + 2) << 16; }
   int32_t I32(size_t at) const { return static_cast<int32_t>(U32(at)); }
-  const unsigned char* At(size_t at) const { return reinterpret_cast<const unsigned char*>(m_bytes.data()) + at; }
+  const unsigned char* At(size_t at) const { return m_data + at; }
 
  private:
-  uint32_t Byte(size_t at) const { return static_cast<unsigned char>(m_bytes[at]); }
-  const std::string& m_bytes;
+  const unsigned char* m_data;
+  size_t m_size;
 };
 
 // The fields of either kind of info header that the checks need.
@@ -52,10 +56,10 @@ struct InfoFields {
   uint64_t maskBytes;    // colour masks behind a 40-byte header
 };
 
-InfoFields ReadInfoFields(const CBytes& file) {
+// REQUIRES: `file` holds the whole info header from byte `h` on.
+InfoFields ReadInfoFields(const CBytes& file, size_t h) {
   InfoFields info{};
-  info.headerSize = file.U32(kFileHeaderSize);
-  const size_t h = kFileHeaderSize;
+  info.headerSize = file.U32(h);
   if (info.headerSize == kCoreHeaderSize) {
     info.width = file.U16(h + 4);
     info.height = file.U16(h + 6);
@@ -167,7 +171,7 @@ bool IsFormatProblem(PictureStatus status) {
 
 PictureStatus ParseBmp(const std::string& fileBytes, CBmpPicture& picture) {
   const CBytes file(fileBytes);
-  if (file.Size() < 2 || fileBytes[0] != 'B' || fileBytes[1] != 'M') return PictureStatus::kNotBmp;
+  if (file.Size() < 2 || fileBytes.compare(0, 2, "BM") != 0) return PictureStatus::kNotBmp;
   if (file.Size() < kFileHeaderSize + 4) return PictureStatus::kHeaderPastEnd;
   const uint32_t headerSize = file.U32(kFileHeaderSize);
   if (headerSize != kCoreHeaderSize && headerSize != kInfoHeaderSize && headerSize != kV4HeaderSize &&
@@ -177,7 +181,7 @@ PictureStatus ParseBmp(const std::string& fileBytes, CBmpPicture& picture) {
   }
   if (kFileHeaderSize + headerSize > file.Size()) return PictureStatus::kHeaderPastEnd;
 
-  const InfoFields info = ReadInfoFields(file);
+  const InfoFields info = ReadInfoFields(file, kFileHeaderSize);
   if (!IsSupported(info)) return PictureStatus::kUnsupportedFormat;
   if (!IsDrawableSize(info)) return PictureStatus::kSizeNotDrawable;
 
@@ -229,4 +233,88 @@ PictureStatus ReadPicture(CFileAccess& files, const std::string& path, CBmpPictu
   std::string bytes;
   if (!files.ReadAll(path, bytes)) return PictureStatus::kUnreadable;
   return ParseBmp(bytes, picture);
+}
+
+PictureLoad LoadButtonPicture(CFileAccess& files, const std::string& path, CBmpPicture& picture) {
+  PictureLoad load;
+  load.fellBack = !files.Exists(path);
+  load.path = load.fellBack ? kFallbackPicture : path;
+  load.status = ReadPicture(files, load.path, picture);
+  return load;
+}
+
+namespace {
+
+// One component under `mask`, scaled to 0..255.
+int MaskedComponent(uint32_t pixel, uint32_t mask) {
+  if (mask == 0) return 0;
+  int shift = 0;
+  while ((mask >> shift & 1) == 0) ++shift;
+  uint64_t top = mask >> shift;
+  uint64_t value = (pixel & mask) >> shift;
+  while ((top & (top + 1)) != 0) top |= top >> 1;  // gaps in a mask: treat as contiguous
+  return static_cast<int>(value * 255 / top);
+}
+
+}  // namespace
+
+std::vector<RgbColor> DecodePixels(const CBmpPicture& picture) {
+  const CBytes info(picture.m_info);
+  if (info.Size() < 4) return {};
+  const uint32_t headerSize = info.U32(0);
+  if (info.Size() < headerSize || (headerSize != kCoreHeaderSize && headerSize < kInfoHeaderSize)) return {};
+  const int bitCount = picture.m_bitCount;
+  if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32) return {};
+  if (picture.m_width <= 0 || picture.m_height == 0) return {};
+  const InfoFields fields = ReadInfoFields(info, 0);
+  const int64_t width = picture.m_width;
+  const int64_t rows = picture.m_height < 0 ? -int64_t{picture.m_height} : picture.m_height;
+  const uint64_t stride = RowBytes(width, picture.m_bitCount);
+  if (picture.m_bits.size() < stride * static_cast<uint64_t>(rows)) return {};
+
+  const uint64_t tableAt = fields.headerSize + fields.maskBytes;
+  const uint64_t tableEntries =
+      std::min(fields.colorCount, info.Size() > tableAt ? (info.Size() - tableAt) / fields.colorSize : 0);
+  auto tableColor = [&](uint32_t index) {
+    if (index >= tableEntries) return kBlack;
+    const unsigned char* entry = info.At(static_cast<size_t>(tableAt + index * fields.colorSize));
+    return MakeRgb(entry[2], entry[1], entry[0]);
+  };
+  uint32_t masks[3] = {0x7C00, 0x03E0, 0x001F};  // 16 bits without masks: 5-5-5
+  if (picture.m_bitCount == 32) masks[0] = 0xFF0000, masks[1] = 0xFF00, masks[2] = 0xFF;
+  if (picture.m_compression == kBitFields || picture.m_compression == kAlphaBitFields) {
+    if (info.Size() < 52) return {};
+    for (int i = 0; i < 3; ++i) masks[i] = info.U32(40 + 4 * static_cast<size_t>(i));
+  }
+
+  std::vector<RgbColor> pixels;
+  pixels.reserve(static_cast<size_t>(width * rows));
+  const CBytes bits(picture.m_bits);
+  for (int64_t outRow = 0; outRow < rows; ++outRow) {
+    const int64_t stored = picture.m_height > 0 ? rows - 1 - outRow : outRow;
+    const size_t row = static_cast<size_t>(static_cast<uint64_t>(stored) * stride);
+    for (int64_t x = 0; x < width; ++x) {
+      const size_t at = row + static_cast<size_t>(x * picture.m_bitCount / 8);
+      switch (picture.m_bitCount) {
+        case 1:
+          pixels.push_back(tableColor(*bits.At(at) >> (7 - x % 8) & 1));
+          break;
+        case 4:
+          pixels.push_back(tableColor(*bits.At(at) >> (x % 2 == 0 ? 4 : 0) & 0x0F));
+          break;
+        case 8:
+          pixels.push_back(tableColor(*bits.At(at)));
+          break;
+        case 24:
+          pixels.push_back(MakeRgb(bits.At(at)[2], bits.At(at)[1], bits.At(at)[0]));
+          break;
+        default: {
+          const uint32_t value = picture.m_bitCount == 16 ? bits.U16(at) : bits.U32(at);
+          pixels.push_back(MakeRgb(MaskedComponent(value, masks[0]), MaskedComponent(value, masks[1]),
+                                   MaskedComponent(value, masks[2])));
+        }
+      }
+    }
+  }
+  return pixels;
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tabbo/button_entry.h"
 #include "tabbo/file_access.h"
 
 // The picture a button shows in place of one whose file is missing.
@@ -72,5 +73,25 @@ PictureStatus ParseBmp(const std::string& fileBytes, CBmpPicture& picture);
 // Reads the picture at `path` through `files`: kMissing when nothing exists
 // there, kUnreadable when it cannot be read, else as ParseBmp.
 PictureStatus ReadPicture(CFileAccess& files, const std::string& path, CBmpPicture& picture);
+
+// How a button finds its picture when it draws. `path` is the entry's
+// picture; when nothing exists there the button uses kFallbackPicture instead
+// (it shows FileMissingText(path) with the error icon first, and keeps the
+// fallback until its entry is set again).
+struct PictureLoad {
+  bool fellBack = false;  // nothing existed at the entry's path
+  std::string path;       // the path read: the entry's, or kFallbackPicture
+  // Of reading `path`: kReady; kMissing or kUnreadable (the button shows
+  // FileMissingText(path) with the error icon and the menu ends with the
+  // cancel result); or a format problem (IsFormatProblem).
+  PictureStatus status = PictureStatus::kMissing;
+};
+PictureLoad LoadButtonPicture(CFileAccess& files, const std::string& path, CBmpPicture& picture);
+
+// The picture's pixels as colours, `m_width` x |`m_height`| of them, the top
+// row first, for drawings made without the system (the menu preview). A
+// colour index beyond the colour table gives black; alpha is dropped. Empty
+// when the buffers do not match the header (a picture ParseBmp did not fill).
+std::vector<RgbColor> DecodePixels(const CBmpPicture& picture);
 
 #endif  // TABBO_BMP_PICTURE_H_

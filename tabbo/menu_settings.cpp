@@ -31,6 +31,34 @@ SettingsLineResult Applied(SettingsKey key, int number = 0) { return {key, LineE
 
 }  // namespace
 
+const char* SettingsKeyText(SettingsKey key) {
+  switch (key) {
+    case SettingsKey::kNone:
+      return "";
+    case SettingsKey::kComment:
+      return kCommentKey;
+    case SettingsKey::kTitle:
+      return kTitleKey;
+    case SettingsKey::kButtonColor:
+      return kButtonColorKey;
+    case SettingsKey::kTextColor:
+      return kTextColorKey;
+    case SettingsKey::kEditor:
+      return kEditorKey;
+    case SettingsKey::kTabName:
+      return kTabNameKey;
+    case SettingsKey::kButtonNumber:
+      return kButtonNumberKey;
+    case SettingsKey::kPicture:
+      return kPictureKey;
+    case SettingsKey::kCaption:
+      return kCaptionKey;
+    case SettingsKey::kCommand:
+      return kCommandKey;
+  }
+  return "";
+}
+
 CSettingsReader::CSettingsReader(RgbColor buttonFace) : m_buttonColor(buttonFace) {
   m_settings.m_entries.fill(CButtonEntry(kBlack, buttonFace));
 }

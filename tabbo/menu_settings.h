@@ -63,6 +63,9 @@ enum class LineEffect {
   kTabOutOfRange,      // a tab index outside 0 to 4 (the letters a to f read 10 to 15): ignored
 };
 
+// The key as it stands in the file (code page 932); "" for kNone.
+const char* SettingsKeyText(SettingsKey key);
+
 struct SettingsLineResult {
   SettingsKey key = SettingsKey::kNone;
   LineEffect effect = LineEffect::kSkipped;
@@ -90,6 +93,9 @@ class CSettingsReader {
 
   const CMenuSettings& Settings() const { return m_settings; }
   CMenuSettings& Settings() { return m_settings; }
+
+  // The fields of the line applied last.
+  const CFieldList& Fields() const { return m_fields; }
 
  private:
   SettingsLineResult ApplyButtonNumber();

@@ -173,4 +173,73 @@ TEST(BmpPicture, ReadPictureTellsMissingAndUnreadableApart) {
   EXPECT_FALSE(IsFormatProblem(PictureStatus::kUnreadable));
 }
 
+TEST(BmpPicture, LoadButtonPictureFallsBackOnlyWhenNothingExists) {
+  CMemoryFiles files;
+  files.m_files["a.bmp"] = BuildBmp(BmpSpec());
+  files.m_files["text.bmp"] = "hello";
+  CBmpPicture picture;
+  PictureLoad load = LoadButtonPicture(files, "a.bmp", picture);
+  EXPECT_FALSE(load.fellBack);
+  EXPECT_EQ(load.path, "a.bmp");
+  EXPECT_EQ(load.status, PictureStatus::kReady);
+
+  load = LoadButtonPicture(files, "text.bmp", picture);  // exists: no fallback, a format problem
+  EXPECT_FALSE(load.fellBack);
+  EXPECT_EQ(load.status, PictureStatus::kNotBmp);
+
+  for (const char* path : {"gone.bmp", ""}) {
+    load = LoadButtonPicture(files, path, picture);
+    EXPECT_TRUE(load.fellBack) << path;
+    EXPECT_EQ(load.path, "BitS0.bmp") << path;
+    EXPECT_EQ(load.status, PictureStatus::kMissing) << path;  // no fallback picture either
+  }
+  files.m_files["BitS0.bmp"] = BuildBmp(BmpSpec());
+  EXPECT_EQ(LoadButtonPicture(files, "gone.bmp", picture).status, PictureStatus::kReady);
+}
+
+TEST(BmpPicture, DecodePixelsTopRowFirst) {
+  const RgbColor red = MakeRgb(255, 0, 0);
+  const RgbColor green = MakeRgb(0, 255, 0);
+  const RgbColor blue = MakeRgb(0, 0, 255);
+  const RgbColor white = MakeRgb(255, 255, 255);
+  const std::string palette = std::string("\xff\x00\x00\x00\x00\xff\x00\x00\x00\x00\xff\x00", 12);
+  struct DecodeCase {
+    const char* name;
+    BmpSpec spec;
+    std::vector<RgbColor> expected;
+  };
+  auto spec = [](int32_t height, uint16_t bits, uint32_t compression, std::string table, std::string pixels) {
+    BmpSpec s;
+    s.height = height;
+    s.bitCount = bits;
+    s.compression = compression;
+    s.colorsUsed = bits <= 8 ? static_cast<uint32_t>(table.size() / 4) : 0;
+    s.table = std::move(table);
+    s.pixels = std::move(pixels);
+    return s;
+  };
+  const DecodeCase cases[] = {
+      {"24 bits, bottom-up",
+       spec(2, 24, 0, "", std::string("\x00\x00\xff\x00\xff\x00\0\0" "\xff\x00\x00\xff\xff\xff\0\0", 16)),
+       {blue, white, red, green}},
+      {"8 bits, top-down, an index past the table",
+       spec(-2, 8, 0, palette, std::string("\x00\x01\0\0\x02\x09\0\0", 8)), {blue, green, red, kBlack}},
+      {"4 bits", spec(1, 4, 0, palette, std::string("\x21\0\0\0", 4)), {red, green}},
+      {"1 bit", spec(1, 1, 0, palette, std::string("\x40\0\0\0", 4)), {blue, green}},
+      {"16 bits, 5-5-5", spec(1, 16, 0, "", std::string("\x00\x7c\x1f\x00", 4)), {red, blue}},
+      {"16 bits, masks 5-6-5",
+       spec(1, 16, 3, std::string("\x00\xf8\0\0\xe0\x07\0\0\x1f\0\0\0", 12), std::string("\xe0\x07\x00\xf8", 4)),
+       {green, red}},
+      {"32 bits", spec(1, 32, 0, "", std::string("\x00\xff\x00\x80\xff\x00\x00\x00", 8)), {green, blue}},
+  };
+  for (const DecodeCase& c : cases) {
+    CBmpPicture picture;
+    ASSERT_EQ(ParseBmp(BuildBmp(c.spec), picture), PictureStatus::kReady) << c.name;
+    EXPECT_EQ(DecodePixels(picture), c.expected) << c.name;
+  }
+
+  CBmpPicture unfilled;
+  EXPECT_TRUE(DecodePixels(unfilled).empty());
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "preview/command_line.h"
 #include "preview/drawing.h"
+#include "preview/menu_preview.h"
 #include "preview/selection_description.h"
 #include "preview/svg_picture.h"
 
@@ -232,9 +233,22 @@ int DrawResult(const CPreviewCommand& command, std::ostream& out, CReport& repor
   return WritePicture(RenderSvg(picture), command.outputFile, out, report);
 }
 
-int DrawMenu(const CPreviewCommand&, std::ostream&, CReport& report) {
-  report.Problem("menu: not built yet");
-  return report.Status();
+// Picture and command paths are taken from the current folder, as the menu
+// takes them from the folder it runs in.
+int DrawMenu(const CPreviewCommand& command, std::ostream& out, CReport& report) {
+  auto bytes = ReadFileBytes(command.inputFile);
+  if (!bytes) {
+    report.Problem("cannot read the settings file " + command.inputFile);
+    return report.Status();
+  }
+  CStdFileAccess files;
+  CMenuCheck check = CheckMenuText(*bytes, files);
+  for (const CMenuProblem& p : check.problems) {
+    report.Problem(command.inputFile + (p.lineNumber > 0 ? " line " + std::to_string(p.lineNumber) : "") + ": " +
+                   p.what);
+  }
+  std::string name = fs::path(command.inputFile).filename().string();
+  return WritePicture(RenderMenuSvg(check, name, files), command.outputFile, out, report);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 # A sample is a folder under SAMPLES_DIR (default: samples/) with `args` (the
 # tool's options, one per line), `temp.txt` (the selection) and `title` (one
 # line saying what it shows); the tool is the first folder of its path
-# (samples/kessra/ticks runs kessra). Exits 1 when a picture is missing.
+# (samples/kessra/ticks runs kessra). The sample menu settings file
+# samples/tabbo/menu.txt is drawn as the menu shows it, with its problems.
+# Exits 1 when a picture is missing.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 out=$2
@@ -68,6 +70,24 @@ while IFS= read -r args_file; do
     echo "</section>"
   } >> "$page"
 done < <(find "$samples" -name args -type f | LC_ALL=C sort)
+
+menu="$samples/tabbo/menu.txt"
+if [ -f "$menu" ]; then
+  set +e
+  # picture and command paths are relative to the folder the menu runs in
+  messages=$(cd "$(dirname "$menu")" && "$preview" menu --out "$out/tabbo-menu.svg" "$(basename "$menu")" 2>&1)
+  status=$?
+  set -e
+  [ -s "$out/tabbo-menu.svg" ] || { echo "no picture for the sample menu: $messages" >&2; failed=1; }
+  {
+    echo "<section id=\"tabbo-menu\" style=\"max-width: none\">"
+    echo "<h2>The sample menu settings file, every tab as the menu shows it</h2>"
+    echo "<p><code>cadpreview menu menu.txt</code> in <code>samples/tabbo/</code>, exit status $status</p>"
+    [ -n "$messages" ] && echo "<pre>$(html_escape <<< "$messages")</pre>"
+    echo "<img src=\"tabbo-menu.svg\" alt=\"the sample menu\">"
+    echo "</section>"
+  } >> "$page"
+fi
 
 echo "</body>" >> "$page"
 echo "</html>" >> "$page"

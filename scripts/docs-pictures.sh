@@ -23,6 +23,10 @@ for sample in "${pictures[@]}"; do
     "$build/preview/cadpreview" run --selection temp.txt --out "$out/${sample//\//-}.svg" "$build/$tool/$tool" "${args[@]}")
 done
 
+# The sample menu, from its own folder as the menu runs there.
+(cd "$root/samples/tabbo" && "$build/preview/cadpreview" menu --out "$out/tabbo-menu.svg" menu.txt)
+pictures+=(tabbo-menu)
+
 if [ "${2:-}" = --check ]; then
   stale=0
   for sample in "${pictures[@]}"; do

@@ -8,7 +8,10 @@
 #                            Japanese locale and fonts for the Windows tests
 set -euo pipefail
 
-packages=(cmake g++ make libgtest-dev libbenchmark-dev)
+packages=(cmake g++ make libgtest-dev libbenchmark-dev
+          # the preview's pictures: checked by an XML parser, a renderer, a
+          # browser; their pixels read back, Japanese captions drawn
+          libxml2-utils librsvg2-bin chromium imagemagick fonts-ipafont-gothic)
 if [ "${1:-}" = fuzz ] || [ "${1:-}" = windows ]; then
   packages+=(clang libclang-rt-14-dev libfuzzer-14-dev)
 fi

@@ -20,6 +20,12 @@ void ShowMessageBox(const std::string& caption, const std::string& text, Message
 // that is not code page 932 becomes the replacement character U+FFFD.
 std::string Utf8FromCp932(const std::string& cp932);
 
+// Prepares the process for writing files before a program does its work.
+// POSIX: a write past the file-size limit (ulimit -f) then fails with an error,
+// which the writer reports and cleans up after, instead of ending the process
+// by the signal SIGXFSZ with the file half-written. Windows: nothing to do.
+void PrepareFileWriting();
+
 // What a finished program left behind.
 struct ProgramRun {
   bool started = false;   // false: the program could not be started at all

@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <iconv.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,6 +69,8 @@ std::string Utf8FromCp932(const std::string& cp932) {
   iconv_close(converter);
   return out;
 }
+
+void PrepareFileWriting() { signal(SIGXFSZ, SIG_IGN); }
 
 void ShowMessageBox(const std::string& caption, const std::string& text, MessageIcon) {
   std::string line = caption + ": " + Utf8FromCp932(text) + "\n";

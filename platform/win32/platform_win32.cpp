@@ -44,6 +44,9 @@ UINT IconStyle(MessageIcon icon) {
 
 // The texts are code page 932 bytes; the wide function shows them right on a
 // Windows set to any language.
+// Windows has no file-size signal: a write beyond what the disk takes fails.
+void PrepareFileWriting() {}
+
 void ShowMessageBox(const std::string& caption, const std::string& text, MessageIcon icon) {
   MessageBoxW(nullptr, WideFromCp932(text).c_str(), WideFromCp932(caption).c_str(), MB_OK | IconStyle(icon));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "frame/field_list.h"
 #include "frame/fmath.h"
@@ -152,12 +153,13 @@ void CKessraDoc::ReadPickedPoint(const CFieldList& fields, CPathElement& work) {
 }
 
 void CKessraDoc::ChainPath() {
-  ChainElements(m_elements, m_cur, m_path);
-  if (m_path.size() != m_elements.size()) {
+  size_t leftOver = ChainInPlace(m_elements, m_cur);
+  m_path = std::move(m_elements);
+  m_elements.clear();
+  if (leftOver > 0) {
     Context().ShowMessage(kessra_messages::kDiscontinuous, MessageIcon::kError);
     m_stop = 1;
   }
-  m_elements.clear();
 }
 
 void CKessraDoc::ReportBadCondition() {

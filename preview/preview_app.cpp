@@ -243,7 +243,7 @@ int DrawMenu(const CPreviewCommand& command, std::ostream& out, CReport& report)
   }
   CStdFileAccess files;
   CMenuCheck check = CheckMenuText(*bytes, files);
-  for (const CMenuProblem& p : check.problems) {
+  for (const CLineProblem& p : check.problems) {
     report.Problem(command.inputFile + (p.lineNumber > 0 ? " line " + std::to_string(p.lineNumber) : "") + ": " +
                    p.what);
   }

@@ -11,22 +11,8 @@ work=$3
 source "$(dirname "$0")/picture_lib.sh"
 rm -rf "$work" && mkdir -p "$work"
 
-# run NAME PREVIEW-ARGUMENTS...: the picture is $work/NAME.svg and .png, the
-# messages $work/NAME.err, the exit status $status.
-run() {
-  local name=$1
-  shift
-  "$preview" run --out "$work/$name.svg" "$@" 2> "$work/$name.err"
-  status=$?
-  valid_svg "$work/$name.svg"
-  render "$work/$name.svg" "$work/$name.png"
-}
+run() { picture_by "$1" run "${@:2}"; }
 expect_status() { [ "$status" -eq "$2" ] || fail "$1: exit status $status, expected $2: $(cat "$work/$1.err" 2>/dev/null)"; }
-at() {
-  local p
-  p=$(to_pixels $box "$2" "$3")
-  "$4" "$work/$1.png" ${p% *} ${p#* } "$1 ($2, $3)"
-}
 
 box="0 0 100 0"
 run kessra --point 0,0 --point 100,0 "$tools/kessra/kessra" /D4

@@ -49,6 +49,13 @@ grep -q 'temp.txt line 5: "x" is not a number; skipped' "$work/given.err" || fai
 cmp -s "$work/temp.txt" "$work/folder/temp.txt" || fail "given: temp.txt not passed unchanged"
 [ -s "$work/folder/jwc_temp.txt" ] || fail "given: no jwc_temp.txt left in the work folder"
 
+# --work without a selection: the folder's own temp.txt, an old result replaced
+printf 'hp1- 0 0\r\nhp2- 10 0\r\n' > "$work/folder/temp.txt"
+printf 'old result\r\n' > "$work/folder/jwc_temp.txt"
+run own --work "$work/folder" "$tools/lumo/lumo" /1,1
+expect_status own 0
+grep -q 'hp2-' "$work/own.svg" || fail "own: the folder's temp.txt is not drawn"
+
 # problems with files: status 1 and a message naming the file
 check_problem() {
   local name=$1 expected=$2

@@ -42,8 +42,8 @@ struct CDrawing {
   }
 };
 
-// A line that could not be read: its number (from 1) and what is wrong, in
-// plain English.
+// A problem of a file: the line's number (from 1; 0 for the file as a
+// whole) and what is wrong, in plain English (UTF-8).
 struct CLineProblem {
   int lineNumber = 0;
   std::string what;

@@ -128,7 +128,7 @@ CMenuCheck CheckMenuText(const std::string& bytes, CFileAccess& files) {
   check.settings = reader.Settings();
   CheckFiles(pictureLines, commandLines, check, files);
   std::stable_sort(check.problems.begin(), check.problems.end(),
-                   [](const CMenuProblem& a, const CMenuProblem& b) { return a.lineNumber < b.lineNumber; });
+                   [](const CLineProblem& a, const CLineProblem& b) { return a.lineNumber < b.lineNumber; });
   return check;
 }
 
@@ -234,7 +234,7 @@ std::string RenderMenuSvg(const CMenuCheck& check, const std::string& fileName, 
   const int width = 2 * kSheetMargin + kTabCount * panelWidth - kPanelGap;
   int y = panelsTop + kPanelTitleHeight + layout.tabHeight + 10;
   std::string problems;
-  for (const CMenuProblem& p : check.problems) {
+  for (const CLineProblem& p : check.problems) {
     y += kProblemLineHeight;
     std::string where = p.lineNumber > 0 ? "line " + std::to_string(p.lineNumber) + ": " : "";
     problems += Text(kSheetMargin, y, where + p.what, " font-size=\"13\" fill=\"#b00000\"");

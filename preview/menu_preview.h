@@ -6,19 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "preview/drawing.h"
 #include "tabbo/file_access.h"
 #include "tabbo/menu_settings.h"
 
-// A problem of the settings file: its line (from 1; 0 for the file as a
-// whole) and what is wrong, UTF-8.
-struct CMenuProblem {
-  int lineNumber = 0;
-  std::string what;
-};
-
+// The settings and the file's problems: each with its line (0 for the
+// menu as a whole) and what is wrong, in UTF-8.
 struct CMenuCheck {
   CMenuSettings settings;
-  std::vector<CMenuProblem> problems;
+  std::vector<CLineProblem> problems;
 };
 
 // Reads the settings file's bytes with the menu's own reader and lists every

@@ -130,15 +130,15 @@ std::string Title(const fs::path& program, const std::vector<std::string>& argum
   return title;
 }
 
-// The selection file's text as the command gives it; nullopt after a
-// problem. No selection at all gives no file, as when the host wrote none.
-std::optional<std::string> SelectionFor(const CPreviewCommand& command, const fs::path& program, CReport& report) {
+// The selection file's text as the command gives it, nullopt when it gives
+// none (the folder's own temp.txt, if any, is then used) and after a problem.
+std::optional<std::string> GivenSelection(const CPreviewCommand& command, const fs::path& program, CReport& report) {
   if (!command.selectionFile.empty()) {
     auto bytes = ReadFileBytes(command.selectionFile);
     if (!bytes) report.Problem("cannot read the selection file " + command.selectionFile);
     return bytes;
   }
-  if (command.description.Empty()) return std::string();
+  if (command.description.Empty()) return std::nullopt;
   return SelectionText(command.description, program.filename().string());
 }
 
@@ -151,6 +151,47 @@ void SplitToolMessages(const std::string& errorText, CReport& report) {
   }
 }
 
+// Makes `folder` ready for a run: the given selection in temp.txt, no old
+// result that could pass for this run's. False after a problem.
+bool PrepareFolder(const fs::path& folder, const std::optional<std::string>& selection, CReport& report) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (folder.empty() || !fs::is_directory(folder, error)) {
+    report.Problem("cannot make a folder to run in: " + folder.string());
+    return false;
+  }
+  fs::remove(folder / kResultName, error);
+  if (selection && !WriteFileBytes(folder / kSelectionName, *selection)) {
+    report.Problem("cannot write " + (folder / kSelectionName).string());
+    return false;
+  }
+  return true;
+}
+
+// The picture of a finished run from what it left in `folder`.
+CPicture PictureOfRun(const fs::path& folder, const fs::path& program, const CPreviewCommand& command,
+                      const platform::ProgramRun& run, CReport& report) {
+  CPicture picture;
+  picture.title = Title(program, command.toolArguments);
+  if (auto selection = ReadFileBytes(folder / kSelectionName)) {
+    CReadDrawing selectionRead = ReadSelectionText(*selection);
+    picture.selection = selectionRead.drawing;
+    report.LineProblems(kSelectionName, selectionRead.problems);
+  }
+  if (auto result = ReadFileBytes(folder / kResultName)) {
+    CReadDrawing resultRead = ReadResultText(*result);
+    picture.result = resultRead.drawing;
+    picture.captions = Utf8Captions(resultRead.drawing);
+    report.LineProblems(kResultName, resultRead.problems);
+  } else if (run.exitStatus == 0) {
+    report.Problem(program.filename().string() + " wrote no " + kResultName);
+  } else {
+    report.ToolMessage("(no " + std::string(kResultName) + ")");
+  }
+  picture.messages = report.Lines();
+  return picture;
+}
+
 int RunTool(const CPreviewCommand& command, const std::string& selfPath, std::ostream& out, CReport& report) {
   fs::path program = ProgramPath(command.program, selfPath);
   std::error_code error;
@@ -158,23 +199,13 @@ int RunTool(const CPreviewCommand& command, const std::string& selfPath, std::os
     report.Problem("no program " + program.string());
     return report.Status();
   }
-  std::optional<std::string> selection = SelectionFor(command, program, report);
-  if (!selection) return report.Status();
+  std::optional<std::string> selection = GivenSelection(command, program, report);
+  if (report.Status() != kPreviewDone) return report.Status();
 
-  CScratchFolder scratch;
-  fs::path folder = command.workFolder.empty() ? scratch.Path() : fs::path(command.workFolder);
-  if (!command.workFolder.empty()) fs::create_directories(folder, error);
-  if (folder.empty() || !fs::is_directory(folder, error)) {
-    report.Problem("cannot make a folder to run in" + (command.workFolder.empty() ? "" : ": " + command.workFolder));
-    return report.Status();
-  }
-  fs::remove(folder / kResultName, error);  // an old result must not pass for this run's
-  fs::remove(folder / kSelectionName, error);
-  bool hasSelection = !command.selectionFile.empty() || !command.description.Empty();
-  if (hasSelection && !WriteFileBytes(folder / kSelectionName, *selection)) {
-    report.Problem("cannot write " + (folder / kSelectionName).string());
-    return report.Status();
-  }
+  std::optional<CScratchFolder> scratch;
+  if (command.workFolder.empty()) scratch.emplace();
+  fs::path folder = scratch ? scratch->Path() : fs::path(command.workFolder);
+  if (!PrepareFolder(folder, selection, report)) return report.Status();
 
   platform::ProgramRun run = platform::RunProgram(program.string(), command.toolArguments, folder.string());
   if (!run.started) {
@@ -187,24 +218,8 @@ int RunTool(const CPreviewCommand& command, const std::string& selfPath, std::os
     report.ToolMessage("(" + program.filename().string() + " ended with exit status " +
                        std::to_string(run.exitStatus) + ")");
   }
-
-  CPicture picture;
-  picture.title = Title(program, command.toolArguments);
-  CReadDrawing selectionRead = ReadSelectionText(*selection);
-  picture.selection = selectionRead.drawing;
-  report.LineProblems(kSelectionName, selectionRead.problems);
-  if (auto result = ReadFileBytes(folder / kResultName)) {
-    CReadDrawing resultRead = ReadResultText(*result);
-    picture.result = resultRead.drawing;
-    picture.captions = Utf8Captions(resultRead.drawing);
-    report.LineProblems(kResultName, resultRead.problems);
-  } else if (run.exitStatus == 0) {
-    report.Problem(program.filename().string() + " wrote no " + kResultName);
-  } else {
-    report.ToolMessage("(no " + std::string(kResultName) + ")");
-  }
-  picture.messages = report.Lines();
-  return WritePicture(RenderSvg(picture), command.outputFile, out, report);
+  return WritePicture(RenderSvg(PictureOfRun(folder, program, command, run, report)), command.outputFile, out,
+                      report);
 }
 
 int DrawResult(const CPreviewCommand& command, std::ostream& out, CReport& report) {
@@ -243,7 +258,7 @@ int DrawMenu(const CPreviewCommand& command, std::ostream& out, CReport& report)
   }
   CStdFileAccess files;
   CMenuCheck check = CheckMenuText(*bytes, files);
-  for (const CMenuProblem& p : check.problems) {
+  for (const CLineProblem& p : check.problems) {
     report.Problem(command.inputFile + (p.lineNumber > 0 ? " line " + std::to_string(p.lineNumber) : "") + ": " +
                    p.what);
   }

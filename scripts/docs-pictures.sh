@@ -9,8 +9,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "$1" && pwd)
 out=$root/docs
 if [ "${2:-}" = --check ]; then
-  out=$3
-  rm -rf "$out"
+  rm -rf "$3"
+  out=$(mkdir -p "$3" && cd "$3" && pwd)
 fi
 mkdir -p "$out"
 

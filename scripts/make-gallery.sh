@@ -13,11 +13,10 @@
 # Exits 1 when a picture is missing.
 set -euo pipefail
 build=$(cd "$1" && pwd)
-out=$2
+out=$(mkdir -p "$2" && cd "$2" && pwd)
 root=$(cd "$(dirname "$0")/.." && pwd)
 samples=$(cd "${3:-$root/samples}" && pwd)
 preview="$build/preview/cadpreview"
-mkdir -p "$out"
 rm -f "$out"/*.svg "$out"/index.html
 
 html_escape() { sed -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g' -e 's/"/\&quot;/g'; }

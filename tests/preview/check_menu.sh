@@ -36,10 +36,9 @@ iconv -f UTF-8 -t CP932 > menu.txt <<'MENU'
 画像 bad.bmp
 色 1 2 3
 MENU
-"$preview" menu --out "$work/menu.svg" menu.txt > "$work/out" 2> "$work/err"
-status=$?
+picture_by menu menu menu.txt
 [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
-expect() { grep -qE "$1" "$work/err" || fail "no finding like /$1/"; }
+expect() { grep -qE "$1" "$work/menu.err" || fail "no finding like /$1/"; }
 expect '^cadpreview: menu.txt line 2: .*before any button number'
 expect '^cadpreview: menu.txt line 3: tab index 10 is outside 0 to 4'
 expect '^cadpreview: menu.txt line 9: button number 60 is outside 0 to 49'
@@ -50,10 +49,8 @@ expect '^cadpreview: menu.txt line 15: command file "missing.bat" is missing'
 expect '^cadpreview: menu.txt line 17: picture "bad.bmp" is no BMP'
 expect '^cadpreview: menu.txt line 18: unknown key "色"'
 expect '^cadpreview: menu.txt: BitS0.bmp is missing'
-grep -qE 'line (1|4|5|6|7|8|11|13|16):' "$work/err" && fail "a good line named: $(grep -E 'line (1|4|5|6|7|8|11|13|16):' "$work/err")"
-
-valid_svg "$work/menu.svg"
-render "$work/menu.svg" "$work/menu.png"
+grep -qE 'line (1|4|5|6|7|8|11|13|16):' "$work/menu.err" &&
+  fail "a good line named: $(grep -E 'line (1|4|5|6|7|8|11|13|16):' "$work/menu.err")"
 # Button 1 of tab 0: red (its colour line), at the menu's own place for
 # it (3, 21) in the tab, the tab drawn at (20, 76) on the sheet.
 colour=$(convert "$work/menu.png" -format '%[pixel:p{30,140}]' info:)

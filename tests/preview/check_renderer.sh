@@ -11,24 +11,12 @@ work=$2
 source "$(dirname "$0")/picture_lib.sh"
 rm -rf "$work" && mkdir -p "$work"
 
-# picture NAME LINES...: writes the result file (CR LF), draws it; the
-# picture is $work/NAME.png. The preview's exit status is in $status.
+# picture NAME LINES...: writes the result file (CR LF) and draws it.
 picture() {
   local name=$1
   shift
   printf '%s\r\n' "$@" > "$work/$name.txt"
-  "$preview" draw --out "$work/$name.svg" "$work/$name.txt" 2> "$work/$name.err"
-  status=$?
-  valid_svg "$work/$name.svg"
-  render "$work/$name.svg" "$work/$name.png"
-}
-
-# at NAME X Y inked|blank: checks the drawing point (X, Y) of picture NAME,
-# whose geometry spans the box in $box.
-at() {
-  local p
-  p=$(to_pixels $box "$2" "$3")
-  "$4" "$work/$1.png" ${p% *} ${p#* } "$1 ($2, $3)"
+  picture_by "$name" draw "$work/$name.txt"
 }
 
 box="0 0 100 100"

@@ -11,22 +11,8 @@ work=$3
 source "$(dirname "$0")/picture_lib.sh"
 rm -rf "$work" && mkdir -p "$work"
 
-# run NAME PREVIEW-ARGUMENTS...: the picture is $work/NAME.svg and .png, the
-# messages $work/NAME.err, the exit status $status.
-run() {
-  local name=$1
-  shift
-  "$preview" run --out "$work/$name.svg" "$@" 2> "$work/$name.err"
-  status=$?
-  valid_svg "$work/$name.svg"
-  render "$work/$name.svg" "$work/$name.png"
-}
+run() { picture_by "$1" run "${@:2}"; }
 expect_status() { [ "$status" -eq "$2" ] || fail "$1: exit status $status, expected $2: $(cat "$work/$1.err" 2>/dev/null)"; }
-at() {
-  local p
-  p=$(to_pixels $box "$2" "$3")
-  "$4" "$work/$1.png" ${p% *} ${p#* } "$1 ($2, $3)"
-}
 
 box="0 0 100 0"
 run kessra --point 0,0 --point 100,0 "$tools/kessra/kessra" /D4
@@ -62,6 +48,13 @@ expect_status given 1
 grep -q 'temp.txt line 5: "x" is not a number; skipped' "$work/given.err" || fail "given: $(cat "$work/given.err")"
 cmp -s "$work/temp.txt" "$work/folder/temp.txt" || fail "given: temp.txt not passed unchanged"
 [ -s "$work/folder/jwc_temp.txt" ] || fail "given: no jwc_temp.txt left in the work folder"
+
+# --work without a selection: the folder's own temp.txt, an old result replaced
+printf 'hp1- 0 0\r\nhp2- 10 0\r\n' > "$work/folder/temp.txt"
+printf 'old result\r\n' > "$work/folder/jwc_temp.txt"
+run own --work "$work/folder" "$tools/lumo/lumo" /1,1
+expect_status own 0
+grep -q 'hp2-' "$work/own.svg" || fail "own: the folder's temp.txt is not drawn"
 
 # problems with files: status 1 and a message naming the file
 check_problem() {

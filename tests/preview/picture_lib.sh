@@ -1,5 +1,6 @@
-# What the preview's picture checks share (sourced): a failure counter, and
-# reading a picture back as pixels.
+# What the preview's picture checks share (sourced): a failure counter,
+# drawing a picture with the preview and reading it back as pixels. The
+# sourcing script sets $preview (the program) and $work (its folder).
 
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
@@ -36,4 +37,25 @@ to_pixels() {
     s = 680 / w; if (520 / h < s) s = 520 / h
     printf "%.1f %.1f", 360 + (x - (x0 + x1) / 2) * s, 34 + h * s / 2 - (y - (y0 + y1) / 2) * s
   }'
+}
+
+# picture_by NAME COMMAND [ARGUMENT...]: runs the preview's COMMAND (run,
+# draw, menu) with the picture to $work/NAME.svg, its messages to
+# $work/NAME.err and its exit status to $status; checks and renders the
+# picture to $work/NAME.png.
+picture_by() {
+  local name=$1 command=$2
+  shift 2
+  "$preview" "$command" --out "$work/$name.svg" "$@" 2> "$work/$name.err"
+  status=$?
+  valid_svg "$work/$name.svg"
+  render "$work/$name.svg" "$work/$name.png"
+}
+
+# at NAME X Y inked|blank: checks the drawing point (X, Y) of picture NAME,
+# whose geometry spans the box "MINX MINY MAXX MAXY" in $box.
+at() {
+  local p
+  p=$(to_pixels $box "$2" "$3")
+  "$4" "$work/$1.png" "${p% *}" "${p#* }" "$1 ($2, $3)"
 }

@@ -104,7 +104,10 @@ void LayOutMillionPoints(benchmark::State& state, bool write) {
     CKessraDoc doc(context);
     doc.m_path = legs;
     doc.m_totalLength = totalLength;
-    doc.LayOutPoints();
+    if (doc.ReadOptions() == StageResult::kStop || doc.LayOutPoints() == StageResult::kStop) {
+      state.SkipWithError("the layout stopped");
+      break;
+    }
     if (write) doc.WriteDivision();
     if (doc.m_marks.size() != 1000000) state.SkipWithError("not a million points");
     state.PauseTiming();

@@ -4,91 +4,53 @@
 #include <cmath>
 #include <utility>
 
+#include "frame/angle_units.h"
 #include "frame/field_list.h"
 #include "frame/fmath.h"
+#include "frame/result_file.h"
 #include "frame/selection_file.h"
 #include "kessra/kessra_messages.h"
+#include "kessra/kessra_wave.h"
 #include "kessra/path_chain.h"
+#include "kessra/pitch_layout.h"
+#include "kessra/segment_line.h"
 
 namespace {
-
-// A point placed beyond an element's end by no more than this still belongs
-// to the element: rounding must not lose the last point of a path divided
-// exactly.
-constexpr double kEndTolerance = 1e-8;
 
 // The length of a straight element from its two end points.
 double StraightLength(const CPathElement& element) { return Length(element.m_start - element.m_end); }
 
-// The point at distance s along a straight element, with its left and right
-// points at half `width` across when `width` is given. An element of length
-// 0 has no direction: its point is its start, and its left and right points
-// lie on it.
-CPitchPoint PointOnLine(const CPathElement& element, double s, const double* width) {
-  double len = element.m_length;
-  CPoint2D d = element.m_end - element.m_start;
-  CPitchPoint point;
-  point.m_point = element.m_start;
-  if (len != 0.0) point.m_point = CPoint2D(d.x * s / len + element.m_start.x, d.y * s / len + element.m_start.y);
-  if (width != nullptr) {
-    CPoint2D offset;  // toward the left
-    if (len != 0.0) offset = CPoint2D(d.y * *width * (-0.5) / len, d.x * *width * 0.5 / len);
-    point.m_left = point.m_point + offset;
-    point.m_right = point.m_point - offset;
-  }
-  return point;
-}
-
-// The point at distance s along an arc, walked from its start angle ("C") or
-// back from its end angle ("-C"), with its left and right points when
-// `width` is given (on a counter-clockwise arc the left side is toward the
-// centre). An arc of length 0 gives the point at the angle it is walked from.
-CPitchPoint PointOnArc(const CPathElement& element, double s, const double* width) {
-  double len = element.m_length;
-  double walked = len != 0.0 ? s * element.m_sweep / len : 0.0;
-  bool forward = element.m_kind == PathKind::kArc;
-  double angle = forward ? element.m_startAngle + walked : element.m_endAngle - walked;
-  double a = angle * kDegreesToRadians;
-  double cosA = fmath::Cos(a), sinA = fmath::Sin(a);
-  const CPoint2D& c = element.m_center;
-  double r = element.m_radius;
-  CPitchPoint point;
-  point.m_point = CPoint2D(c.x + r * cosA, c.y + r * sinA);
-  if (width != nullptr) {
-    double h = (forward ? 1.0 : -1.0) * *width * 0.5;
-    point.m_left = CPoint2D(c.x + (r - h) * cosA, c.y + (r - h) * sinA);
-    point.m_right = CPoint2D(c.x + (h + r) * cosA, c.y + (h + r) * sinA);
-  }
-  return point;
-}
-
 // The point of an arc's circle at `angle` degrees.
 CPoint2D PointAtAngle(const CPathElement& arc, double angle) {
-  double a = angle * kDegreesToRadians;
+  double a = angle * kRadiansPerDegreeShort;
   return CPoint2D(arc.m_center.x + arc.m_radius * fmath::Cos(a), arc.m_center.y + arc.m_radius * fmath::Sin(a));
 }
 
 }  // namespace
 
 void CKessraDoc::OnNewDocument() {
-  m_stop = 0;
   ReadSelection();
-  ChainPath();
-  if (m_stop == 1) return;
-  LayOutPoints();
-  if (m_stop == 1) return;
-  if (OptionIs("/T")) {
-    WriteTicks();
-  } else if (OptionIs("/R")) {
-    WriteBand();
-  } else if (OptionIs("/N")) {
-    WriteWave();
-  } else {
-    WriteDivision();
+  if (ChainPath() == StageResult::kStop) return;
+  if (ReadOptions() == StageResult::kStop) return;
+  if (LayOutPoints() == StageResult::kStop) return;
+  switch (m_mode) {
+    case KessraMode::kDivision:
+      WriteDivision();
+      break;
+    case KessraMode::kTicks:
+      WriteTicks();
+      break;
+    case KessraMode::kBand:
+      WriteBand();
+      break;
+    case KessraMode::kWave: {
+      CKessraWave wave(m_path, m_marks, m_pitch, m_width, m_radius);
+      if (BuildWave(wave) == StageResult::kStop) return;
+      WriteWave(wave);
+      break;
+    }
   }
 }
-
-bool CKessraDoc::OptionIs(const char* mode) const { return m_option.compare(0, 2, mode) == 0; }
 
 void CKessraDoc::ReadSelection() {
   m_totalLength = 0.0;
@@ -127,7 +89,7 @@ void CKessraDoc::ReadArc(const CFieldList& fields, CPathElement& work) {
   double sweep = work.m_endAngle - work.m_startAngle;
   if (sweep < 0.0) sweep = sweep + 360.0;
   work.m_sweep = sweep;
-  work.m_length = work.m_radius * sweep * kDegreesToRadians;
+  work.m_length = work.m_radius * sweep * kRadiansPerDegreeShort;
   m_totalLength += work.m_length;
   work.m_start = PointAtAngle(work, work.m_startAngle);
   work.m_end = PointAtAngle(work, work.m_endAngle);
@@ -136,7 +98,7 @@ void CKessraDoc::ReadArc(const CFieldList& fields, CPathElement& work) {
 
 // The working element is not cleared here: a leg takes its kind and start
 // from whatever the previous line left in it, which after "hp1-" or another
-// picked point is the kind "LP" and the previous picked point.
+// picked point is a leg from the previous picked point.
 void CKessraDoc::ReadPickedPoint(const CFieldList& fields, CPathElement& work) {
   CPoint2D point(CFieldList::ParseReal(fields[1]), CFieldList::ParseReal(fields[2]));
   if (fields[0] == "hp1-") {
@@ -152,44 +114,43 @@ void CKessraDoc::ReadPickedPoint(const CFieldList& fields, CPathElement& work) {
   work.m_start = work.m_end;
 }
 
-void CKessraDoc::ChainPath() {
+StageResult CKessraDoc::ChainPath() {
   size_t leftOver = ChainInPlace(m_elements, m_cur);
   m_path = std::move(m_elements);
   m_elements.clear();
-  if (leftOver > 0) {
-    Context().ShowMessage(kessra_messages::kDiscontinuous, MessageIcon::kError);
-    m_stop = 1;
-  }
+  if (leftOver == 0) return StageResult::kGoOn;
+  Context().ShowMessage(kessra_messages::kDiscontinuous, MessageIcon::kError);
+  return StageResult::kStop;
 }
 
-void CKessraDoc::ReportBadCondition() {
+StageResult CKessraDoc::ReportBadCondition() {
   Context().ShowMessage(kessra_messages::kBadCondition, MessageIcon::kError);
-  m_stop = 1;
+  return StageResult::kStop;
 }
 
-void CKessraDoc::ReadOptions() {
+StageResult CKessraDoc::ReadOptions() {
   m_pitch = 0.0;
-  m_option = Context().Argument(1);
-  if (m_option.size() < 3) {
-    ReportBadCondition();
-    return;
-  }
-  std::string rest = m_option.substr(2);
+  const std::string option = Context().Argument(1);
+  if (option.size() < 3) return ReportBadCondition();
+  const std::string mode = option.substr(0, 2);
+  const std::string rest = option.substr(2);
   bool read = false;
-  if (OptionIs("/D")) {
-    read = ReadDivisionCount(rest);
-  } else if (OptionIs("/L")) {
-    read = ReadDivisionLength(rest);
-  } else if (OptionIs("/E")) {
-    read = ReadDivisionPitch(rest);
-  } else if (OptionIs("/T") || OptionIs("/R")) {
+  if (mode == "/D" || mode == "/L" || mode == "/E") {
+    m_mode = KessraMode::kDivision;
+    if (mode == "/D") read = ReadDivisionCount(rest);
+    else if (mode == "/L") read = ReadDivisionLength(rest);
+    else read = ReadDivisionPitch(rest);
+  } else if (mode == "/T" || mode == "/R") {
+    m_mode = mode == "/T" ? KessraMode::kTicks : KessraMode::kBand;
     read = ReadTickOrBand(rest);
-  } else if (OptionIs("/N")) {
-    ReadWave(rest);
-    read = true;
+  } else if (mode == "/N") {
+    m_mode = KessraMode::kWave;
+    read = ReadWave(rest);
   }
-  if (m_stop == 1) return;  // the wave width was reported already
-  if (!read || !PitchIsUsable()) ReportBadCondition();
+  // Only "/D" and "/L" divide an empty path into parts of length 0.
+  bool zeroOnEmptyPath = mode == "/D" || mode == "/L";
+  if (!read || !PitchIsUsable(zeroOnEmptyPath)) return ReportBadCondition();
+  return StageResult::kGoOn;
 }
 
 bool CKessraDoc::ReadDivisionCount(const std::string& rest) {
@@ -229,81 +190,102 @@ bool CKessraDoc::ReadTickOrBand(const std::string& rest) {
   return true;
 }
 
-void CKessraDoc::ReadWave(const std::string& rest) {
+bool CKessraDoc::ReadWave(const std::string& rest) {
   CFieldList fields;
   fields.SplitFields(rest, "-");
   double scale = m_layers.Current();
   m_pitch = scale * CFieldList::ParseReal(fields[0]);
-  m_width = CFieldList::ParseReal(fields[1]);
-  if (Context().ArgumentCount() == 3) ReadWaveWidth();
-  double radius = CFieldList::ParseReal(fields[2]);
-  m_radius = radius * scale;
-  m_width = m_width - 2.0 * m_radius;
+  double width = CFieldList::ParseReal(fields[1]);
+  // A second argument gives the width after its first two characters.
+  if (Context().ArgumentCount() == 3) {
+    width = CFieldList::ParseReal(TextFrom(Context().Argument(2), 2));
+    if (width == 0.0) return false;
+  }
+  m_radius = CFieldList::ParseReal(fields[2]) * scale;
+  m_width = width - 2.0 * m_radius;
+  return true;
 }
 
-void CKessraDoc::ReadWaveWidth() {
-  m_width = CFieldList::ParseReal(TextFrom(Context().Argument(2), 2));
-  if (m_width == 0.0) ReportBadCondition();
-}
-
-// The layout ends only when the pitch is above 0. An empty path divided by
-// "/D" or "/L" has the pitch 0 and no points: its result is the comment line.
-bool CKessraDoc::PitchIsUsable() const {
+// The layout ends only when the pitch is above 0.
+bool CKessraDoc::PitchIsUsable(bool zeroOnEmptyPath) const {
   if (!std::isfinite(m_pitch)) return false;
   if (m_pitch > 0.0) return true;
-  return m_path.empty() && (OptionIs("/D") || OptionIs("/L"));
+  return zeroOnEmptyPath && m_path.empty();
 }
 
-void CKessraDoc::LayOutPoints() {
-  ReadOptions();
-  if (m_stop == 1) return;
-  double carry = 0.0;
-  if (OptionIs("/T")) carry = m_pitch * 0.5;
-  if (OptionIs("/N")) carry = m_pitch * 0.5;
-  bool offsets = OptionIs("/T") || OptionIs("/R") || OptionIs("/N");
-  if (!PlacePoints(carry, offsets)) {
-    m_marks.clear();
-    ReportBadCondition();
-  }
+StageResult CKessraDoc::LayOutPoints() {
+  bool halfPitchIn = m_mode == KessraMode::kTicks || m_mode == KessraMode::kWave;
+  double carry = halfPitchIn ? m_pitch * 0.5 : 0.0;
+  // The division modes need no left and right points.
+  const double* width = m_mode == KessraMode::kDivision ? nullptr : &m_width;
+  if (PlacePitchPoints(m_path, m_pitch, carry, width, kMaxPoints, m_marks)) return StageResult::kGoOn;
+  return ReportBadCondition();
 }
 
-bool CKessraDoc::PlacePoints(double carry, bool offsets) {
-  const double limit = static_cast<double>(kMaxPoints);
-  if (!m_path.empty()) {
-    // The layout places more than length / pitch - 1/2 points; when that
-    // alone is over the limit, reject it before placing any.
-    double length = 0.0;
-    for (const CPathElement& element : m_path) {
-      if (IsStraight(element.m_kind) || IsArc(element.m_kind)) length += element.m_length;
-    }
-    double parts = length / m_pitch;
-    if (!(parts <= limit + 0.5)) return false;
-    if (parts > 0.0) m_marks.reserve(static_cast<size_t>(std::min(parts + 2.0, limit + 1.0)));
+void CKessraDoc::WriteDivision() {
+  CResultFile file(Context());
+  if (!file.Create()) return;
+  for (const CPitchPoint& mark : m_marks) {
+    file.Print("pt %-15.11f %-15.11f\n", {mark.m_point.x, mark.m_point.y});
   }
-  const double* width = offsets ? &m_width : nullptr;
-  for (size_t i = 0; i < m_path.size(); ++i) {
-    const CPathElement& element = m_path[i];
-    if (!IsStraight(element.m_kind) && !IsArc(element.m_kind)) continue;
-    double len = element.m_length;
-    // A point beyond the end within the tolerance is the element's last:
-    // the carry stays measured from the element's start, so the next
-    // element's points keep the pitch, and no point is placed twice.
-    bool lastPlaced = false;
-    for (long long k = 0;; ++k) {
-      double s = static_cast<double>(k) * m_pitch + carry;
-      if (s > len) {
-        double overshoot = s - len;
-        if (overshoot > kEndTolerance || lastPlaced) {
-          carry = overshoot;
-          break;
-        }
-        lastPlaced = true;
-      }
-      if (static_cast<long long>(m_marks.size()) >= kMaxPoints) return false;
-      CPitchPoint point = IsArc(element.m_kind) ? PointOnArc(element, s, width) : PointOnLine(element, s, width);
-      point.m_element = i;
-      m_marks.push_back(point);
+  file.Print(kessra_messages::kDivisionComment, {m_pitch});
+  file.Close();
+}
+
+void CKessraDoc::WriteTicks() {
+  CResultFile file(Context());
+  if (!file.Create()) return;
+  if (!m_path.empty() && m_path[0].m_kind == PathKind::kLeg) {
+    file.Write("hd\n");
+    for (const CPathElement& element : m_path) PrintSegmentLine(file, element.m_start, element.m_end);
+  }
+  for (const CPitchPoint& mark : m_marks) PrintSegmentLine(file, mark.m_left, mark.m_right);
+  WritePitchAndWidth(file);
+  file.Close();
+}
+
+void CKessraDoc::WriteBand() {
+  CResultFile file(Context());
+  if (!file.Create()) return;
+  file.Write("hd\n");
+  for (size_t i = 0; i + 1 < m_marks.size(); ++i) {
+    const CPitchPoint& here = m_marks[i];
+    const CPitchPoint& next = m_marks[i + 1];
+    if (i % 2 == 0) {  // an open cell: its two side lines
+      PrintSegmentLine(file, here.m_left, next.m_left);
+      PrintSegmentLine(file, here.m_right, next.m_right);
+    } else {  // a solid cell
+      file.Print("sl %f %f %f %f %f %f %f %f\n", {here.m_left.x, here.m_left.y, next.m_left.x, next.m_left.y,
+                                                  next.m_right.x, next.m_right.y, here.m_right.x, here.m_right.y});
     }
   }
-  return true;
+  WritePitchAndWidth(file);
+  file.Close();
+}
+
+void CKessraDoc::WritePitchAndWidth(CResultFile& file) const {
+  double scale = m_layers.Current();
+  file.Print(kessra_messages::kPitchWidthComment, {m_pitch / scale, m_width / scale});
+}
+
+StageResult CKessraDoc::BuildWave(CKessraWave& wave) {
+  if (const char* failure = wave.BuildArcs()) {
+    Context().ShowMessage(failure, MessageIcon::kError);
+    return StageResult::kStop;
+  }
+  for (int corner = wave.JoinCorners(); corner > 0; --corner) {
+    Context().ShowMessage(kessra_messages::kCornerNotJoined, MessageIcon::kError);
+  }
+  return StageResult::kGoOn;
+}
+
+void CKessraDoc::WriteWave(const CKessraWave& wave) {
+  CResultFile file(Context());
+  if (!file.Create()) return;
+  wave.WriteLines(file);
+  // The width is written as the distance between the two rows of centres
+  // plus one diameter, unscaled: the width of the option.
+  double scale = m_layers.Current();
+  file.Print(kessra_messages::kWaveComment, {m_pitch / scale, (m_radius + m_radius) + m_width, m_radius / scale});
+  file.Close();
 }

@@ -15,12 +15,16 @@
 #include "frame/point2d.h"
 #include "kessra/path_element.h"
 
+class CKessraWave;
 class CResultFile;
 
-// Degrees to radians and back, with pi taken as 3.14159265 as the tool has
-// always done: every angle it writes depends on these two values.
-inline constexpr double kDegreesToRadians = 0.0174532925;
-inline constexpr double kRadiansToDegrees = 57.29577957855229;
+// What the option asks to draw.
+enum class KessraMode {
+  kDivision,  // "/D", "/L", "/E": the points themselves
+  kTicks,     // "/T"
+  kBand,      // "/R"
+  kWave,      // "/N"
+};
 
 class CKessraDoc : public CDocument {
  public:
@@ -30,59 +34,45 @@ class CKessraDoc : public CDocument {
 
   explicit CKessraDoc(CToolContext& context) : CDocument(context) {}
 
-  // ReadSelection, ChainPath, LayOutPoints, then the writer of the mode
-  // (WriteTicks, WriteBand, WriteWave, or else WriteDivision).
-  // A stage that fails sets m_stop and the job ends there, before anything
-  // is written.
+  // ReadSelection, ChainPath, ReadOptions, LayOutPoints, then the stages of
+  // the mode: WriteDivision, WriteTicks, WriteBand, or BuildWave and
+  // WriteWave. A stage that stops the job has shown why; nothing is written
+  // then.
   void OnNewDocument() override;
 
   // Reads the selection file: the scale table and layer group, the line
-  // segments ("L"), arcs ("C") and the legs between picked points ("LP")
-  // into m_elements, their summed length into m_totalLength, and the first
-  // picked point into m_cur (0, 0 without one). A missing file is
-  // reported and leaves the model empty; the job goes on.
+  // segments, arcs and the legs between picked points into m_elements, their
+  // summed length into m_totalLength, and the first picked point into m_cur
+  // (0, 0 without one). A missing file is reported and leaves the model
+  // empty; the job goes on.
   void ReadSelection();
 
-  // Puts m_elements into path order in m_path, starting at m_cur
-  // (see ChainElements), and leaves m_cur at the path's far end.
-  // When an element is left over, shows "不連続線があります" and sets m_stop.
-  // m_elements is empty afterwards.
-  void ChainPath();
+  // Puts m_elements into path order in m_path, starting at m_cur (see
+  // ChainInPlace: the elements are reordered, not copied), and leaves m_cur
+  // at the path's far end. m_elements is empty afterwards. When an element is left over, shows "不連続線があります"
+  // and stops the job.
+  StageResult ChainPath();
 
-  // Reads the options, then places a point every m_pitch along m_path into
-  // m_marks, with the remainder carried from one element to the next
-  // (starting at half a pitch in tick and wave modes), and in tick, band
-  // and wave modes each point's left and right point. A point beyond an element's end
-  // by at most 1e-8 still belongs to that element. A point on an element of
+  // Reads the arguments into m_mode and m_pitch, m_width, m_radius (drawing
+  // units; tick, band and wave values are scaled by the current layer
+  // group's scale, except the wave width; in wave mode m_width is the width
+  // less one diameter). Shows "分割条件が　？" and stops the job for an
+  // option shorter than three characters, a mode it does not know, a zero
+  // or negative count or length, a zero pitch or width, a zero wave width
+  // in the second argument, and a pitch that is not finite or not above 0
+  // (except the pitch 0 of "/D" and "/L" on an empty path). Runs after
+  // ChainPath: the division modes divide the path's length.
+  StageResult ReadOptions();
+
+  // Places a point every m_pitch along m_path into m_marks, with the
+  // remainder carried from one element to the next (starting at half a
+  // pitch in tick and wave modes), and in tick, band and wave modes each
+  // point's left and right point. A point beyond an element's end by at
+  // most 1e-8 still belongs to that element. A point on an element of
   // length 0 lies at its start, with its left and right points on it when
-  // the element is straight. Sets m_stop after "分割条件が　？" when the
-  // options are bad or more than kMaxPoints points would be placed.
-  void LayOutPoints();
-
-  // Reads the first argument into m_option and m_pitch, m_width, m_radius
-  // (drawing units; tick, band and wave values are scaled by the current
-  // layer group's scale, except the wave width). Calls ReportBadCondition
-  // for an option shorter than three characters, a mode it does not know,
-  // a zero or negative count or length, a zero pitch or width, and a pitch
-  // that is not finite or not above 0 (except the pitch 0 of "/D" and "/L"
-  // on an empty path).
-  void ReadOptions();
-
-  // Shows "分割条件が　？" with the error icon and sets m_stop.
-  void ReportBadCondition();
-
-  // Wave mode: the width from the second argument, after its first two
-  // characters; a width of 0 is reported with ReportBadCondition.
-  void ReadWaveWidth();
-
-  // Wave mode: builds the wave (CKessraWave) on the layout points and joins
-  // its corners, showing "ｺｰﾅｰ処理できません　！！" for each corner it cannot
-  // join, then writes the lead-in line from the path's start, the arcs and
-  // the lines between them, and the pitch, width and radius in the option's
-  // units. Without any arc (a path shorter than half a pitch), only that
-  // comment line. When the wave cannot be built it shows why, sets m_stop
-  // and writes nothing.
-  void WriteWave();
+  // the element is straight. Shows "分割条件が　？" and stops the job, with
+  // m_marks empty, when more than kMaxPoints points would be placed.
+  StageResult LayOutPoints();
 
   // Division modes: writes a point mark per layout point and the pitch.
   void WriteDivision();
@@ -90,34 +80,39 @@ class CKessraDoc : public CDocument {
   // Tick mode: when the path begins with picked points, "hd" and every
   // element as a straight line between its ends; then a line from the left
   // to the right point of each layout point, and the pitch and width in the
-  // option's units (m_pitch and m_width are divided by the scale).
+  // option's units.
   void WriteTicks();
 
   // Band mode: "hd", then the cells between consecutive layout points,
   // alternately open (its two side lines) and solid (a filled four-cornered
-  // area), the first open; then the pitch and width in the option's units
-  // (m_pitch and m_width are divided by the scale).
+  // area), the first open; then the pitch and width in the option's units.
   void WriteBand();
+
+  // Wave mode: builds the arcs of `wave` and joins its corners, showing
+  // "ｺｰﾅｰ処理できません　！！" for each corner it cannot join (the job goes
+  // on). When the arcs cannot be built it shows why and stops the job.
+  StageResult BuildWave(CKessraWave& wave);
+
+  // Wave mode: the lines and arcs of `wave`, then the pitch, width and
+  // radius in the option's units. Without any arc (a path shorter than half
+  // a pitch), only that comment line.
+  void WriteWave(const CKessraWave& wave);
 
   // The current chaining point: the first picked point after reading, the
   // path's far end after chaining.
   CPoint2D m_cur;
-  std::string m_option;
+  KessraMode m_mode = KessraMode::kDivision;
   double m_width = 0.0;
   double m_pitch = 0.0;
   double m_radius = 0.0;
   // The scale table (m_scales) and the current layer group (m_group).
   CLayerScales m_layers;
   double m_totalLength = 0.0;
-  int m_stop = 0;
   std::vector<CPathElement> m_elements;
   std::vector<CPathElement> m_path;
   std::vector<CPitchPoint> m_marks;
 
  private:
-  // Whether the option's first two characters are `mode`.
-  bool OptionIs(const char* mode) const;
-
   // Selection lines, each into the working element that persists from one
   // line to the next.
   void ReadSegment(const CFieldList& fields, CPathElement& work);
@@ -130,17 +125,17 @@ class CKessraDoc : public CDocument {
   bool ReadDivisionLength(const std::string& rest);
   bool ReadDivisionPitch(const std::string& rest);
   bool ReadTickOrBand(const std::string& rest);
-  void ReadWave(const std::string& rest);
-  // Whether m_pitch lets the layout end.
-  bool PitchIsUsable() const;
+  bool ReadWave(const std::string& rest);
+  // Whether m_pitch lets the layout end; a pitch of 0 does where
+  // `zeroOnEmptyPath` and the path is empty (no point is placed then).
+  bool PitchIsUsable(bool zeroOnEmptyPath) const;
 
-  // The closing comment of the tick and band modes: m_pitch and m_width,
+  // Shows "分割条件が　？" with the error icon; returns kStop.
+  StageResult ReportBadCondition();
+
+  // The closing comment of the tick and band modes: the pitch and width
   // divided by the scale into the units of the option.
-  void WritePitchAndWidth(CResultFile& file);
-
-  // Lays out the points of m_path from `carry` on; false, with m_marks
-  // incomplete, when more than kMaxPoints points would be placed.
-  bool PlacePoints(double carry, bool offsets);
+  void WritePitchAndWidth(CResultFile& file) const;
 };
 
 #endif  // KESSRA_KESSRA_DOC_H_

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "frame/angle_units.h"
 #include "frame/fmath.h"
 #include "frame/result_file.h"
-#include "kessra/kessra_doc.h"
 #include "kessra/kessra_messages.h"
+#include "kessra/segment_line.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ namespace {
 constexpr size_t kNoElement = static_cast<size_t>(-1);
 
 // The angle of (x, y) in degrees.
-double DegreesOf(const CPoint2D& v) { return fmath::Atan2(v.y, v.x) * kRadiansToDegrees; }
+double DegreesOf(const CPoint2D& v) { return fmath::Atan2(v.y, v.x) * kDegreesPerRadianShort; }
 
 // A vector turned 90 degrees clockwise.
 CPoint2D TurnedClockwise(const CPoint2D& v) { return CPoint2D(v.y, -v.x); }
@@ -64,16 +65,13 @@ void WriteArc(CResultFile& file, const CWaveArc& arc, double start, double end) 
   file.Print(" ci %f %f %f %f %f 1 0\n", {arc.m_center.x, arc.m_center.y, arc.m_radius, start, end});
 }
 
-void WriteLine(CResultFile& file, const CPoint2D& from, const CPoint2D& to) {
-  file.Print(" %f %f %f %f\n", {from.x, from.y, to.x, to.y});
-}
-
 }  // namespace
 
 CPoint2D CKessraWave::MapToFrame(const CPoint2D& local, const CPoint2D& direction) {
   double length = Length(direction);
   CPoint2D f(1.0, 0.0);
   if (length != 0.0) f = CPoint2D(direction.x / length, direction.y / length);
+  // along × f + across × (f turned left): the turn from +x to f.
   return Rotate(local, f.y, f.x);
 }
 
@@ -207,11 +205,11 @@ int CKessraWave::JoinCorners() {
 
 void CKessraWave::WriteLines(CResultFile& file) const {
   if (m_arcs.empty()) return;
-  WriteLine(file, m_path[0].m_start, m_arcs[0].m_arrival);
+  PrintSegmentLine(file, m_path[0].m_start, m_arcs[0].m_arrival);
   for (size_t i = 0; i + 1 < m_arcs.size(); ++i) {
     const CWaveArc& arc = m_arcs[i];
     WriteArc(file, arc, WrittenAngle(arc.m_startAngle), WrittenAngle(arc.m_endAngle));
-    WriteLine(file, arc.m_departure, m_arcs[i + 1].m_arrival);
+    PrintSegmentLine(file, arc.m_departure, m_arcs[i + 1].m_arrival);
   }
   // The last arc keeps its angles as they are.
   const CWaveArc& last = m_arcs.back();

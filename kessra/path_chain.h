@@ -20,9 +20,10 @@ bool PointTouches(const CPoint2D& p, const CPoint2D& current);
 // otherwise it is reversed in `elements` (start and end points swapped, kind
 // kArc becomes kReversedArc). A copy is appended to `path`, the element is
 // marked taken in `elements` (the copy is not), and `current` moves to its
-// far end. Ends when no untaken element touches
-// the current point. Elements with a coordinate that is not finite never
-// touch. The cost grows about linearly with the number of elements.
+// far end. Ends when no untaken element touches the current point. Elements
+// already marked taken are passed over; elements with a coordinate that is
+// not finite never touch. The cost grows about linearly with the number of
+// elements.
 void ChainElements(std::vector<CPathElement>& elements, CPoint2D& current, std::vector<CPathElement>& path);
 
 // Chains `elements` from `current` as ChainElements does, but in place: the

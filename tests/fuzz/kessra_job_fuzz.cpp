@@ -11,10 +11,8 @@ constexpr double kFuzzMaxPoints = 100000.0;
 bool LayoutIsSmall(CToolContext& context) {
   CKessraDoc probe(context);
   probe.ReadSelection();
-  probe.ChainPath();
-  if (probe.m_stop == 1) return true;
-  probe.ReadOptions();
-  if (probe.m_stop == 1) return true;
+  if (probe.ChainPath() == StageResult::kStop) return true;
+  if (probe.ReadOptions() == StageResult::kStop) return true;
   return !(probe.m_totalLength / probe.m_pitch > kFuzzMaxPoints);
 }
 

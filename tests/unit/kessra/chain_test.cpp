@@ -12,34 +12,38 @@
 
 #include "kessra/kessra_messages.h"
 #include "kessra/path_chain.h"
-#include "tests/unit/kessra/kessra_fixture.h"
+#include "tests/unit/kessra/kessra_job.h"
 
 namespace {
 
 using E = CPathElement;
 
-CKessraDoc& Chain(CKessraFixture& fixture) {
+// Reads and chains the selection; `result`, when given, gets what the
+// chaining returned.
+CKessraDoc& Chain(KessraJob& fixture, StageResult* result = nullptr) {
   fixture.Doc().ReadSelection();
-  fixture.Doc().ChainPath();
+  StageResult chained = fixture.Doc().ChainPath();
+  if (result != nullptr) *result = chained;
   return fixture.Doc();
 }
 
 TEST(KessraChain, LowerIndexWinsWhenTwoElementsTouch) {
   // Both segments start at the first picked point; the one read first is taken.
-  CKessraFixture fixture({"/D4"}, "hp1- 0 0\r\n 0 0 0 5\r\n 0 0 5 0\r\n");
-  CKessraDoc& doc = Chain(fixture);
+  KessraJob fixture({"/D4"}, "hp1- 0 0\r\n 0 0 0 5\r\n 0 0 5 0\r\n");
+  StageResult result = StageResult::kGoOn;
+  CKessraDoc& doc = Chain(fixture, &result);
   ASSERT_EQ(doc.m_path.size(), 1u);
   EXPECT_EQ(doc.m_path[0].m_end.y, 5.0);
   ASSERT_EQ(fixture.Messages().size(), 1u);
   EXPECT_EQ(fixture.Messages()[0].text, kessra_messages::kDiscontinuous);
   EXPECT_EQ(fixture.Messages()[0].icon, MessageIcon::kError);
-  EXPECT_EQ(doc.m_stop, 1);
+  EXPECT_EQ(result, StageResult::kStop);
   EXPECT_TRUE(doc.m_elements.empty());
 }
 
 TEST(KessraChain, LowerIndexWinsEvenWhenOnlyItsEndTouches) {
   // The first segment touches with its end, the second with its start.
-  CKessraFixture fixture({"/D4"}, "hp1- 0 0\r\n 0 5 0 0\r\n 0 0 5 0\r\n 0 5 5 0\r\n");
+  KessraJob fixture({"/D4"}, "hp1- 0 0\r\n 0 5 0 0\r\n 0 0 5 0\r\n 0 5 5 0\r\n");
   CKessraDoc& doc = Chain(fixture);
   ASSERT_EQ(doc.m_path.size(), 3u);
   EXPECT_EQ(doc.m_path[0].m_end.y, 5.0);  // the first, turned around
@@ -50,7 +54,7 @@ TEST(KessraChain, LowerIndexWinsEvenWhenOnlyItsEndTouches) {
 
 TEST(KessraChain, ElementTouchingWithBothEndsIsTakenForward) {
   // A closed arc (from 0 to 360 degrees) and a zero-length leg.
-  CKessraFixture fixture({"/D4"}, "hp1- 10 0\r\nci 0 0 10 0 360 1 0\r\nhp2- 10 0\r\n");
+  KessraJob fixture({"/D4"}, "hp1- 10 0\r\nci 0 0 10 0 360 1 0\r\nhp2- 10 0\r\n");
   CKessraDoc& doc = Chain(fixture);
   ASSERT_EQ(doc.m_path.size(), 2u);
   EXPECT_EQ(doc.m_path[0].m_kind, PathKind::kArc);
@@ -59,7 +63,7 @@ TEST(KessraChain, ElementTouchingWithBothEndsIsTakenForward) {
 }
 
 TEST(KessraChain, ArcTouchingWithItsEndIsWalkedBackward) {
-  CKessraFixture fixture({"/D4"}, "hp1- 0 10\r\nci 0 0 10 0 90 1 0\r\n");
+  KessraJob fixture({"/D4"}, "hp1- 0 10\r\nci 0 0 10 0 90 1 0\r\n");
   CKessraDoc& doc = Chain(fixture);
   ASSERT_EQ(doc.m_path.size(), 1u);
   const E& arc = doc.m_path[0];
@@ -88,19 +92,20 @@ TEST(KessraChain, SmallGapsAreBridgedAndKept) {
       {"hp1- 0 0\r\n 10 0 0.03 -0.03\r\n", true},    // by its end
   };
   for (const Case& c : cases) {
-    CKessraFixture fixture({"/D4"}, c.selection);
+    KessraJob fixture({"/D4"}, c.selection);
     CKessraDoc& doc = Chain(fixture);
     EXPECT_EQ(doc.m_path.size(), c.joined ? 1u : 0u) << c.selection;
     EXPECT_EQ(fixture.Messages().size(), c.joined ? 0u : 1u) << c.selection;
   }
-  CKessraFixture fixture({"/D4"}, "hp1- 0 0\r\n 0.03 0.03 10 0\r\n");
+  KessraJob fixture({"/D4"}, "hp1- 0 0\r\n 0.03 0.03 10 0\r\n");
   CKessraDoc& doc = Chain(fixture);
   EXPECT_EQ(doc.m_path[0].m_start.x, 0.03);  // nothing is snapped
 }
 
 TEST(KessraChain, SegmentWrittenFromItsFarEndFollowsTheLegs) {
-  CKessraFixture fixture({"/D4"}, " 30 40 10 0\r\nhp1- 0 0\r\nhp2- 10 0\r\n");
-  CKessraDoc& doc = Chain(fixture);
+  KessraJob fixture({"/D4"}, " 30 40 10 0\r\nhp1- 0 0\r\nhp2- 10 0\r\n");
+  StageResult result = StageResult::kStop;
+  CKessraDoc& doc = Chain(fixture, &result);
   ASSERT_EQ(doc.m_path.size(), 2u);
   EXPECT_EQ(doc.m_path[0].m_kind, PathKind::kLeg);
   EXPECT_EQ(doc.m_path[1].m_kind, PathKind::kSegment);
@@ -110,23 +115,24 @@ TEST(KessraChain, SegmentWrittenFromItsFarEndFollowsTheLegs) {
   EXPECT_EQ(doc.m_cur.x, 30.0);
   EXPECT_EQ(doc.m_cur.y, 40.0);
   EXPECT_TRUE(doc.m_elements.empty());
-  EXPECT_EQ(doc.m_stop, 0);
+  EXPECT_EQ(result, StageResult::kGoOn);
 }
 
 TEST(KessraChain, WithoutFirstPickedPointTheChainStartsAtTheOrigin) {
-  CKessraFixture touching({"/D4"}, " 5 0 0 0\r\n");
+  KessraJob touching({"/D4"}, " 5 0 0 0\r\n");
   EXPECT_EQ(Chain(touching).m_path.size(), 1u);
-  CKessraFixture away({"/D4"}, " 5 0 9 0\r\n");
+  KessraJob away({"/D4"}, " 5 0 9 0\r\n");
   EXPECT_EQ(Chain(away).m_path.size(), 0u);
   EXPECT_EQ(away.Messages().size(), 1u);
 }
 
 TEST(KessraChain, EmptySelectionChainsNothingAndSaysNothing) {
-  CKessraFixture fixture({"/D4"}, "hs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n");
-  CKessraDoc& doc = Chain(fixture);
+  KessraJob fixture({"/D4"}, "hs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n");
+  StageResult result = StageResult::kStop;
+  CKessraDoc& doc = Chain(fixture, &result);
   EXPECT_TRUE(doc.m_path.empty());
   EXPECT_TRUE(fixture.Messages().empty());
-  EXPECT_EQ(doc.m_stop, 0);
+  EXPECT_EQ(result, StageResult::kGoOn);
 }
 
 // The rule written out plainly: scan from index 0 for an untaken element

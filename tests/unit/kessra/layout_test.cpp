@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "kessra/kessra_messages.h"
-#include "tests/unit/kessra/kessra_fixture.h"
+#include "tests/unit/kessra/kessra_job.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ TEST(KessraLayout, DivisionModesOnALineOfLength100) {
       {"/E150", {0}, 150},
   };
   for (const Case& c : cases) {
-    CKessraFixture fixture({c.option}, " 0 0 100 0\r\n");
-    fixture.ReadChainAndLayOut();
+    KessraJob fixture({c.option}, " 0 0 100 0\r\n");
+    ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
     EXPECT_EQ(Xs(fixture.Doc()), c.xs) << c.option;
     EXPECT_EQ(fixture.Doc().m_pitch, c.pitch) << c.option;
   }
@@ -50,8 +50,8 @@ TEST(KessraLayout, DivisionModesOnALineOfLength100) {
 TEST(KessraLayout, CarryRunsAcrossElements) {
   // Legs of 10 and 15, pitch 10: 0 and 10 on the first (10 is its end), then
   // 20 along the path, 10 along the second leg; 5 is carried past its end.
-  CKessraFixture fixture({"/E10"}, "hp1- 0 0\r\nhp2- 10 0\r\nhp3- 10 15\r\n");
-  fixture.ReadChainAndLayOut();
+  KessraJob fixture({"/E10"}, "hp1- 0 0\r\nhp2- 10 0\r\nhp3- 10 15\r\n");
+  ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
   const CKessraDoc& doc = fixture.Doc();
   ASSERT_EQ(doc.m_marks.size(), 3u);
   EXPECT_EQ(doc.m_marks[1].m_point.x, 10.0);
@@ -61,8 +61,8 @@ TEST(KessraLayout, CarryRunsAcrossElements) {
 }
 
 TEST(KessraLayout, TickModeStartsHalfAPitchInWithLeftAndRightPoints) {
-  CKessraFixture fixture({"/T4-1"}, "hp1- 0 0\r\nhp2- 10 0\r\nhp3- 10 -3\r\n");
-  fixture.ReadChainAndLayOut();
+  KessraJob fixture({"/T4-1"}, "hp1- 0 0\r\nhp2- 10 0\r\nhp3- 10 -3\r\n");
+  ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
   const CKessraDoc& doc = fixture.Doc();
   ASSERT_EQ(doc.m_marks.size(), 3u);  // at 2, 6 and 10; the next would be 1 beyond the second leg
   const double xs[] = {2, 6, 10};
@@ -77,8 +77,8 @@ TEST(KessraLayout, TickModeStartsHalfAPitchInWithLeftAndRightPoints) {
 }
 
 TEST(KessraLayout, ElementNumberOfEachPoint) {
-  CKessraFixture fixture({"/R4-1"}, "hp1- 0 0\r\nhp2- 10 0\r\nhp3- 10 -7\r\n");
-  fixture.ReadChainAndLayOut();
+  KessraJob fixture({"/R4-1"}, "hp1- 0 0\r\nhp2- 10 0\r\nhp3- 10 -7\r\n");
+  ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
   const CKessraDoc& doc = fixture.Doc();
   ASSERT_EQ(doc.m_marks.size(), 5u);  // 0, 4, 8, then 2 and 6 down the second leg
   const size_t elements[] = {0, 0, 0, 1, 1};
@@ -91,8 +91,8 @@ TEST(KessraLayout, ElementNumberOfEachPoint) {
 
 TEST(KessraLayout, ArcWalkedBackwardHasItsLeftPointsOutside) {
   // The arc from 0 to 90 degrees, entered at its 90-degree end.
-  CKessraFixture fixture({"/R1-2"}, "hp1- 0 10\r\nci 0 0 10 0 90 1 0\r\n");
-  fixture.ReadChainAndLayOut();
+  KessraJob fixture({"/R1-2"}, "hp1- 0 10\r\nci 0 0 10 0 90 1 0\r\n");
+  ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
   const CKessraDoc& doc = fixture.Doc();
   double len = 10.0 * 90.0 * 0.0174532925;
   ASSERT_EQ(doc.m_marks.size(), 16u);  // 0 to 15 along 15.7
@@ -107,8 +107,8 @@ TEST(KessraLayout, ArcWalkedBackwardHasItsLeftPointsOutside) {
 }
 
 TEST(KessraLayout, ArcWalkedForwardHasItsLeftPointsInside) {
-  CKessraFixture fixture({"/R1-2"}, "hp1- 10 0\r\nci 0 0 10 0 90 1 0\r\n");
-  fixture.ReadChainAndLayOut();
+  KessraJob fixture({"/R1-2"}, "hp1- 10 0\r\nci 0 0 10 0 90 1 0\r\n");
+  ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
   const P& second = fixture.Doc().m_marks.at(1);
   double angle = (1.0 * 90.0 / (10.0 * 90.0 * 0.0174532925)) * 0.0174532925;
   EXPECT_NEAR(second.m_point.x, 10 * std::cos(angle), 1e-12);
@@ -120,15 +120,15 @@ TEST(KessraLayout, ArcWalkedForwardHasItsLeftPointsInside) {
 // keeps the pitch and no point is placed twice.
 TEST(KessraLayout, PointJustBeyondAnEndIsPlacedOnceAndKeepsThePitch) {
   // 3 x 0.1 is 0.30000000000000004, beyond the first leg's end 0.3.
-  CKessraFixture division({"/D4"}, "hp1- 0 0\r\nhp2- 0.3 0\r\nhp3- 0.4 0\r\n");
-  division.ReadChainAndLayOut();
+  KessraJob division({"/D4"}, "hp1- 0 0\r\nhp2- 0.3 0\r\nhp3- 0.4 0\r\n");
+  ASSERT_EQ(ReadChainAndLayOut(division.Doc()), StageResult::kGoOn);
   std::vector<double> xs = Xs(division.Doc());
   ASSERT_EQ(xs.size(), 5u);
   for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], 0.1 * static_cast<double>(i), 1e-15);
 
   // Ticks at 0.1 and 0.3; the next would be at 0.5, beyond the path.
-  CKessraFixture ticks({"/T0.2-1"}, "hp1- 0 0\r\nhp2- 0.3 0\r\nhp3- 0.4 0\r\n");
-  ticks.ReadChainAndLayOut();
+  KessraJob ticks({"/T0.2-1"}, "hp1- 0 0\r\nhp2- 0.3 0\r\nhp3- 0.4 0\r\n");
+  ASSERT_EQ(ReadChainAndLayOut(ticks.Doc()), StageResult::kGoOn);
   xs = Xs(ticks.Doc());
   ASSERT_EQ(xs.size(), 2u);
   EXPECT_NEAR(xs[1], 0.3, 1e-15);
@@ -154,15 +154,15 @@ TEST(KessraLayout, ElementsOfLengthZero) {
       {"/T4-1", "hp1- 0 0\r\nhp2- 0 0\r\nhp3- 10 0\r\n", {2, 6, 10}},
   };
   for (const Case& c : cases) {
-    CKessraFixture fixture({c.option}, c.selection);
-    fixture.ReadChainAndLayOut();
+    KessraJob fixture({c.option}, c.selection);
+    ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
     EXPECT_TRUE(fixture.Messages().empty()) << c.selection;
     EXPECT_EQ(Xs(fixture.Doc()), c.xs) << c.option << " " << c.selection;
     ExpectAllFinite(fixture.Doc());
   }
   // The left and right points of a straight element of length 0 lie on it.
-  CKessraFixture fixture({"/R5-2"}, "hp1- 3 4\r\nhp2- 3 4\r\n");
-  fixture.ReadChainAndLayOut();
+  KessraJob fixture({"/R5-2"}, "hp1- 3 4\r\nhp2- 3 4\r\n");
+  ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
   ASSERT_EQ(fixture.Doc().m_marks.size(), 1u);
   const P& mark = fixture.Doc().m_marks[0];
   EXPECT_EQ(mark.m_left.x, 3.0);
@@ -171,9 +171,19 @@ TEST(KessraLayout, ElementsOfLengthZero) {
   EXPECT_EQ(mark.m_right.y, 4.0);
 }
 
+// A picked point before any first picked point gives an element from the
+// origin that is chained like the others but carries no point.
+TEST(KessraLayout, PickedPointBeforeTheFirstCarriesNoPoint) {
+  KessraJob fixture({"/E5"}, "hp2- 3 4\r\n 3 4 13 4\r\n");
+  ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
+  ASSERT_EQ(fixture.Doc().m_path.size(), 2u);
+  EXPECT_EQ(fixture.Doc().m_path[0].m_kind, PathKind::kNone);
+  EXPECT_EQ(Xs(fixture.Doc()), (std::vector<double>{3, 8, 13}));
+}
+
 TEST(KessraLayout, WaveModeStartsHalfAPitchIn) {
-  CKessraFixture fixture({"/N10-7-1.5"}, "hp1- 2 3\r\nhp2- 42 3\r\n");
-  fixture.ReadChainAndLayOut();
+  KessraJob fixture({"/N10-7-1.5"}, "hp1- 2 3\r\nhp2- 42 3\r\n");
+  ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
   EXPECT_EQ(Xs(fixture.Doc()), (std::vector<double>{7, 17, 27, 37}));
 }
 
@@ -187,24 +197,23 @@ TEST(KessraLayout, TooManyPointsAreRejectedBeforeAnythingIsWritten) {
 }
 
 TEST(KessraLayout, LimitIsTenMillionPoints) {
-  CKessraFixture atLimit({"/D9999999"}, " 0 0 100 0\r\n");
-  atLimit.ReadChainAndLayOut();
+  KessraJob atLimit({"/D9999999"}, " 0 0 100 0\r\n");
+  ASSERT_EQ(ReadChainAndLayOut(atLimit.Doc()), StageResult::kGoOn);
   EXPECT_TRUE(atLimit.Messages().empty());
   EXPECT_EQ(atLimit.Doc().m_marks.size(), 10000000u);
 
-  CKessraFixture overLimit({"/D10000000"}, " 0 0 100 0\r\n");
-  overLimit.ReadChainAndLayOut();
+  KessraJob overLimit({"/D10000000"}, " 0 0 100 0\r\n");
+  EXPECT_EQ(ReadChainAndLayOut(overLimit.Doc()), StageResult::kStop);
   ASSERT_EQ(overLimit.Messages().size(), 1u);
   EXPECT_EQ(overLimit.Messages()[0].text, kessra_messages::kBadCondition);
-  EXPECT_EQ(overLimit.Doc().m_stop, 1);
   EXPECT_TRUE(overLimit.Doc().m_marks.empty());
 }
 
 // Negative lengths (an arc of negative radius) hide a long element from the
 // sum of lengths; the count of points placed still stops the layout.
 TEST(KessraLayout, LimitHoldsWhenLengthsCancel) {
-  CKessraFixture fixture({"/E0.00001"}, "hp1- 0 0\r\nhp2- 200 0\r\nci 300 0 -100 180 0 1 0\r\n");
-  fixture.ReadChainAndLayOut();
+  KessraJob fixture({"/E0.00001"}, "hp1- 0 0\r\nhp2- 200 0\r\nci 300 0 -100 180 0 1 0\r\n");
+  EXPECT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kStop);
   ASSERT_EQ(fixture.Messages().size(), 1u);
   EXPECT_EQ(fixture.Messages()[0].text, kessra_messages::kBadCondition);
 }

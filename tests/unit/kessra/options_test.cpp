@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "kessra/kessra_messages.h"
-#include "tests/unit/kessra/kessra_fixture.h"
+#include "tests/unit/kessra/kessra_job.h"
 
 namespace {
 
@@ -15,6 +15,7 @@ const char kLength100Scale100[] =
 
 struct OptionCase {
   std::vector<std::string> options;
+  KessraMode mode;
   double pitch, width, radius;
 };
 
@@ -26,50 +27,67 @@ std::string Describe(const std::vector<std::string>& options) {
 
 TEST(KessraOptions, ValuesOnAPathOfLength100WithScale100) {
   const OptionCase cases[] = {
-      {{"/D4"}, 25, 0, 0},
-      {{"/L30"}, 25, 0, 0},  // four parts
-      {{"/L25"}, 20, 0, 0},  // five parts: 100 / 25 + 1
-      {{"/L100"}, 50, 0, 0},  // the whole path's length gives two parts
-      {{"/E12.5"}, 12.5, 0, 0},
-      {{"/D2.5"}, 40, 0, 0},
-      {{"/T5-2"}, 500, 200, 0},
-      {{"/R5-2"}, 500, 200, 0},
-      {{"/T-5-2"}, 500, 200, 0},  // "-" only separates: no negative values
-      {{"/N5-300-1"}, 500, 100, 100},  // the wave width is not scaled, less one diameter
-      {{"/N5-300-1", "xx250"}, 500, 50, 100},  // the second argument replaces the width
-      {{"/N5-300-1", "/W250"}, 500, 50, 100},
-      {{"/N5-300-0"}, 500, 300, 0},
+      {{"/D4"}, KessraMode::kDivision, 25, 0, 0},
+      {{"/L30"}, KessraMode::kDivision, 25, 0, 0},  // four parts
+      {{"/L25"}, KessraMode::kDivision, 20, 0, 0},  // five parts: 100 / 25 + 1
+      {{"/L100"}, KessraMode::kDivision, 50, 0, 0},  // the whole path's length gives two parts
+      {{"/E12.5"}, KessraMode::kDivision, 12.5, 0, 0},
+      {{"/D2.5"}, KessraMode::kDivision, 40, 0, 0},
+      {{"/T5-2"}, KessraMode::kTicks, 500, 200, 0},
+      {{"/R5-2"}, KessraMode::kBand, 500, 200, 0},
+      {{"/T-5-2"}, KessraMode::kTicks, 500, 200, 0},  // "-" only separates: no negative values
+      {{"/N5-300-1"}, KessraMode::kWave, 500, 100, 100},  // the wave width is not scaled, less one diameter
+      {{"/N5-300-1", "xx250"}, KessraMode::kWave, 500, 50, 100},  // the second argument replaces the width
+      {{"/N5-300-1", "/W250"}, KessraMode::kWave, 500, 50, 100},
+      {{"/N5-300-0"}, KessraMode::kWave, 500, 300, 0},
   };
   for (const OptionCase& c : cases) {
-    CKessraFixture fixture(c.options, kLength100Scale100);
-    fixture.ReadChainAndLayOut();
+    KessraJob fixture(c.options, kLength100Scale100);
     CKessraDoc& doc = fixture.Doc();
+    EXPECT_EQ(ReadChainAndLayOut(doc), StageResult::kGoOn) << Describe(c.options);
     EXPECT_TRUE(fixture.Messages().empty()) << Describe(c.options);
-    EXPECT_EQ(doc.m_stop, 0) << Describe(c.options);
-    EXPECT_EQ(doc.m_option, c.options[0]);
+    EXPECT_EQ(doc.m_mode, c.mode) << Describe(c.options);
     EXPECT_EQ(doc.m_pitch, c.pitch) << Describe(c.options);
     EXPECT_EQ(doc.m_width, c.width) << Describe(c.options);
     EXPECT_EQ(doc.m_radius, c.radius) << Describe(c.options);
   }
 }
 
+// The writers compute the values in the option's units for the comment
+// line; the model keeps them in drawing units.
+TEST(KessraOptions, WritingLeavesTheValuesInDrawingUnits) {
+  const OptionCase cases[] = {
+      {{"/T5-2"}, KessraMode::kTicks, 500, 200, 0},
+      {{"/R5-2"}, KessraMode::kBand, 500, 200, 0},
+      {{"/N5-300-1"}, KessraMode::kWave, 500, 100, 100},
+  };
+  for (const OptionCase& c : cases) {
+    KessraJob job(c.options, kLength100Scale100);
+    job.Doc().OnNewDocument();
+    EXPECT_TRUE(job.ResultExists()) << Describe(c.options);
+    EXPECT_EQ(job.Doc().m_pitch, c.pitch) << Describe(c.options);
+    EXPECT_EQ(job.Doc().m_width, c.width) << Describe(c.options);
+    EXPECT_EQ(job.Doc().m_radius, c.radius) << Describe(c.options);
+  }
+}
+
 TEST(KessraOptions, DivisionCountGivesAFractionalPitch) {
-  CKessraFixture fixture({"/D3"}, " 0 0 10 0\r\n");
-  fixture.ReadChainAndLayOut();
+  KessraJob fixture({"/D3"}, " 0 0 10 0\r\n");
+  ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
   EXPECT_EQ(fixture.Doc().m_pitch, 10.0 / 3.0);
   EXPECT_EQ(fixture.Doc().m_marks.size(), 4u);
 }
 
 TEST(KessraOptions, ScaleOneKeepsTheGivenValues) {
-  CKessraFixture fixture({"/T5-2"}, " 0 0 100 0\r\n");
-  fixture.ReadChainAndLayOut();
+  KessraJob fixture({"/T5-2"}, " 0 0 100 0\r\n");
+  ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
   EXPECT_EQ(fixture.Doc().m_pitch, 5.0);
   EXPECT_EQ(fixture.Doc().m_width, 2.0);
 }
 
 TEST(KessraOptions, CurrentLayerGroupChoosesTheScale) {
-  CKessraFixture fixture({"/T5-2"}, "hs 1 1 50 1 1 1 1 1 1 1 1 1 1 1 1 1\r\nlg2\r\n 0 0 100 0\r\n");
-  fixture.ReadChainAndLayOut();
+  KessraJob fixture({"/T5-2"}, "hs 1 1 50 1 1 1 1 1 1 1 1 1 1 1 1 1\r\nlg2\r\n 0 0 100 0\r\n");
+  ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
   EXPECT_EQ(fixture.Doc().m_pitch, 250.0);
   EXPECT_EQ(fixture.Doc().m_width, 100.0);
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "kessra/kessra_messages.h"
-#include "tests/unit/kessra/kessra_fixture.h"
+#include "tests/unit/kessra/kessra_job.h"
 
 namespace {
 

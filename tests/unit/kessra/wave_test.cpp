@@ -8,16 +8,15 @@
 
 #include "kessra/kessra_messages.h"
 #include "kessra/kessra_wave.h"
-#include "tests/unit/kessra/kessra_fixture.h"
+#include "tests/unit/kessra/kessra_job.h"
 
 namespace {
 
 // The wave on the fixture's layout, its arcs built and, when `join`, its
 // corners joined.
-CKessraWave BuildWave(CKessraFixture& fixture, bool join) {
-  fixture.ReadChainAndLayOut();
+CKessraWave BuildWave(KessraJob& fixture, bool join) {
+  EXPECT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
   const CKessraDoc& doc = fixture.Doc();
-  EXPECT_EQ(doc.m_stop, 0);
   CKessraWave wave(doc.m_path, doc.m_marks, doc.m_pitch, doc.m_width, doc.m_radius);
   EXPECT_EQ(wave.BuildArcs(), nullptr);
   if (join) {
@@ -63,7 +62,7 @@ TEST(KessraWave, MapToFrame) {
 // The worked example: a segment from (0, 0) to (40, 0), pitch 10, width 7,
 // radius 1.5.
 TEST(KessraWave, StraightSegmentRecords) {
-  CKessraFixture fixture({"/N10-7-1.5"}, " 0 0 40 0\r\n");
+  KessraJob fixture({"/N10-7-1.5"}, " 0 0 40 0\r\n");
   CKessraWave wave = BuildWave(fixture, true);
   ASSERT_EQ(wave.Arcs().size(), 4u);
   double root29 = std::sqrt(29.0);
@@ -122,7 +121,7 @@ void ExpectSameArcs(const CWaveArc& a, const CWaveArc& b, const std::string& whe
 }
 
 TEST(KessraWave, CornerBetweenTwoLegs) {
-  CKessraFixture fixture({"/N10-7-1.5"}, "hp1- 0 0\r\nhp2- 30 0\r\nhp3- 30 40\r\n");
+  KessraJob fixture({"/N10-7-1.5"}, "hp1- 0 0\r\nhp2- 30 0\r\nhp3- 30 40\r\n");
   CKessraWave wave = BuildWave(fixture, false);
   std::vector<CWaveArc> before = wave.Arcs();
   EXPECT_EQ(wave.JoinCorners(), 0);
@@ -151,8 +150,8 @@ TEST(KessraWave, CornerBetweenTwoLegs) {
 // diameter, so the centres lie on one horizontal line), the corner gives
 // the arcs of the straight wave: the touching point lies on the side named.
 TEST(KessraWave, StraightJointHeadingMinusXKeepsTheStraightWave) {
-  CKessraFixture joint({"/N10-3-1.5"}, "hp1- 40 0\r\n 40 0 20 0\r\n 20 0 0 0\r\n");
-  CKessraFixture whole({"/N10-3-1.5"}, "hp1- 40 0\r\n 40 0 0 0\r\n");
+  KessraJob joint({"/N10-3-1.5"}, "hp1- 40 0\r\n 40 0 20 0\r\n 20 0 0 0\r\n");
+  KessraJob whole({"/N10-3-1.5"}, "hp1- 40 0\r\n 40 0 0 0\r\n");
   CKessraWave jointWave = BuildWave(joint, true);
   CKessraWave wholeWave = BuildWave(whole, true);
   ASSERT_EQ(jointWave.Arcs().size(), wholeWave.Arcs().size());
@@ -164,8 +163,8 @@ TEST(KessraWave, StraightJointHeadingMinusXKeepsTheStraightWave) {
 // A picked leg carrying only the path's last point is set up as if the
 // path ran straight on for one more pitch.
 TEST(KessraWave, SinglePointAtThePathsEndContinuesStraight) {
-  CKessraFixture shortEnd({"/N10-7-1.5"}, "hp1- 0 0\r\nhp2- 30 0\r\nhp3- 30 6\r\n");
-  CKessraFixture longEnd({"/N10-7-1.5"}, "hp1- 0 0\r\nhp2- 30 0\r\nhp3- 30 16\r\n");
+  KessraJob shortEnd({"/N10-7-1.5"}, "hp1- 0 0\r\nhp2- 30 0\r\nhp3- 30 6\r\n");
+  KessraJob longEnd({"/N10-7-1.5"}, "hp1- 0 0\r\nhp2- 30 0\r\nhp3- 30 16\r\n");
   CKessraWave shortWave = BuildWave(shortEnd, true);
   CKessraWave longWave = BuildWave(longEnd, true);
   ASSERT_EQ(shortWave.Arcs().size(), 4u);
@@ -182,7 +181,7 @@ TEST(KessraWave, WidthOfOneDiameterOnLegsAndArcsCentresTheArcsOnThePath) {
       "hp1- 40 70\r\nci 40 50 20 270 90 1 0\r\n",                              // backward arc
   };
   for (const char* selection : selections) {
-    CKessraFixture fixture({"/N8-3-1.5"}, selection);
+    KessraJob fixture({"/N8-3-1.5"}, selection);
     CKessraWave wave = BuildWave(fixture, true);
     const std::vector<CPitchPoint>& marks = fixture.Doc().m_marks;
     ASSERT_EQ(wave.Arcs().size(), marks.size()) << selection;
@@ -201,8 +200,8 @@ TEST(KessraWave, WidthOfOneDiameterOnLegsAndArcsCentresTheArcsOnThePath) {
 // On a picked leg the arcs of a width of one diameter are those of a
 // selected segment of the same geometry.
 TEST(KessraWave, WidthOfOneDiameterOnALegMatchesASegment) {
-  CKessraFixture leg({"/N10-3-1.5"}, "hp1- 0 0\r\nhp2- 0 40\r\n");
-  CKessraFixture segment({"/N10-3-1.5"}, " 0 0 0 40\r\n");
+  KessraJob leg({"/N10-3-1.5"}, "hp1- 0 0\r\nhp2- 0 40\r\n");
+  KessraJob segment({"/N10-3-1.5"}, " 0 0 0 40\r\n");
   CKessraWave legWave = BuildWave(leg, true);
   CKessraWave segmentWave = BuildWave(segment, true);
   ASSERT_EQ(legWave.Arcs().size(), 4u);

@@ -13,28 +13,18 @@ phase() { echo "== $1 (${SECONDS}s)"; }
 phase "installing dependencies"
 bash scripts/install-deps.sh windows
 
-phase "Linux build"
-cmake --preset native
-cmake --build --preset native -j "$jobs"
-phase "Linux tests"
-ctest --preset native -j "$jobs"
+# build_and_test PRESET WHAT: configures, builds and tests one preset.
+build_and_test() {
+  phase "$2: build"
+  cmake --preset "$1"
+  cmake --build --preset "$1" -j "$jobs"
+  phase "$2: tests"
+  ctest --preset "$1" -j "$jobs"
+}
 
-phase "Linux build with sanitizers"
-cmake --preset debug
-cmake --build --preset debug -j "$jobs"
-phase "Linux tests with sanitizers"
-ctest --preset debug -j "$jobs"
-
-phase "fuzz targets"
-cmake --preset fuzz
-cmake --build --preset fuzz -j "$jobs"
-phase "brief fuzz runs"
-ctest --preset fuzz -j "$jobs"
-
-phase "Windows build"
-cmake --preset windows
-cmake --build --preset windows -j "$jobs"
-phase "Windows tests under Wine"
-ctest --preset windows -j "$jobs"
+build_and_test native "Linux programs"
+build_and_test debug "Linux programs with sanitizers"
+build_and_test fuzz "fuzz targets, brief runs"
+build_and_test windows "Windows programs, tests under Wine"
 
 phase "done"

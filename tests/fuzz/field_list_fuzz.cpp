@@ -4,17 +4,18 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "frame/field_list.h"
 #include "frame/number_text.h"
+#include "tests/fuzz/broken_promise.h"
 
 namespace {
 
+// The promise, after the text that broke it.
 [[noreturn]] void Broken(const char* promise, const std::string& text) {
-  std::fprintf(stderr, "broken promise: %s (%s)\n", promise, text.c_str());
-  std::abort();
+  std::fprintf(stderr, "on the text: %s\n", text.c_str());
+  BrokenPromise(promise);
 }
 
 // Written with 15 significant digits and read back, a finite value comes

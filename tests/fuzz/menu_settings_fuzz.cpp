@@ -2,13 +2,12 @@
 // bytes a fuzzer makes: every line is applied, none may reach outside the
 // model.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "tabbo/file_access.h"
 #include "tabbo/menu_check.h"
 #include "tabbo/menu_settings.h"
+#include "tests/fuzz/broken_promise.h"
 
 namespace {
 
@@ -33,8 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     reader.ApplyLine(line);
     int button = reader.CurrentButton();
     if (button < -1 || button >= kEntryCount) {
-      std::fprintf(stderr, "broken promise: the current button is -1 or an entry\n");
-      std::abort();
+      BrokenPromise("the current button is -1 or an entry");
     }
   }
   CNoFiles files;

@@ -3,22 +3,16 @@
 // is finite, and the picture is drawn whatever they kept.
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "preview/drawing.h"
 #include "preview/svg_picture.h"
+#include "tests/fuzz/broken_promise.h"
 
 namespace {
 
-[[noreturn]] void Broken(const char* promise) {
-  std::fprintf(stderr, "broken promise: %s\n", promise);
-  std::abort();
-}
-
 void CheckFinite(const CPoint2D& p) {
-  if (!std::isfinite(p.x) || !std::isfinite(p.y)) Broken("every point read is finite");
+  if (!std::isfinite(p.x) || !std::isfinite(p.y)) BrokenPromise("every point read is finite");
 }
 
 void CheckDrawing(const CDrawing& drawing) {
@@ -31,11 +25,11 @@ void CheckDrawing(const CDrawing& drawing) {
     CheckFinite(a.centre);
     if (!std::isfinite(a.radius) || a.radius < 0.0 || !std::isfinite(a.startDegrees) ||
         !(a.sweepDegrees >= 0.0 && a.sweepDegrees <= 360.0)) {
-      Broken("every arc read has a finite radius of 0 or more and a sweep of 0 to 360");
+      BrokenPromise("every arc read has a finite radius of 0 or more and a sweep of 0 to 360");
     }
   }
   for (const std::vector<CPoint2D>& solid : drawing.solids) {
-    if (solid.size() != 4) Broken("a solid has four corners");
+    if (solid.size() != 4) BrokenPromise("a solid has four corners");
     for (const CPoint2D& p : solid) CheckFinite(p);
   }
   for (const CLabelledPoint& p : drawing.picked) CheckFinite(p.at);
@@ -65,6 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   picture.selection = selection.drawing;
   picture.result = result.drawing;
   picture.captions = result.drawing.captions;
-  if (!AttributesHoldNumbersOnly(RenderSvg(picture))) Broken("no attribute holds an infinite or undefined number");
+  if (!AttributesHoldNumbersOnly(RenderSvg(picture))) {
+    BrokenPromise("no attribute holds an infinite or undefined number");
+  }
   return 0;
 }

@@ -2,18 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 #include "frame/messages.h"
+#include "tests/fuzz/broken_promise.h"
 
 namespace {
-
-[[noreturn]] void Broken(const char* promise) {
-  std::fprintf(stderr, "broken promise: %s\n", promise);
-  std::abort();
-}
 
 bool HoldsIgnoringCase(const std::string& text, const std::string& word) {
   auto equal = [](char a, char b) {
@@ -70,10 +64,10 @@ void CheckFuzzRun(const std::vector<CapturedMessage>& messages) {
   const CTempFolder& folder = FuzzFolder();
   if (!folder.Exists("jwc_temp.txt")) return;
   std::string result = folder.ReadFile("jwc_temp.txt");
-  if (!LinesEndInCrLf(result)) Broken("every result line ends in CR LF");
+  if (!LinesEndInCrLf(result)) BrokenPromise("every result line ends in CR LF");
   for (const char* word : {"nan", "inf", "#IND"}) {
-    if (HoldsIgnoringCase(result, word)) Broken("no result line holds nan, inf or #IND");
+    if (HoldsIgnoringCase(result, word)) BrokenPromise("no result line holds nan, inf or #IND");
   }
   bool noResult = std::any_of(messages.begin(), messages.end(), ReportsNoResult);
-  if (noResult && !result.empty()) Broken("a result reported as not written is empty");
+  if (noResult && !result.empty()) BrokenPromise("a result reported as not written is empty");
 }

@@ -93,7 +93,7 @@ void CheckFiles(const std::array<int, kEntryCount>& pictureLines, const std::arr
       CBmpPicture picture;
       std::string problem = PictureProblem(ReadPicture(files, e.m_picture, picture));
       if (!problem.empty()) check.problems.push_back({pictureLines[entry], "picture " + Utf8Quoted(e.m_picture) + " " + problem});
-    } else if (!e.m_caption.empty() || !e.m_command.empty()) {
+    } else {
       check.problems.push_back({0, EntryName(entry) + " has no picture: the menu shows a message, then BitS0.bmp"});
     }
     if (!e.m_command.empty() && !files.Exists(e.m_command)) {

@@ -21,7 +21,8 @@ struct CMenuCheck {
 // problem the menu would meet or silently pass over: keys it does not know,
 // button numbers outside 0 to 49 and tab indexes outside 0 to 4, picture,
 // caption and command lines before any button number, content at the
-// never-shown positions 0, 10, 20, 30, 40, pictures that are missing or that
+// never-shown positions 0, 10, 20, 30, 40, shown buttons without a picture
+// (the menu shows a message for each), pictures that are missing or that
 // the menu's picture reader rejects, command files that are missing, and a
 // missing "BitS0.bmp". Pictures and command files are looked up through
 // `files` (relative paths from the folder the menu runs in).

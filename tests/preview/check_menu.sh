@@ -49,6 +49,7 @@ expect '^cadpreview: menu.txt line 15: command file "missing.bat" is missing'
 expect '^cadpreview: menu.txt line 17: picture "bad.bmp" is no BMP'
 expect '^cadpreview: menu.txt line 18: unknown key "色"'
 expect '^cadpreview: menu.txt: BitS0.bmp is missing'
+expect '^cadpreview: menu.txt: button 4 \(tab 0, position 4\) has no picture'
 grep -qE 'line (1|4|5|6|7|8|11|13|16):' "$work/menu.err" &&
   fail "a good line named: $(grep -E 'line (1|4|5|6|7|8|11|13|16):' "$work/menu.err")"
 # Button 1 of tab 0: red (its colour line), at the menu's own place for

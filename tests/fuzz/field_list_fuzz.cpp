@@ -21,10 +21,10 @@ namespace {
 // Written with 15 significant digits and read back, a finite value comes
 // back to within the rounding of the 15th digit.
 void CheckReadBack(double value) {
-  std::string text = CFieldList::FormatReal(value);
+  std::string text = FormatGeneral(value, 15);
   if (!std::isfinite(value) || std::fabs(value) < 1e-300) return;
   double back = CFieldList::ParseReal(text);
-  if (!(std::fabs(back - value) <= std::fabs(value) * 1e-14)) Broken("FormatReal reads back", text);
+  if (!(std::fabs(back - value) <= std::fabs(value) * 1e-14)) Broken("the form %.15g reads back", text);
 }
 
 void CheckFormats(double value) {

@@ -12,7 +12,8 @@ set(package_zip ${CMAKE_BINARY_DIR}/${package_name}.zip)
 
 set(program_files "")
 set(program_names "")
-foreach(program IN LISTS programs)
+# The preview program goes with them: a console program, not a tool.
+foreach(program IN LISTS programs ITEMS cadpreview)
   list(APPEND program_files $<TARGET_FILE:${program}>)
   list(APPEND program_names $<TARGET_FILE_NAME:${program}>)
 endforeach()
@@ -23,6 +24,8 @@ foreach(file IN LISTS package_files)
 endforeach()
 
 set(PACKAGE_VERSION ${PROJECT_VERSION})
+# README.txt is UTF-8 with a byte order mark, which Notepad on every Windows
+# reads right whatever the system's code page (it quotes Japanese messages).
 configure_file(${CMAKE_SOURCE_DIR}/cmake/README-windows.txt.in ${package_dir}/README.txt
                NEWLINE_STYLE CRLF @ONLY)
 
@@ -34,7 +37,7 @@ add_custom_command(
           ${package_dir}/${package_name}
   COMMAND ${CMAKE_COMMAND} -E chdir ${package_dir}
           ${CMAKE_COMMAND} -E tar cf ${package_zip} --format=zip ${package_name}
-  DEPENDS ${programs} ${package_files} ${package_dir}/README.txt
+  DEPENDS ${programs} cadpreview ${package_files} ${package_dir}/README.txt
   COMMENT "Packing ${package_name}.zip"
   VERBATIM)
 add_custom_target(windows_package ALL DEPENDS ${package_zip})

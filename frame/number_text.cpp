@@ -26,8 +26,12 @@ std::string ToChars(double value, std::chars_format format, int precision) {
   return std::string(buffer, result.ptr);
 }
 
+// From 2^63 on a value is an integer already and does not fit a long long:
+// its digits are written as they are.
 std::string FormatInteger(double value) {
   if (!std::isfinite(value)) return ToChars(value, std::chars_format::general, 6);
+  constexpr double kLongLongLimit = 9223372036854775808.0;  // 2^63
+  if (std::fabs(value) >= kLongLongLimit) return ToChars(value, std::chars_format::fixed, 0);
   return std::to_string(static_cast<long long>(value));
 }
 

@@ -36,6 +36,7 @@ int RunTool(const char* caption, int argc, char** argv) {
   if (!JobRuns(std::vector<std::string>(arguments.begin() + (argc > 0 ? 1 : 0), arguments.end()))) {
     return 0;
   }
+  platform::PrepareFileWriting();
   CMessageBoxSink sink(caption);
   CToolContext context(arguments, std::string(), sink);
   Document document(context);

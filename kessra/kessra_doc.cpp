@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "frame/angle_units.h"
 #include "frame/field_list.h"
@@ -114,10 +115,10 @@ void CKessraDoc::ReadPickedPoint(const CFieldList& fields, CPathElement& work) {
 }
 
 StageResult CKessraDoc::ChainPath() {
-  ChainElements(m_elements, m_cur, m_path);
-  bool leftOver = m_path.size() != m_elements.size();
+  size_t leftOver = ChainInPlace(m_elements, m_cur);
+  m_path = std::move(m_elements);
   m_elements.clear();
-  if (!leftOver) return StageResult::kGoOn;
+  if (leftOver == 0) return StageResult::kGoOn;
   Context().ShowMessage(kessra_messages::kDiscontinuous, MessageIcon::kError);
   return StageResult::kStop;
 }

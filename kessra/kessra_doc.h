@@ -48,8 +48,8 @@ class CKessraDoc : public CDocument {
   void ReadSelection();
 
   // Puts m_elements into path order in m_path, starting at m_cur (see
-  // ChainElements), and leaves m_cur at the path's far end. m_elements is
-  // empty afterwards. When an element is left over, shows "不連続線があります"
+  // ChainInPlace: the elements are reordered, not copied), and leaves m_cur
+  // at the path's far end. m_elements is empty afterwards. When an element is left over, shows "不連続線があります"
   // and stops the job.
   StageResult ChainPath();
 

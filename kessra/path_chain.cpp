@@ -49,41 +49,16 @@ const CPoint2D& EndPoint(const CPathElement& element, int end) { return end == 0
 // The ends of all elements, grouped by cell and, within a cell, in the
 // order of the element index (a start before the end of the same element),
 // so the first live end in the window is the cell's lowest touching element.
-// Ends of taken elements are dead and are dropped as they are met.
+// Ends of taken elements are dead and are dropped as they are met. An end is
+// kept as its element and side only (its point is read from the element),
+// and the cells as a sorted list of runs of ends: about 30 bytes per
+// element in all, so a large selection is not held again in the index.
 class CEndIndex {
  public:
-  explicit CEndIndex(const std::vector<CPathElement>& elements) {
+  explicit CEndIndex(const std::vector<CPathElement>& elements) : m_elements(elements) {
     m_taken.resize(elements.size());
-    m_cellOfEnd.assign(elements.size() * 2, kNoCell);
-    size_t capacity = 16;
-    while (capacity < elements.size() * 4) capacity *= 2;  // at most half full
-    m_cells.resize(capacity);
-    // Count the ends of each cell, then give each cell its run of m_ends and
-    // fill the runs in element order.
-    for (size_t i = 0; i < elements.size(); ++i) {
-      m_taken[i] = elements[i].m_taken;
-      for (int end = 0; end < 2; ++end) {
-        const CPoint2D& p = EndPoint(elements[i], end);
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;  // touches nothing
-        size_t cell = FindOrAddCell(CellOf(p.x), CellOf(p.y));
-        m_cellOfEnd[i * 2 + static_cast<size_t>(end)] = cell;
-        ++m_cells[cell].end;
-      }
-    }
-    uint32_t next = 0;
-    for (Cell& cell : m_cells) {
-      uint32_t count = cell.end;
-      cell.begin = cell.end = next;
-      next += count;
-    }
-    m_ends.resize(next);
-    for (size_t i = 0; i < elements.size(); ++i) {
-      for (int end = 0; end < 2; ++end) {
-        size_t cell = m_cellOfEnd[i * 2 + static_cast<size_t>(end)];
-        if (cell == kNoCell) continue;
-        m_ends[m_cells[cell].end++] = {static_cast<uint32_t>(i), EndPoint(elements[i], end)};
-      }
-    }
+    for (size_t i = 0; i < elements.size(); ++i) m_taken[i] = elements[i].m_taken;
+    SortEndsIntoCells();
   }
 
   // The lowest index of an untaken element with an end in the window of
@@ -111,55 +86,80 @@ class CEndIndex {
   void NoteTaken(size_t element) {
     m_taken[element] = true;
     for (size_t end = 0; end < 2; ++end) {
-      size_t cell = m_cellOfEnd[element * 2 + end];
+      uint32_t cell = m_cellOfEnd[element * 2 + end];
       if (cell != kNoCell) ++m_cells[cell].dead;
     }
   }
 
  private:
-  static constexpr size_t kNoCell = SIZE_MAX;
+  static constexpr uint32_t kNoCell = UINT32_MAX;
 
   // An end as it was before the chaining began: an element is turned around
   // only when it is taken, and from then on its ends are dead.
   struct End {
     uint32_t element;
-    CPoint2D point;
+    uint32_t side;  // 0 its start, 1 its end
   };
-  // A slot of the open-addressing table of cells, keyed by the cell numbers.
+  // The run of ends of one cell in m_ends; the cells are sorted by their
+  // numbers.
   struct Cell {
     int64_t cellX = 0, cellY = 0;
-    bool used = false;
-    uint32_t begin = 0, end = 0;  // its ends in m_ends
-    uint32_t dead = 0;            // dead ends still among them
+    uint32_t begin = 0, end = 0;
+    uint32_t dead = 0;  // dead ends still among them
   };
 
-  static size_t HashOf(int64_t cellX, int64_t cellY) {
-    uint64_t h = static_cast<uint64_t>(cellX) * 0x9E3779B97F4A7C15ULL ^ static_cast<uint64_t>(cellY);
-    h ^= h >> 30;
-    h *= 0xBF58476D1CE4E5B9ULL;
-    h ^= h >> 27;
-    h *= 0x94D049BB133111EBULL;
-    return static_cast<size_t>(h ^ (h >> 31));
+  // Sorts the finite ends by cell (and by element and side within one) into
+  // m_ends, and makes the list of cells. Ends with a coordinate that is not
+  // finite touch nothing and are left out.
+  void SortEndsIntoCells() {
+    struct Keyed {
+      int64_t cellX, cellY;
+      End end;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(m_elements.size() * 2);
+    for (size_t i = 0; i < m_elements.size(); ++i) {
+      for (uint32_t side = 0; side < 2; ++side) {
+        const CPoint2D& p = EndPoint(m_elements[i], static_cast<int>(side));
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+        keyed.push_back({CellOf(p.x), CellOf(p.y), {static_cast<uint32_t>(i), side}});
+      }
+    }
+    // By cell, then by element and side: a sort that needs no buffer of its own.
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+      if (a.cellX != b.cellX) return a.cellX < b.cellX;
+      if (a.cellY != b.cellY) return a.cellY < b.cellY;
+      return a.end.element != b.end.element ? a.end.element < b.end.element : a.end.side < b.end.side;
+    });
+    auto startsCell = [&keyed](size_t k) {
+      return k == 0 || keyed[k - 1].cellX != keyed[k].cellX || keyed[k - 1].cellY != keyed[k].cellY;
+    };
+    size_t cellCount = 0;
+    for (size_t k = 0; k < keyed.size(); ++k) cellCount += startsCell(k) ? 1 : 0;
+    m_cells.reserve(cellCount);
+    m_cellOfEnd.assign(m_elements.size() * 2, kNoCell);
+    m_ends.resize(keyed.size());
+    for (size_t k = 0; k < keyed.size(); ++k) {
+      if (startsCell(k)) {
+        Cell cell;
+        cell.cellX = keyed[k].cellX;
+        cell.cellY = keyed[k].cellY;
+        cell.begin = cell.end = static_cast<uint32_t>(k);
+        m_cells.push_back(cell);
+      }
+      m_ends[k] = keyed[k].end;
+      ++m_cells.back().end;
+      m_cellOfEnd[keyed[k].end.element * size_t{2} + keyed[k].end.side] = static_cast<uint32_t>(m_cells.size() - 1);
+    }
   }
 
   size_t FindCell(int64_t cellX, int64_t cellY) const {
-    size_t mask = m_cells.size() - 1;
-    for (size_t slot = HashOf(cellX, cellY) & mask; m_cells[slot].used; slot = (slot + 1) & mask) {
-      if (m_cells[slot].cellX == cellX && m_cells[slot].cellY == cellY) return slot;
-    }
-    return kNoCell;
-  }
-
-  size_t FindOrAddCell(int64_t cellX, int64_t cellY) {
-    size_t mask = m_cells.size() - 1;
-    size_t slot = HashOf(cellX, cellY) & mask;
-    for (; m_cells[slot].used; slot = (slot + 1) & mask) {
-      if (m_cells[slot].cellX == cellX && m_cells[slot].cellY == cellY) return slot;
-    }
-    m_cells[slot].used = true;
-    m_cells[slot].cellX = cellX;
-    m_cells[slot].cellY = cellY;
-    return slot;
+    auto before = [](const Cell& cell, const std::pair<int64_t, int64_t>& key) {
+      return cell.cellX != key.first ? cell.cellX < key.first : cell.cellY < key.second;
+    };
+    auto found = std::lower_bound(m_cells.begin(), m_cells.end(), std::make_pair(cellX, cellY), before);
+    if (found == m_cells.end() || found->cellX != cellX || found->cellY != cellY) return kNoCell;
+    return static_cast<size_t>(found - m_cells.begin());
   }
 
   bool IsDead(const End& end) const { return m_taken[end.element]; }
@@ -184,16 +184,48 @@ class CEndIndex {
     DropDeadEnds(cell);
     for (uint32_t i = cell.begin; i < cell.end; ++i) {
       const End& end = m_ends[i];
-      if (!IsDead(end) && PointTouches(end.point, p)) return end.element;
+      if (!IsDead(end) && PointTouches(EndPoint(m_elements[end.element], static_cast<int>(end.side)), p)) {
+        return end.element;
+      }
     }
     return UINT32_MAX;
   }
 
+  const std::vector<CPathElement>& m_elements;
   std::vector<bool> m_taken;  // per element
   std::vector<End> m_ends;
   std::vector<Cell> m_cells;
-  std::vector<size_t> m_cellOfEnd;  // per element, the cells of its start and end
+  std::vector<uint32_t> m_cellOfEnd;  // per element, the cells of its start and end
 };
+
+// Takes elements as ChainElements describes, calling onTake(index) for each
+// after it has been turned and marked taken.
+template <class OnTake>
+void Chain(std::vector<CPathElement>& elements, CPoint2D& current, OnTake onTake) {
+  CEndIndex index(elements);
+  for (;;) {
+    long long found = index.FindTouching(current);
+    if (found < 0) return;
+    CPathElement& element = elements[static_cast<size_t>(found)];
+    if (!PointTouches(element.m_start, current)) Reverse(element);
+    current = element.m_end;
+    element.m_taken = true;
+    index.NoteTaken(static_cast<size_t>(found));
+    onTake(static_cast<size_t>(found));
+  }
+}
+
+// Moves every element to the place `placeOf` gives it (a permutation of
+// 0..n-1), following each cycle once.
+void Permute(std::vector<CPathElement>& elements, std::vector<uint32_t>& placeOf) {
+  for (size_t i = 0; i < elements.size(); ++i) {
+    while (placeOf[i] != i) {
+      size_t target = placeOf[i];
+      std::swap(elements[i], elements[target]);
+      std::swap(placeOf[i], placeOf[target]);
+    }
+  }
+}
 
 }  // namespace
 
@@ -202,15 +234,25 @@ bool PointTouches(const CPoint2D& p, const CPoint2D& current) {
 }
 
 void ChainElements(std::vector<CPathElement>& elements, CPoint2D& current, std::vector<CPathElement>& path) {
-  CEndIndex index(elements);
-  for (;;) {
-    long long found = index.FindTouching(current);
-    if (found < 0) return;
-    CPathElement& element = elements[static_cast<size_t>(found)];
-    if (!PointTouches(element.m_start, current)) Reverse(element);
-    path.push_back(element);
-    current = element.m_end;
-    element.m_taken = true;
-    index.NoteTaken(static_cast<size_t>(found));
+  Chain(elements, current, [&](size_t taken) {
+    path.push_back(elements[taken]);
+    path.back().m_taken = false;
+  });
+}
+
+size_t ChainInPlace(std::vector<CPathElement>& elements, CPoint2D& current) {
+  constexpr uint32_t kUnplaced = UINT32_MAX;
+  std::vector<uint32_t> placeOf(elements.size(), kUnplaced);
+  uint32_t placed = 0;
+  Chain(elements, current, [&](size_t taken) { placeOf[taken] = placed++; });
+  // The elements left over go behind the path, to be dropped.
+  uint32_t next = placed;
+  for (uint32_t& place : placeOf) {
+    if (place == kUnplaced) place = next++;
   }
+  Permute(elements, placeOf);
+  size_t leftOver = elements.size() - placed;
+  elements.resize(placed);
+  for (CPathElement& element : elements) element.m_taken = false;
+  return leftOver;
 }

@@ -4,6 +4,7 @@
 #ifndef KESSRA_PATH_CHAIN_H_
 #define KESSRA_PATH_CHAIN_H_
 
+#include <cstddef>
 #include <vector>
 
 #include "kessra/path_element.h"
@@ -24,5 +25,12 @@ bool PointTouches(const CPoint2D& p, const CPoint2D& current);
 // not finite never touch. The cost grows about linearly with the number of
 // elements.
 void ChainElements(std::vector<CPathElement>& elements, CPoint2D& current, std::vector<CPathElement>& path);
+
+// Chains `elements` from `current` as ChainElements does, but in place: the
+// taken elements, turned as taken and unmarked, end up in path order in
+// `elements`, and the elements left over are dropped. Returns how many were
+// left over. No second copy of the elements is made, so a large selection is
+// chained in little more memory than it takes itself.
+size_t ChainInPlace(std::vector<CPathElement>& elements, CPoint2D& current);
 
 #endif  // KESSRA_PATH_CHAIN_H_

@@ -5,6 +5,7 @@
 #define PLATFORM_PLATFORM_H_
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -14,6 +15,30 @@ enum class MessageIcon { kError, kQuestion, kWarning };
 // Windows: a real message box captioned `caption`. POSIX: one line
 // "caption: text" on standard error, the text converted to UTF-8.
 void ShowMessageBox(const std::string& caption, const std::string& text, MessageIcon icon);
+
+// The UTF-8 form of code page 932 text. Always valid UTF-8: a byte sequence
+// that is not code page 932 becomes the replacement character U+FFFD.
+std::string Utf8FromCp932(const std::string& cp932);
+
+// Prepares the process for writing files before a program does its work.
+// POSIX: a write past the file-size limit (ulimit -f) then fails with an error,
+// which the writer reports and cleans up after, instead of ending the process
+// by the signal SIGXFSZ with the file half-written. Windows: nothing to do.
+void PrepareFileWriting();
+
+// What a finished program left behind.
+struct ProgramRun {
+  bool started = false;   // false: the program could not be started at all
+  int exitStatus = -1;    // its exit status; -1 when it did not end normally
+  std::string errorText;  // its standard error (POSIX; empty on Windows)
+};
+
+// Starts `program` (a path) with `arguments` (argument 1 on, each passed as
+// one argument, never through a shell) in the folder `directory`, waits
+// until it ends and collects its exit status and standard error. Standard
+// input is empty, standard output is discarded.
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& directory);
 
 }  // namespace platform
 

@@ -2,11 +2,19 @@
 # Installs what the project needs from Debian's packages; does nothing when
 # everything is there already.
 #   install-deps.sh          native build and tests
-#   install-deps.sh windows  also the MinGW-w64 cross compiler, Wine, Xvfb and
-#                            the Japanese locale and fonts for the Windows tests
+#   install-deps.sh fuzz     also clang and libFuzzer for the fuzz targets
+#   install-deps.sh windows  everything CI needs: what "fuzz" adds, and the
+#                            MinGW-w64 cross compiler, Wine, Xvfb and the
+#                            Japanese locale and fonts for the Windows tests
 set -euo pipefail
 
-packages=(cmake g++ make libgtest-dev libbenchmark-dev)
+packages=(cmake g++ make libgtest-dev libbenchmark-dev
+          # the preview's pictures: checked by an XML parser, a renderer, a
+          # browser; their pixels read back, Japanese captions drawn
+          libxml2-utils librsvg2-bin chromium imagemagick fonts-ipafont-gothic)
+if [ "${1:-}" = fuzz ] || [ "${1:-}" = windows ]; then
+  packages+=(clang libclang-rt-14-dev libfuzzer-14-dev)
+fi
 if [ "${1:-}" = windows ]; then
   packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xvfb xauth xdotool
              imagemagick locales fonts-ipafont-gothic fonts-ipafont-mincho

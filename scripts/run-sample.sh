@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the tools and runs each on its bundled sample selection, the way the
-# host starts them, then shows the result file each one wrote.
+# Builds the tools and the preview program, runs every sample selection
+# (samples/) through its tool the way the host starts it, and writes a picture
+# of each run and one page that shows them all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,17 +9,6 @@ bash scripts/install-deps.sh
 cmake --preset native > /dev/null
 cmake --build --preset native -j "$(nproc)" > /dev/null
 
-for sample in samples/*/; do
-  tool=$(basename "$sample")
-  program="build/native/$tool/$tool"
-  [ -x "$program" ] || continue
-  work=$(mktemp -d)
-  cp "$sample/temp.txt" "$work/"
-  mapfile -t args < "$sample/args"
-  echo "== $tool ${args[*]}"
-  (cd "$work" && "$OLDPWD/$program" "${args[@]}") || echo "(exit status $?)"
-  if [ -f "$work/jwc_temp.txt" ]; then
-    iconv -f CP932 -t UTF-8 "$work/jwc_temp.txt" | tr -d '\r'
-  fi
-  rm -rf "$work"
-done
+gallery=build/native/gallery
+bash scripts/make-gallery.sh build/native "$gallery"
+echo "The pictures of every sample: file://$(pwd)/$gallery/index.html"

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test suite: the Linux programs and their
-# tests, then the Windows programs (and their zip) and the same tests under
-# Wine. Installs what it needs first.
+# tests, the same tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (any report fails), a brief run of each fuzz
+# target (scripts/fuzz.sh runs them longer), then the Windows programs
+# (and their zip) and the same tests under Wine. Installs what it needs first.
 #
 #   test.sh                everything (what CI runs)
-#   test.sh --native-only  the Linux build and tests alone: no cross compiler,
-#                          no Wine needed
+#   test.sh --native-only  the Linux build and tests alone: no sanitizers, no
+#                          fuzzing, no cross compiler, no Wine needed
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,7 +15,7 @@ native_only=false
 case "${1:-}" in
   "") ;;
   --native-only) native_only=true ;;
-  *) echo "usage: test.sh [--native-only]"; exit 2 ;;
+  *) echo "usage: $0 [--native-only]" >&2; exit 2 ;;
 esac
 
 jobs=$(nproc)
@@ -26,21 +28,22 @@ else
   bash scripts/install-deps.sh windows
 fi
 
-phase "Linux build"
-cmake --preset native
-cmake --build --preset native -j "$jobs"
-phase "Linux tests"
-ctest --preset native -j "$jobs"
+# build_and_test PRESET WHAT: configures, builds and tests one preset.
+build_and_test() {
+  phase "$2: build"
+  cmake --preset "$1"
+  cmake --build --preset "$1" -j "$jobs"
+  phase "$2: tests"
+  ctest --preset "$1" -j "$jobs"
+}
 
+build_and_test native "Linux programs"
 if $native_only; then
-  phase "done (Windows build and tests skipped)"
+  phase "done (sanitizers, fuzzing and the Windows build skipped)"
   exit 0
 fi
-
-phase "Windows build"
-cmake --preset windows
-cmake --build --preset windows -j "$jobs"
-phase "Windows tests under Wine"
-ctest --preset windows -j "$jobs"
+build_and_test debug "Linux programs with sanitizers"
+build_and_test fuzz "fuzz targets, brief runs"
+build_and_test windows "Windows programs, tests under Wine"
 
 phase "done"

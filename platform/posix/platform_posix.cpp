@@ -1,12 +1,20 @@
 #include "platform/platform.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <iconv.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
+
+constexpr char kReplacementCharacter[] = "\xef\xbf\xbd";  // U+FFFD in UTF-8
 
 // An iconv conversion descriptor, closed when its owner ends.
 class CConverter {
@@ -25,14 +33,43 @@ class CConverter {
   iconv_t m_handle;
 };
 
-// Converts code page 932 bytes to UTF-8; a byte sequence that does not convert
-// is passed through as it is, so a message is never lost.
-std::string Cp932ToUtf8(const std::string& text) {
+// Reads `fd` to its end.
+std::string ReadAll(int fd) {
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    ssize_t count = read(fd, buffer, sizeof buffer);
+    if (count > 0) {
+      text.append(buffer, static_cast<size_t>(count));
+    } else if (count == 0 || errno != EINTR) {
+      return text;
+    }
+  }
+}
+
+// In the child after fork: standard input and output from and to /dev/null,
+// standard error into `errorPipe`, the working folder, then the program. On
+// any failure the errno goes into `execPipe` (closed on a successful exec).
+[[noreturn]] void StartChild(const std::string& program, std::vector<char*>& argv,
+                             const std::string& directory, int errorPipe, int execPipe) {
+  int nullFd = open("/dev/null", O_RDWR);
+  bool ok = nullFd >= 0 && dup2(nullFd, 0) >= 0 && dup2(nullFd, 1) >= 0 && dup2(errorPipe, 2) >= 0 &&
+            (directory.empty() || chdir(directory.c_str()) == 0);
+  if (ok) execv(program.c_str(), argv.data());
+  int error = errno;
+  ssize_t written = write(execPipe, &error, sizeof error);
+  (void)written;  // nothing more can be done in the child
+  _exit(127);
+}
+
+}  // namespace
+
+std::string Utf8FromCp932(const std::string& cp932) {
   CConverter converter("UTF-8", "CP932");
-  if (!converter.IsOpen()) return text;
+  if (!converter.IsOpen()) return std::string(kReplacementCharacter);
   std::string out;
   char buffer[256];
-  std::string in = text;
+  std::string in = cp932;
   char* inPtr = in.data();
   size_t inLeft = in.size();
   while (inLeft > 0) {
@@ -40,8 +77,8 @@ std::string Cp932ToUtf8(const std::string& text) {
     size_t outLeft = sizeof buffer;
     size_t done = iconv(converter.Handle(), &inPtr, &inLeft, &outPtr, &outLeft);
     out.append(buffer, static_cast<size_t>(outPtr - buffer));
-    if (done == static_cast<size_t>(-1) && outPtr == buffer) {
-      out.push_back(*inPtr);  // an unconvertible byte: keep it and go on
+    if (done == static_cast<size_t>(-1) && errno != E2BIG) {
+      out += kReplacementCharacter;  // a byte that is no code page 932: mark it and go on
       ++inPtr;
       --inLeft;
     }
@@ -49,12 +86,53 @@ std::string Cp932ToUtf8(const std::string& text) {
   return out;
 }
 
-}  // namespace
+void PrepareFileWriting() { signal(SIGXFSZ, SIG_IGN); }
 
 void ShowMessageBox(const std::string& caption, const std::string& text, MessageIcon) {
-  std::string line = caption + ": " + Cp932ToUtf8(text) + "\n";
+  std::string line = caption + ": " + Utf8FromCp932(text) + "\n";
   std::fwrite(line.data(), 1, line.size(), stderr);
   std::fflush(stderr);
+}
+
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& directory) {
+  ProgramRun run;
+  std::vector<std::string> texts;
+  texts.push_back(program);
+  texts.insert(texts.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& text : texts) argv.push_back(text.data());
+  argv.push_back(nullptr);
+
+  int errorPipe[2];
+  int execPipe[2];
+  if (pipe2(errorPipe, O_CLOEXEC) != 0) return run;
+  if (pipe2(execPipe, O_CLOEXEC) != 0) {
+    close(errorPipe[0]);
+    close(errorPipe[1]);
+    return run;
+  }
+  pid_t child = fork();
+  if (child == 0) StartChild(program, argv, directory, errorPipe[1], execPipe[1]);
+  close(errorPipe[1]);
+  close(execPipe[1]);
+  if (child < 0) {
+    close(errorPipe[0]);
+    close(execPipe[0]);
+    return run;
+  }
+  // Standard error first, to its end, so a chatty program never blocks on a
+  // full pipe; then whether the exec itself failed.
+  run.errorText = ReadAll(errorPipe[0]);
+  bool execFailed = !ReadAll(execPipe[0]).empty();
+  close(errorPipe[0]);
+  close(execPipe[0]);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  run.started = !execFailed;
+  if (run.started && WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
+  return run;
 }
 
 }  // namespace platform

@@ -5,10 +5,32 @@
 
 #include <windows.h>
 
+#include <climits>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
+
+// One argument quoted as the C runtime's command-line parser reads it back:
+// backslashes are literal except before a quote, where they are doubled.
+std::wstring QuotedArgument(const std::wstring& argument) {
+  if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring::npos) return argument;
+  std::wstring quoted = L"\"";
+  size_t backslashes = 0;
+  for (wchar_t c : argument) {
+    if (c == L'\\') {
+      ++backslashes;
+      continue;
+    }
+    quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+    backslashes = 0;
+    quoted.push_back(c);
+  }
+  quoted.append(2 * backslashes, L'\\');
+  quoted.push_back(L'"');
+  return quoted;
+}
 
 UINT IconStyle(MessageIcon icon) {
   switch (icon) {
@@ -27,8 +49,48 @@ void ShowOwnedMessageBox(HWND owner, const std::string& caption, const std::stri
   MessageBoxW(owner, WideFromCp932(text).c_str(), WideFromCp932(caption).c_str(), MB_OK | IconStyle(icon));
 }
 
+// Windows has no file-size signal: a write beyond what the disk takes fails.
+void PrepareFileWriting() {}
+
 void ShowMessageBox(const std::string& caption, const std::string& text, MessageIcon icon) {
   ShowOwnedMessageBox(nullptr, caption, text, icon);
+}
+
+std::string Utf8FromCp932(const std::string& cp932) {
+  std::wstring wide = WideFromCp932(cp932);
+  if (wide.empty() || wide.size() > static_cast<size_t>(INT_MAX / 3)) return std::string();
+  const int inLength = static_cast<int>(wide.size());
+  const int outLength = WideCharToMultiByte(CP_UTF8, 0, wide.data(), inLength, nullptr, 0, nullptr, nullptr);
+  if (outLength <= 0) return std::string();
+  std::string utf8(static_cast<size_t>(outLength), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), inLength, &utf8[0], outLength, nullptr, nullptr);
+  return utf8;
+}
+
+// The tools are GUI programs with message boxes and no standard error, so
+// nothing is collected from it here.
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& directory) {
+  ProgramRun run;
+  std::wstring widePath = WideFromCp932(program);
+  std::wstring commandLine = QuotedArgument(widePath);
+  for (const std::string& argument : arguments) commandLine += L" " + QuotedArgument(WideFromCp932(argument));
+  std::wstring wideDirectory = WideFromCp932(directory);
+
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  if (!CreateProcessW(widePath.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                      wideDirectory.empty() ? nullptr : wideDirectory.c_str(), &startup, &process)) {
+    return run;
+  }
+  run.started = true;
+  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD exitCode = 0;
+  if (GetExitCodeProcess(process.hProcess, &exitCode)) run.exitStatus = static_cast<int>(exitCode);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return run;
 }
 
 }  // namespace platform

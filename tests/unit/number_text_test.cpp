@@ -59,6 +59,13 @@ TEST(FormatText, IntegersPercentAndMissingValues) {
   EXPECT_EQ(FormatText("a %f b", {}), "a  b");
 }
 
+TEST(FormatText, IntegerConversionTruncatesWithinAndBeyondTheLongLongRange) {
+  EXPECT_EQ(FormatText("%d %d %d", {2.9, -2.9, -0.5}), "2 -2 0");
+  EXPECT_EQ(FormatText("%d", {9223372036854774784.0}), "9223372036854774784");  // below 2^63
+  EXPECT_EQ(FormatText("%d %d", {9223372036854775808.0, -1e20}), "9223372036854775808 -100000000000000000000");
+  EXPECT_EQ(FormatText("%d", {1e308}).size(), 309u);
+}
+
 TEST(FormatText, KeepsMultibyteTextUnchanged) {
   // "h#巾　" in code page 932, with a trail byte that is an ASCII letter.
   EXPECT_EQ(FormatText("h#\x8b\xd0\x81\x40%f", {1.0}), "h#\x8b\xd0\x81\x40" "1.000000");

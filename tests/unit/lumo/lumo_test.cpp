@@ -98,7 +98,8 @@ TEST(LumoBand, MitreMeetsBothOffsetLines) {
 }
 
 TEST(LumoBand, TurningStraightBackGivesALongFiniteMitre) {
-  const CPoint2D& mitre = OffsetsAlong({CPoint2D(0, 0), CPoint2D(10, 0), CPoint2D(0, 0)}, 1.0)[1];
+  // A copy: the vector of offsets is a temporary.
+  const CPoint2D mitre = OffsetsAlong({CPoint2D(0, 0), CPoint2D(10, 0), CPoint2D(0, 0)}, 1.0)[1];
   EXPECT_TRUE(std::isfinite(mitre.x));
   EXPECT_GT(std::fabs(mitre.x), 1e8);
 }

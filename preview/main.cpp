@@ -1,0 +1,10 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "preview/preview_app.h"
+
+int main(int argc, char* argv[]) {
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  return RunPreview(arguments, argc > 0 ? argv[0] : "", std::cout, std::cerr);
+}

@@ -1,0 +1,119 @@
+#include "preview/selection_description.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "frame/field_list.h"
+#include "preview/drawing.h"
+
+namespace {
+
+using CElement = CSelectionDescription::CElement;
+
+struct CElementOption {
+  const char* name;
+  CElement::Kind kind;
+  size_t count;
+  const char* form;
+};
+
+constexpr CElementOption kElementOptions[] = {
+    {"--point", CElement::Kind::kPoint, 2, "X,Y"},
+    {"--segment", CElement::Kind::kSegment, 4, "X1,Y1,X2,Y2"},
+    {"--arc", CElement::Kind::kArc, 5, "CX,CY,R,START,END"},
+    {"--circle", CElement::Kind::kCircle, 3, "CX,CY,R"},
+};
+
+std::vector<std::string> SplitAtCommas(const std::string& text) {
+  std::vector<std::string> pieces(1);
+  for (char c : text) {
+    if (c == ',') {
+      pieces.emplace_back();
+    } else {
+      pieces.back() += c;
+    }
+  }
+  return pieces;
+}
+
+bool IsWholeNumber(const std::string& text) {
+  return !text.empty() && text.size() <= 9 &&
+         std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+std::string ToLower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The key of picked point `index` (from 1) as `tool` reads it.
+std::string PointKey(const std::string& tool, int index) {
+  std::string number = std::to_string(index);
+  if (index == 1) return "hp1-";
+  if (tool == "madrel") return "hp" + number;
+  if (tool == "fendra" && index >= 4) return "hp" + number;
+  return "hp" + number + "-";
+}
+
+std::string Joined(const std::vector<std::string>& numbers) {
+  std::string text;
+  for (const std::string& n : numbers) text += (text.empty() ? "" : " ") + n;
+  return text;
+}
+
+}  // namespace
+
+std::string AddDescriptionOption(const std::string& option, const std::string& value,
+                                 CSelectionDescription& description) {
+  for (const CElementOption& element : kElementOptions) {
+    if (option != element.name) continue;
+    std::vector<std::string> numbers = SplitAtCommas(value);
+    bool ok = numbers.size() == element.count && std::all_of(numbers.begin(), numbers.end(), IsDecimalNumber);
+    if (!ok) return option + " takes " + element.form + " (decimal numbers), not \"" + value + "\"";
+    description.elements.push_back({element.kind, numbers});
+    return "";
+  }
+  if (option == "--scale") {
+    if (!IsWholeNumber(value) || CFieldList::ParseCode(value) <= 0) {
+      return "--scale takes a whole number above 0, not \"" + value + "\"";
+    }
+    description.scale = value;
+    return "";
+  }
+  if (option == "--group") {
+    if (!IsWholeNumber(value) || CFieldList::ParseCode(value) > 15) {
+      return "--group takes a layer group from 0 to 15, not \"" + value + "\"";
+    }
+    description.group = CFieldList::ParseCode(value);
+    return "";
+  }
+  if (option == "--angle") {
+    if (!IsDecimalNumber(value)) return "--angle takes a number of degrees, not \"" + value + "\"";
+    description.angle = value;
+    return "";
+  }
+  return "unknown";
+}
+
+std::string SelectionText(const CSelectionDescription& description, const std::string& toolName) {
+  std::string tool = ToLower(toolName);
+  if (tool.size() > 4 && tool.compare(tool.size() - 4, 4, ".exe") == 0) tool.resize(tool.size() - 4);
+
+  std::string text = "hs";
+  for (int group = 0; group < 16; ++group) text += " " + (group == description.group ? description.scale : "1");
+  text += "\r\nlg";
+  text += "0123456789abcdef"[description.group];
+  text += "\r\n";
+  if (!description.angle.empty()) text += "hk " + description.angle + "\r\n";
+  int pointIndex = 0;
+  for (const CElement& element : description.elements) {
+    switch (element.kind) {
+      case CElement::Kind::kPoint: text += PointKey(tool, ++pointIndex) + " " + Joined(element.numbers); break;
+      case CElement::Kind::kSegment: text += " " + Joined(element.numbers); break;
+      case CElement::Kind::kArc: text += "ci " + Joined(element.numbers) + " 1 0"; break;
+      case CElement::Kind::kCircle: text += "ci " + Joined(element.numbers); break;
+    }
+    text += "\r\n";
+  }
+  return text;
+}

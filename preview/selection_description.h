@@ -1,0 +1,42 @@
+// A selection written from a short description on the command line, the way
+// the host writes the user's selection into "temp.txt" before it starts a
+// tool.
+#ifndef PREVIEW_SELECTION_DESCRIPTION_H_
+#define PREVIEW_SELECTION_DESCRIPTION_H_
+
+#include <string>
+#include <vector>
+
+// The selection, in the order the user picked and selected. Numbers are kept
+// as the user typed them, already checked to be decimal numbers.
+struct CSelectionDescription {
+  struct CElement {
+    enum class Kind { kPoint, kSegment, kArc, kCircle } kind;
+    std::vector<std::string> numbers;  // 2, 4, 5 or 3 numbers by kind
+  };
+  std::vector<CElement> elements;
+  std::string scale = "1";  // the scale of the current layer group
+  int group = 0;            // the current layer group, 0 to 15
+  std::string angle;        // the reference angle ("hk"); empty: no such line
+
+  bool Empty() const { return elements.empty() && angle.empty(); }
+};
+
+// Reads one description option with its value ("--point", "1,2") into
+// `description`. The options: --point X,Y; --segment X1,Y1,X2,Y2;
+// --arc CX,CY,R,START,END (degrees, counter-clockwise); --circle CX,CY,R;
+// --scale S (a whole number above 0); --group G (0 to 15); --angle A.
+// Returns "" when done, else what is wrong, for a usage message. An option
+// that is not one of these returns "unknown".
+std::string AddDescriptionOption(const std::string& option, const std::string& value,
+                                 CSelectionDescription& description);
+
+// The selection file's text for the tool `toolName` (its program name, any
+// case, with or without ".exe"): the scale table (every group at 1 but the
+// current one), the layer group, the reference angle, then the elements in
+// order, each line ended by CR LF. Picked points get the keys that tool
+// reads: "hp1-", "hp2", "hp3" for Madrel, "hp1-", "hp2-", "hp3-", "hp4" for
+// Fendra, "hp1-", "hp2-", ... for the others.
+std::string SelectionText(const CSelectionDescription& description, const std::string& toolName);
+
+#endif  // PREVIEW_SELECTION_DESCRIPTION_H_

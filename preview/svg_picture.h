@@ -1,0 +1,34 @@
+// The picture of a tool's run as one SVG document: the selection in grey, the
+// result in black, y up as in the host, the view fitted to the geometry with
+// a margin and a scale bar, the result's messages as a caption and the
+// program's messages below it.
+#ifndef PREVIEW_SVG_PICTURE_H_
+#define PREVIEW_SVG_PICTURE_H_
+
+#include <string>
+#include <vector>
+
+#include "preview/drawing.h"
+
+struct CPicture {
+  std::string title;                  // UTF-8
+  CDrawing selection;                 // drawn grey
+  CDrawing result;                    // drawn black
+  std::vector<std::string> captions;  // UTF-8: the result's "h#" messages
+  std::vector<std::string> messages;  // UTF-8: what the tool and the preview said
+};
+
+// The whole SVG document, UTF-8. Every text is made valid UTF-8 (a broken
+// sequence becomes U+FFFD), stripped of characters XML forbids and escaped;
+// the same picture always gives the same bytes. An empty drawing gives a
+// view of the origin.
+std::string RenderSvg(const CPicture& picture);
+
+// `text` as valid UTF-8 that XML accepts: broken sequences become U+FFFD,
+// control characters other than tab are dropped.
+std::string CleanUtf8(const std::string& text);
+
+// `text` with &, <, >, " and ' written as XML entities.
+std::string EscapeXml(const std::string& text);
+
+#endif  // PREVIEW_SVG_PICTURE_H_

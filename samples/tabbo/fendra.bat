@@ -1,0 +1,1 @@
+Fendra.exe /30 /5

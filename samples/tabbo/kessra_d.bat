@@ -1,0 +1,1 @@
+Kessra.exe /D8

@@ -1,0 +1,1 @@
+Kessra.exe /N5-600-1

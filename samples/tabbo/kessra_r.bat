@@ -1,0 +1,1 @@
+Kessra.exe /R5-2

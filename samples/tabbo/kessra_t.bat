@@ -1,0 +1,1 @@
+Kessra.exe /T5-2

@@ -1,0 +1,1 @@
+Madrel.exe /5.7

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The README's pictures (docs/*.svg): samples drawn by the preview program.
+#
+#   docs-pictures.sh BUILD_DIR                  draws them anew into docs/
+#   docs-pictures.sh BUILD_DIR --check WORK_DIR draws them into WORK_DIR and
+#                                               fails when docs/ differs
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "$1" && pwd)
+out=$root/docs
+if [ "${2:-}" = --check ]; then
+  rm -rf "$3"
+  out=$(mkdir -p "$3" && cd "$3" && pwd)
+fi
+mkdir -p "$out"
+
+# One sample per tool, named as the picture is.
+pictures=(kessra/ticks kessra/wave madrel fendra lumo/outline)
+for sample in "${pictures[@]}"; do
+  tool=${sample%%/*}
+  mapfile -t args < "$root/samples/$sample/args"
+  (cd "$root/samples/$sample" &&
+    "$build/preview/cadpreview" run --selection temp.txt --out "$out/${sample//\//-}.svg" "$build/$tool/$tool" "${args[@]}")
+done
+
+# The sample menu, from its own folder as the menu runs there.
+(cd "$root/samples/tabbo" && "$build/preview/cadpreview" menu --out "$out/tabbo-menu.svg" menu.txt)
+pictures+=(tabbo-menu)
+
+if [ "${2:-}" = --check ]; then
+  stale=0
+  for sample in "${pictures[@]}"; do
+    name=${sample//\//-}.svg
+    if ! cmp -s "$out/$name" "$root/docs/$name"; then
+      echo "docs/$name is stale: run scripts/docs-pictures.sh $1 and commit it"
+      stale=1
+    fi
+  done
+  exit $stale
+fi

@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# Runs one hostile input against a built Linux program and checks what every
+# program promises whatever it is given: it ends within the time limit with
+# exit status 0 or 1, prints nothing on standard output and only its own
+# message lines ("Program: text") on standard error, one at least when its
+# status is 1; a result file it leaves holds only lines ended by CR LF and no
+# "nan", "inf" or "#IND"; and when it says the result could not be written or
+# computed, the result file is empty. Big inputs are made here, in a scratch
+# folder, never kept in the repository.
+#
+#   run_hostile.sh PROGRAM CASE
+#   run_hostile.sh --list      the cases, one per line; "large" after the big ones
+# PROGRAM's file name (madrel, kessra, fendra, lumo) chooses the options and
+# keys the inputs use.
+set -u
+if [ "$1" = --list ]; then
+  printf '%s\n' binary-garbage nul-bytes "line-of-8-megabytes large" "number-of-8-megabytes large" \
+    "million-lines large" "million-segments large" overflowing-products overflowing-options \
+    denormal-points denormal-options repeated-keys option-of-1000-digits option-of-1000-letters \
+    result-is-a-folder result-read-only result-on-full-device "result-beyond-file-size-limit large"
+  exit 0
+fi
+program=$1
+case_name=$2
+tool=$(basename "$program")
+caption="$(echo "${tool:0:1}" | tr a-z A-Z)${tool:1}"
+time_limit=120
+
+export LC_ALL=C
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+# The option that makes each program write a result, and a selection it draws.
+case $tool in
+  madrel) option=/4; sample=$'hp1- 0 0\r\nhp2 10 0\r\nhp3 5 10\r\n' ;;
+  kessra) option=/T1-2; sample=$'hs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\nlg0\r\n 0 0 100 0\r\n' ;;
+  fendra) option=/30; sample=$'hp1- 0 0\r\nhp2- 1000 0\r\nhp3- 1000 1000\r\n' ;;
+  lumo) option=/1,1; sample=$'hp1- 0 0\r\nhp2- 10 0\r\nhp3- 10 10\r\n' ;;
+  *) echo "unknown program $tool"; exit 2 ;;
+esac
+arguments=("$option")
+# Each program's picked-point keys, in the order it reads them.
+point_keys=(hp1- hp2 hp3 hp2- hp3- hp4)
+
+# pseudo_random_bytes COUNT: the same COUNT bytes of every value each time.
+pseudo_random_bytes() {
+  awk -v n="$1" 'BEGIN { x = 12345; for (i = 0; i < n; i++) { x = (x * 1103515245 + 12345) % 2147483648; printf "%c", int(x / 65536) % 256 } }'
+}
+
+# points_at X Y: one line per picked-point key, all at (X, Y) but for the
+# first, at (-X, -Y), so that every difference is twice the value.
+points_at() {
+  local key first=1
+  for key in "${point_keys[@]}"; do
+    if [ $first = 1 ]; then printf '%s -%s -%s\r\n' "$key" "$1" "$2"; first=0; else printf '%s %s %s\r\n' "$key" "$1" "$2"; fi
+  done
+}
+
+selection=$work/temp.txt
+result=$work/jwc_temp.txt
+limit_blocks=""   # ulimit -f for the run, in blocks of 1024 bytes
+expect_write_failure=0
+
+case $case_name in
+  binary-garbage) pseudo_random_bytes 262144 > "$selection" ;;
+  nul-bytes)
+    printf 'hp1-\0 0 0\r\n\0\0\0\r\nhp2 1\0000 0\r\n \0 0 0 100 0\r\n' > "$selection"
+    printf '%s' "$sample" | tr '0' '\0' >> "$selection" ;;
+  line-of-8-megabytes)
+    { head -c 8388608 /dev/zero | tr '\0' ' '; printf ' 0 0 100 0\r\n'; printf '%s' "$sample"; } > "$selection" ;;
+  number-of-8-megabytes)
+    { printf 'hp1- 1'; head -c 8388608 /dev/zero | tr '\0' '7'; printf ' 0\r\n'; printf '%s' "$sample"; } > "$selection" ;;
+  million-lines)
+    awk 'BEGIN { printf "hp1- 0 0\r\n"; for (i = 1; i < 500000; i++) printf "hp2- %d %d\r\nhp2 %d 0\r\n", i, i % 2, i }' > "$selection" ;;
+  million-segments)
+    awk 'BEGIN { for (i = 0; i < 1000000; i++) printf " %d 0 %d 0\r\n", i, i + 1 }' > "$selection" ;;
+  overflowing-products) points_at 1e308 1e308 > "$selection"; printf ' -1e308 -1e308 1e308 1e308\r\nci 0 0 1e308 0 90 1 0\r\n' >> "$selection" ;;
+  overflowing-options) printf '%s' "$sample" > "$selection"; arguments=("${option:0:2}1e308,1e308-1e308-1e308" /1e308) ;;
+  denormal-points) points_at 4.9e-324 2.5e-320 > "$selection"; printf ' 0 0 4.9e-324 0\r\nci 0 0 4.9e-324 0 90 1 0\r\n' >> "$selection" ;;
+  denormal-options) printf '%s' "$sample" > "$selection"; arguments=("${option:0:2}4.9e-324,4.9e-324-4.9e-324-4.9e-324" /4.9e-324) ;;
+  repeated-keys)
+    for i in $(seq 1 2000); do printf 'hs 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2\r\nlg%x\r\nhk %d\r\n' $((i % 16)) "$i"; points_at "$i" 3; done > "$selection"
+    printf '%s' "$sample" >> "$selection" ;;
+  option-of-1000-digits) printf '%s' "$sample" > "$selection"; arguments=("${option:0:2}$(printf '9%.0s' $(seq 1000))") ;;
+  option-of-1000-letters) printf '%s' "$sample" > "$selection"; arguments=("/$(printf 'x%.0s' $(seq 1000))" "/$(printf '-%.0s' $(seq 1000))") ;;
+  result-is-a-folder) printf '%s' "$sample" > "$selection"; mkdir "$result"; expect_write_failure=1 ;;
+  result-read-only)
+    if [ "$(id -u)" = 0 ]; then echo "skipped: the superuser writes read-only files"; exit 0; fi
+    printf '%s' "$sample" > "$selection"; printf 'old\r\n' > "$result"; chmod a-w "$result"; expect_write_failure=1 ;;
+  result-on-full-device) printf '%s' "$sample" > "$selection"; ln -s /dev/full "$result"; expect_write_failure=1 ;;
+  result-beyond-file-size-limit)
+    # A result of several megabytes written under a limit of one megabyte:
+    # the first block goes out, a later one fails.
+    case $tool in
+      madrel) arguments=(/200000) ;;
+      kessra) arguments=(/E0.001) ;;
+      lumo) awk 'BEGIN { for (i = 0; i < 100000; i++) printf "hp%d- %d %d\r\n", 1 + (i > 0), i, i % 2 }' > "$selection" ;;
+    esac
+    [ -f "$selection" ] || printf '%s' "$sample" > "$selection"
+    limit_blocks=1024
+    # Fendra's result is a few lines: with no room at all its first write fails.
+    [ "$tool" = fendra ] && limit_blocks=0
+    expect_write_failure=1 ;;
+  *) echo "unknown case $case_name"; exit 2 ;;
+esac
+
+started=$SECONDS
+# Standard error goes through a pipe, which no file-size limit reaches.
+(
+  cd "$work" || exit 2
+  [ -n "$limit_blocks" ] && ulimit -f "$limit_blocks"
+  exec timeout -k 5 "$time_limit" "$program" "${arguments[@]}" 2>&1 > "$work/.stdout"
+) | cat > "$work/.stderr"
+status=${PIPESTATUS[0]}
+echo "$tool $case_name: status $status in $((SECONDS - started)) s"
+
+[ "$status" = 124 ] || [ "$status" = 137 ] && fail "did not end within $time_limit s"
+[ "$status" = 0 ] || [ "$status" = 1 ] || fail "exit status $status, expected 0 or 1"
+[ -s "$work/.stdout" ] && fail "wrote to standard output"
+if grep -v -q "^$caption: " "$work/.stderr"; then
+  fail "standard error holds more than the program's messages:"
+  head -c 2000 "$work/.stderr"
+fi
+[ "$status" = 1 ] && [ ! -s "$work/.stderr" ] && fail "exit status 1 without a message"
+head -c 1000 "$work/.stderr"
+
+not_written=$(printf '\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xc9\x8f\x91\x82\xab\x8d\x9e\x82\xdf\x82\xdc\x82\xb9\x82\xf1' | iconv -f CP932 -t UTF-8)
+not_computable=$(printf '\x8c\x76\x8e\x5a\x82\xc5\x82\xab\x82\xc8\x82\xa2\x92\x6c\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb7' | iconv -f CP932 -t UTF-8)
+if [ $expect_write_failure = 1 ]; then
+  [ "$status" = 1 ] || fail "exit status $status after a failed write, expected 1"
+  grep -q "jwc_temp.txt: $not_written" "$work/.stderr" || fail "no message that the result could not be written"
+fi
+if [ -f "$result" ] && [ ! -L "$result" ] && [ -r "$result" ]; then
+  if grep -q -i -a -E 'nan|inf|#IND' "$result"; then
+    fail "the result holds nan, inf or #IND:"
+    grep -a -i -m3 -E 'nan|inf|#IND' "$result" | head -c 500
+  fi
+  if [ -s "$result" ] && { [ "$(tail -c 2 "$result" | od -An -c | tr -d ' ')" != '\r\n' ] ||
+                            grep -a -q -v $'\r$' "$result"; }; then
+    fail "a result line does not end in CR LF"
+  fi
+  if grep -q -e "$not_written" -e "$not_computable" "$work/.stderr" && [ -s "$result" ] &&
+     [ "$case_name" != result-read-only ]; then
+    fail "the result was reported as not written but holds $(wc -c < "$result") bytes"
+  fi
+fi
+exit $failed

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# `cmake --install` under a fresh prefix: the programs in bin/ (the preview
+# finds the tools beside itself there), the samples and the README in share/.
+#
+#   check_install.sh BUILD_DIR WORK_DIR
+set -u
+build=$1
+prefix=$2/prefix
+rm -rf "$2"
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+cmake --install "$build" --prefix "$prefix" > "$2.log" 2>&1 || { cat "$2.log"; exit 1; }
+for file in bin/kessra bin/madrel bin/fendra bin/lumo bin/cadpreview; do
+  [ -x "$prefix/$file" ] || fail "$file is not installed"
+done
+for file in share/cadtools/samples/kessra/wave/temp.txt share/doc/CadTools/README.md share/doc/CadTools/docs/madrel.svg; do
+  [ -f "$prefix/$file" ] || fail "$file is not installed"
+done
+cd "$prefix/share/cadtools/samples/madrel" &&
+  "$prefix/bin/cadpreview" run --selection temp.txt --out "$2/madrel.svg" madrel /5.7 ||
+  fail "the installed preview does not run the installed madrel"
+exit $failed

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The menu checker and preview on a settings file made of problems: each one
+# is named with its line, the exit status is 1, and the sheet is still drawn
+# (well-formed, drawable, the good button's colour where the menu puts it).
+#
+#   check_menu.sh CADPREVIEW SAMPLES_DIR WORK_DIR
+set -u
+preview=$1
+samples=$2
+work=$3
+source "$(dirname "$0")/picture_lib.sh"
+rm -rf "$work" && mkdir -p "$work/menu"
+cd "$work/menu"
+
+cp "$samples/tabbo/divide.bmp" good.bmp
+echo "not a picture" > bad.bmp
+printf 'Kessra.exe /D8\r\n' > good.bat
+# One problem a line, the line numbers in the comments (code page 932 file).
+iconv -f UTF-8 -t CP932 > menu.txt <<'MENU'
+ダイヤログの名称 問題だらけ
+画像 good.bmp
+タブの名称a 範囲外
+ボタンの色 255 0 0
+ボタン番号 1
+画像 good.bmp
+文字 良い
+起動文 good.bat
+ボタン番号 60
+文字 範囲外のボタン
+ボタン番号 10
+文字 見えない
+ボタン番号 2
+画像 missing.bmp
+起動文 missing.bat
+ボタン番号 3
+画像 bad.bmp
+色 1 2 3
+MENU
+picture_by menu menu menu.txt
+[ "$status" -eq 1 ] || fail "exit status $status, expected 1"
+expect() { grep -qE "$1" "$work/menu.err" || fail "no finding like /$1/"; }
+expect '^cadpreview: menu.txt line 2: .*before any button number'
+expect '^cadpreview: menu.txt line 3: tab index 10 is outside 0 to 4'
+expect '^cadpreview: menu.txt line 9: button number 60 is outside 0 to 49'
+expect '^cadpreview: menu.txt line 10: .*button number out of range'
+expect '^cadpreview: menu.txt line 12: button 10 .*never shown'
+expect '^cadpreview: menu.txt line 14: picture "missing.bmp" is missing'
+expect '^cadpreview: menu.txt line 15: command file "missing.bat" is missing'
+expect '^cadpreview: menu.txt line 17: picture "bad.bmp" is no BMP'
+expect '^cadpreview: menu.txt line 18: unknown key "色"'
+expect '^cadpreview: menu.txt: BitS0.bmp is missing'
+expect '^cadpreview: menu.txt: button 4 \(tab 0, position 4\) has no picture'
+grep -qE 'line (1|4|5|6|7|8|11|13|16):' "$work/menu.err" &&
+  fail "a good line named: $(grep -E 'line (1|4|5|6|7|8|11|13|16):' "$work/menu.err")"
+# Button 1 of tab 0: red (its colour line), at the menu's own place for
+# it (3, 21) in the tab, the tab drawn at (20, 76) on the sheet.
+colour=$(convert "$work/menu.png" -format '%[pixel:p{30,140}]' info:)
+[[ "$colour" == *"255,0,0"* || "$colour" == red ]] || fail "button 1 is not red on the sheet: $colour"
+grep -q '問題だらけ' "$work/menu.svg" || fail "the title is not on the sheet"
+
+# The sample menu is clean.
+cd "$samples/tabbo" && "$preview" menu --out "$work/sample.svg" menu.txt > /dev/null 2> "$work/sample.err" ||
+  fail "the sample menu has problems: $(cat "$work/sample.err")"
+exit $failed

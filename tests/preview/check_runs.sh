@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The preview program end to end: one run through each tool on a described
+# selection, its picture checked by xmllint, rsvg-convert and its pixels;
+# then the messages and exit statuses of problems and of wrong arguments.
+#
+#   check_runs.sh CADPREVIEW TOOLS_BUILD_DIR WORK_DIR
+set -u
+preview=$1
+tools=$2
+work=$3
+source "$(dirname "$0")/picture_lib.sh"
+rm -rf "$work" && mkdir -p "$work"
+
+run() { picture_by "$1" run "${@:2}"; }
+expect_status() { [ "$status" -eq "$2" ] || fail "$1: exit status $status, expected $2: $(cat "$work/$1.err" 2>/dev/null)"; }
+
+box="0 0 100 0"
+run kessra --point 0,0 --point 100,0 "$tools/kessra/kessra" /D4
+expect_status kessra 0
+at kessra 50 0 inked
+at kessra 37.5 0 blank   # only the points, no line
+grep -q '割付寸法　25' "$work/kessra.svg" || fail "kessra: no caption"
+
+box="0 0 10 10"
+run madrel --point 0,0 --point 10,0 --point 5,10 "$tools/madrel/madrel" /4
+expect_status madrel 0
+at madrel 5 5 inked      # the third of four segments
+at madrel 5 8.75 blank   # equal steps stop short of P3
+
+run fendra --scale 1 --point 0,0 --point 0,100 "$tools/fendra/fendra" /90 /10
+expect_status fendra 0
+grep -q '<line ' "$work/fendra.svg" || fail "fendra: no lines"
+
+run lumo --point 0,0 --point 100,0 "$tools/lumo/lumo" /3..3..2
+expect_status lumo 0
+grep -q '巾　3.000000 , 3.000000' "$work/lumo.svg" || fail "lumo: no caption"
+
+# the tool's own message, in the picture too; its exit status makes ours 1
+run lumo-no-option --point 0,0 "$tools/lumo/lumo"
+expect_status lumo-no-option 1
+grep -q '^Lumo: オプションが？$' "$work/lumo-no-option.err" || fail "lumo-no-option: $(cat "$work/lumo-no-option.err")"
+grep -q 'Lumo: オプションが？' "$work/lumo-no-option.svg" || fail "lumo-no-option: message not in the picture"
+
+# a selection file as the host writes it; --work keeps both files
+printf 'hp1- 0 0\r\nhp2- 10 0\r\nhp3- 10 10\r\nbroken line\r\nhp4- x 1\r\n' > "$work/temp.txt"
+run given --selection "$work/temp.txt" --work "$work/folder" "$tools/lumo/lumo" /1,1
+expect_status given 1
+grep -q 'temp.txt line 5: "x" is not a number; skipped' "$work/given.err" || fail "given: $(cat "$work/given.err")"
+cmp -s "$work/temp.txt" "$work/folder/temp.txt" || fail "given: temp.txt not passed unchanged"
+[ -s "$work/folder/jwc_temp.txt" ] || fail "given: no jwc_temp.txt left in the work folder"
+
+# --work without a selection: the folder's own temp.txt, an old result replaced
+printf 'hp1- 0 0\r\nhp2- 10 0\r\n' > "$work/folder/temp.txt"
+printf 'old result\r\n' > "$work/folder/jwc_temp.txt"
+run own --work "$work/folder" "$tools/lumo/lumo" /1,1
+expect_status own 0
+grep -q 'hp2-' "$work/own.svg" || fail "own: the folder's temp.txt is not drawn"
+
+# problems with files: status 1 and a message naming the file
+check_problem() {
+  local name=$1 expected=$2
+  shift 2
+  "$preview" "$@" > "$work/$name.out" 2> "$work/$name.err"
+  status=$?
+  expect_status "$name" 1
+  grep -qF "$expected" "$work/$name.err" || fail "$name: message \"$expected\" missing: $(cat "$work/$name.err")"
+}
+check_problem no-selection "cannot read the selection file $work/none.txt" run --selection "$work/none.txt" "$tools/lumo/lumo" /1,1
+check_problem no-program "no program $work/nothing" run "$work/nothing" /1
+check_problem no-result "cannot read the result file $work/none.txt" draw "$work/none.txt"
+check_problem folder-result "cannot read the result file $work" draw "$work"
+check_problem unwritable "cannot write the picture $work/no/such/folder.svg" draw --out "$work/no/such/folder.svg" "$work/temp.txt"
+
+# wrong arguments: status 2, a hint, nothing on standard output
+for arguments in "" "paint" "run" "run --point 1 x" "draw a b" "draw --colour red a"; do
+  # shellcheck disable=SC2086
+  "$preview" $arguments > "$work/usage.out" 2> "$work/usage.err"
+  status=$?
+  [ "$status" -eq 2 ] || fail "\"$arguments\": exit status $status, expected 2"
+  grep -q 'cadpreview --help' "$work/usage.err" || fail "\"$arguments\": no hint"
+  [ -s "$work/usage.out" ] && fail "\"$arguments\": wrote to standard output"
+done
+"$preview" --help > "$work/help.out" || fail "--help: exit status $?"
+grep -q '^Usage:' "$work/help.out" || fail "--help: no usage"
+
+exit $failed

@@ -1,0 +1,41 @@
+#include "platform/platform.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(Utf8FromCp932, JapaneseAndBrokenBytes) {
+  EXPECT_EQ(platform::Utf8FromCp932("\x8a\x84\x95\x74\x90\xa1\x96\x40\x81\x40"), "割付寸法　");
+  EXPECT_EQ(platform::Utf8FromCp932("abc"), "abc");
+  EXPECT_EQ(platform::Utf8FromCp932(""), "");
+#ifndef _WIN32
+  // A lead byte without its second byte: marked, and the text goes on.
+  EXPECT_EQ(platform::Utf8FromCp932("a\x82"), "a\xef\xbf\xbd");
+#endif
+}
+
+#ifndef _WIN32
+TEST(RunProgram, ArgumentsStatusAndStandardError) {
+  // Each argument arrives as it is: no shell sees the command line.
+  platform::ProgramRun run =
+      platform::RunProgram("/bin/sh", {"-c", "printf '%s|' \"$@\" >&2; exit 3", "sh", "a b", "$HOME;*", ""}, "");
+  EXPECT_TRUE(run.started);
+  EXPECT_EQ(run.exitStatus, 3);
+  EXPECT_EQ(run.errorText, "a b|$HOME;*||");
+}
+
+TEST(RunProgram, RunsInTheGivenFolder) {
+  platform::ProgramRun run = platform::RunProgram("/bin/sh", {"-c", "pwd >&2"}, "/");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.errorText, "/\n");
+}
+
+TEST(RunProgram, AProgramThatCannotStart) {
+  EXPECT_FALSE(platform::RunProgram("/no/such/program", {}, "").started);
+  EXPECT_FALSE(platform::RunProgram("/bin/sh", {"-c", "true"}, "/no/such/folder").started);
+}
+#endif
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "preview/drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(ReadResultText, EachLineKind) {
+  CReadDrawing read = ReadResultText(
+      "hd\r\n"
+      " 0.000000 0.000000 10.000000 0.000000\r\n"
+      "1 2 3 4\r\n"
+      "pt 1.00000000000   2.00000000000  \r\n"
+      " ci 5.000000 6.000000 2.000000 0.000000 90.000000 1 0\r\n"
+      "sl 0 0 1 0 1 1 0 1\r\n"
+      "h#\x8a\x84\x95\x74\x90\xa1\x96\x40\x81\x40\x31\r\n");
+  EXPECT_TRUE(read.problems.empty());
+  const CDrawing& d = read.drawing;
+  ASSERT_EQ(d.segments.size(), 2u);
+  EXPECT_EQ(d.segments[0].to.x, 10.0);
+  EXPECT_EQ(d.segments[1].from.y, 2.0);
+  ASSERT_EQ(d.marks.size(), 1u);
+  EXPECT_EQ(d.marks[0].x, 1.0);
+  EXPECT_EQ(d.marks[0].y, 2.0);
+  ASSERT_EQ(d.arcs.size(), 1u);
+  EXPECT_EQ(d.arcs[0].centre.y, 6.0);
+  EXPECT_EQ(d.arcs[0].radius, 2.0);
+  EXPECT_EQ(d.arcs[0].sweepDegrees, 90.0);
+  ASSERT_EQ(d.solids.size(), 1u);
+  EXPECT_EQ(d.solids[0][2].x, 1.0);
+  EXPECT_EQ(d.solids[0][3].y, 1.0);
+  ASSERT_EQ(d.captions.size(), 1u);
+  EXPECT_EQ(d.captions[0], "\x8a\x84\x95\x74\x90\xa1\x96\x40\x81\x40\x31");  // the code page 932 bytes, unchanged
+}
+
+// The turning angle is added to both angles; the arc runs counter-clockwise
+// from the start to the end, across 0 where the end is the smaller.
+TEST(ReadResultText, ArcAngles) {
+  struct Case {
+    const char* line;
+    double start;
+    double sweep;
+  } cases[] = {
+      {"ci 0 0 1 350 10 1 0", 350.0, 20.0},
+      {"ci 0 0 1 10 350 1 0", 10.0, 340.0},
+      {"ci 0 0 1 0 90 1 -30", 330.0, 90.0},
+      {"ci 0 0 1 90 270 1 -135.5", 314.5, 180.0},
+      {"ci 0 0 1 0 360 1 0", 0.0, 360.0},
+      {"ci 0 0 1 -90 90 1 720", 270.0, 180.0},
+      {"ci 0 0 1", 0.0, 360.0},
+  };
+  for (const Case& c : cases) {
+    CReadDrawing read = ReadResultText(c.line);
+    ASSERT_EQ(read.drawing.arcs.size(), 1u) << c.line;
+    EXPECT_DOUBLE_EQ(read.drawing.arcs[0].startDegrees, c.start) << c.line;
+    EXPECT_DOUBLE_EQ(read.drawing.arcs[0].sweepDegrees, c.sweep) << c.line;
+  }
+}
+
+TEST(ReadResultText, UnreadableLinesAreNamedAndSkipped) {
+  CReadDrawing read = ReadResultText(
+      "1 2 3 4\n"
+      "1 2 3\n"                  // too few
+      "1 2 3 4 5\n"              // too many
+      "pt 1 x\n"                 // not a number
+      "ci 0 0 -1 0 90 1 0\n"     // negative radius
+      "ci 0 0 1 0\n"             // four numbers
+      "sl 0 0 1 0 1 1\n"         // six of eight
+      "zz 1 2\n"                 // unknown kind
+      "1e999 0 1 1\n"            // not finite
+      "\x82\xa0\x82\xa2 1\n"     // Japanese text
+      "\n"                       // empty: passed over
+      "5 6 7 8");                // last line without an end
+  ASSERT_EQ(read.drawing.segments.size(), 2u);
+  EXPECT_EQ(read.drawing.segments[1].from.x, 5.0);
+  std::vector<int> lines;
+  for (const CLineProblem& p : read.problems) lines.push_back(p.lineNumber);
+  EXPECT_EQ(lines, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(read.problems[2].what, "\"x\" is not a number");
+  EXPECT_EQ(read.problems[8].what, "a field begins no kind of line the host draws");
+}
+
+TEST(ReadResultText, HostileBytesNeverCrash) {
+  std::string text;
+  for (int i = 0; i < 4096; ++i) text += static_cast<char>((i * 7919) % 256);
+  text += "\n" + std::string(300, ' ') + "1 2 3 4\r\n";  // a long line, read whole
+  text += std::string(400, '9') + " 1 1 1\n";            // a number too large to draw
+  for (int i = 0; i < 30; ++i) text += " 1";             // more fields than a line holds
+  CReadDrawing read = ReadResultText(text);
+  EXPECT_FALSE(read.problems.empty());
+  EXPECT_EQ(read.drawing.segments.size(), 1u);
+}
+
+TEST(ReadSelectionText, PointsSegmentsArcsAsTheToolsReadThem) {
+  CReadDrawing read = ReadSelectionText(
+      "hs 100 100 50 50 1 1 1 1 1 1 1 1 1 1 1 1\r\n"
+      "lg2\r\n"
+      "hk 30\r\n"
+      "hp1-   12.5  7\r\n"
+      "hp2 10 0\r\n"
+      " 0 0 3 4\r\n"
+      "ci 0 0 10 0 90 1 30\r\n"
+      "ci 1 1 5\r\n"
+      "L 1 2 3 4\r\n"
+      "hp3 x 1\r\n");
+  ASSERT_EQ(read.drawing.picked.size(), 2u);
+  EXPECT_EQ(read.drawing.picked[0].label, "hp1-");
+  EXPECT_EQ(read.drawing.picked[0].at.x, 12.5);
+  EXPECT_EQ(read.drawing.segments.size(), 1u);
+  ASSERT_EQ(read.drawing.arcs.size(), 2u);
+  EXPECT_EQ(read.drawing.arcs[0].startDegrees, 30.0);
+  EXPECT_EQ(read.drawing.arcs[1].sweepDegrees, 360.0);
+  ASSERT_EQ(read.problems.size(), 1u);
+  EXPECT_EQ(read.problems[0].lineNumber, 10);
+}
+
+TEST(IsDecimalNumber, TheFormsTheFilesUse) {
+  for (const char* yes : {"0", "-0.000000", "12.5", ".5", "5.", "+3", "1.5e-005", "2E10"}) {
+    EXPECT_TRUE(IsDecimalNumber(yes)) << yes;
+  }
+  for (const char* no : {"", "-", ".", "e5", "1e", "1.2.3", "0x10", "inf", "nan", "1,5", " 1"}) {
+    EXPECT_FALSE(IsDecimalNumber(no)) << no;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "preview/selection_description.h"
+
+#include <gtest/gtest.h>
+
+#include "preview/command_line.h"
+
+namespace {
+
+CSelectionDescription Described(std::initializer_list<std::pair<const char*, const char*>> options) {
+  CSelectionDescription description;
+  for (const auto& [option, value] : options) EXPECT_EQ(AddDescriptionOption(option, value, description), "");
+  return description;
+}
+
+TEST(SelectionText, PointKeysAsEachToolReadsThem) {
+  CSelectionDescription d = Described({{"--point", "0,0"}, {"--point", "1,0"}, {"--point", "1,1"}, {"--point", "2,2"}});
+  const std::string head = "hs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\nlg0\r\n";
+  EXPECT_EQ(SelectionText(d, "madrel"), head + "hp1- 0 0\r\nhp2 1 0\r\nhp3 1 1\r\nhp4 2 2\r\n");
+  EXPECT_EQ(SelectionText(d, "Fendra.exe"), head + "hp1- 0 0\r\nhp2- 1 0\r\nhp3- 1 1\r\nhp4 2 2\r\n");
+  EXPECT_EQ(SelectionText(d, "lumo"), head + "hp1- 0 0\r\nhp2- 1 0\r\nhp3- 1 1\r\nhp4- 2 2\r\n");
+}
+
+TEST(SelectionText, ScaleGroupAngleSegmentsAndArcsInOrder) {
+  CSelectionDescription d = Described({{"--scale", "50"},
+                                       {"--group", "11"},
+                                       {"--angle", "-30"},
+                                       {"--point", "0,0"},
+                                       {"--segment", "0,0,3,4"},
+                                       {"--arc", "0,0,10,0,90"},
+                                       {"--circle", "1,2,.5"}});
+  EXPECT_EQ(SelectionText(d, "kessra"),
+            "hs 1 1 1 1 1 1 1 1 1 1 1 50 1 1 1 1\r\nlgb\r\nhk -30\r\n"
+            "hp1- 0 0\r\n 0 0 3 4\r\nci 0 0 10 0 90 1 0\r\nci 1 2 .5\r\n");
+}
+
+TEST(AddDescriptionOption, BadValuesSayWhatIsWrong) {
+  struct Case {
+    const char* option;
+    const char* value;
+  } cases[] = {{"--point", "1"},       {"--point", "1,2,3"}, {"--point", "a,b"}, {"--segment", "1,2,3"},
+               {"--arc", "0,0,1,0"}, {"--scale", "0"},     {"--scale", "1.5"}, {"--group", "16"},
+               {"--group", "a"},     {"--angle", "x"}};
+  for (const Case& c : cases) {
+    CSelectionDescription d;
+    std::string error = AddDescriptionOption(c.option, c.value, d);
+    EXPECT_NE(error.find(c.option), std::string::npos) << c.option << " " << c.value << ": " << error;
+    EXPECT_TRUE(d.Empty());
+  }
+}
+
+TEST(ParseCommandLine, Commands) {
+  CParsedCommand run = ParseCommandLine({"run", "--point", "0,0", "--out", "a.svg", "lumo", "-x", "/3..3..2"});
+  EXPECT_EQ(run.error, "");
+  EXPECT_EQ(run.command.action, CPreviewCommand::Action::kRun);
+  EXPECT_EQ(run.command.program, "lumo");
+  EXPECT_EQ(run.command.toolArguments, (std::vector<std::string>{"-x", "/3..3..2"}));
+  EXPECT_EQ(run.command.outputFile, "a.svg");
+  EXPECT_EQ(run.command.description.elements.size(), 1u);
+
+  CParsedCommand draw = ParseCommandLine({"draw", "--selection", "temp.txt", "jwc_temp.txt"});
+  EXPECT_EQ(draw.error, "");
+  EXPECT_EQ(draw.command.inputFile, "jwc_temp.txt");
+  EXPECT_EQ(draw.command.selectionFile, "temp.txt");
+
+  EXPECT_EQ(ParseCommandLine({"--help"}).command.action, CPreviewCommand::Action::kHelp);
+}
+
+TEST(ParseCommandLine, UsageErrors) {
+  for (std::vector<std::string> arguments : std::vector<std::vector<std::string>>{
+           {},
+           {"paint"},
+           {"run"},
+           {"run", "--point"},
+           {"run", "--colour", "red", "kessra"},
+           {"run", "--selection", "t.txt", "--point", "0,0", "kessra"},
+           {"draw"},
+           {"draw", "--work", "x", "r.txt"},
+           {"draw", "a.txt", "b.txt"},
+           {"menu", "--point", "0,0", "menu.txt"},
+       }) {
+    EXPECT_NE(ParseCommandLine(arguments).error, "") << ::testing::PrintToString(arguments);
+  }
+}
+
+}  // namespace

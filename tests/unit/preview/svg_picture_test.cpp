@@ -1,0 +1,71 @@
+#include "preview/svg_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+size_t Count(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+TEST(CleanUtf8, BrokenSequencesAndControlCharacters) {
+  struct Case {
+    std::string in;
+    std::string out;
+  } cases[] = {
+      {"abc", "abc"},
+      {"\xe5\xb7\xbe", "\xe5\xb7\xbe"},                    // 巾
+      {"a\x82" "b", "a\xef\xbf\xbd" "b"},                   // lone lead byte
+      {"\xe5\xb7", "\xef\xbf\xbd\xef\xbf\xbd"},             // cut short
+      {"\xc0\xaf", "\xef\xbf\xbd\xef\xbf\xbd"},             // overlong
+      {"\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},  // a surrogate
+      {"\xf5\x80\x80\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
+      {"a\x01\x1b\tb\n", "a\tb"},
+      {"\xef\xbf\xbf", "\xef\xbf\xbd"},                    // U+FFFF is no XML character
+  };
+  for (const Case& c : cases) EXPECT_EQ(CleanUtf8(c.in), c.out);
+}
+
+TEST(EscapeXml, EveryMarkupCharacter) { EXPECT_EQ(EscapeXml("<a & 'b' \"c\">"), "&lt;a &amp; &apos;b&apos; &quot;c&quot;&gt;"); }
+
+TEST(RenderSvg, DrawsEveryKindInItsColour) {
+  CPicture picture;
+  picture.title = "kessra /T5-2 <&>";
+  picture.selection.picked.push_back({CPoint2D(0, 0), "hp1-"});
+  picture.selection.segments.push_back({CPoint2D(0, 0), CPoint2D(100, 0)});
+  picture.result.segments.push_back({CPoint2D(0, 10), CPoint2D(100, 10)});
+  picture.result.marks.push_back(CPoint2D(50, 50));
+  picture.result.arcs.push_back({CPoint2D(50, 50), 10.0, 350.0, 20.0});
+  picture.result.arcs.push_back({CPoint2D(50, 50), 20.0, 0.0, 360.0});
+  picture.result.arcs.push_back({CPoint2D(50, 50), 30.0, 0.0, 270.0});
+  picture.result.solids.push_back({CPoint2D(0, 0), CPoint2D(1, 0), CPoint2D(1, 1), CPoint2D(0, 1)});
+  picture.captions.push_back("\xe5\xb7\xbe\xe3\x80\x80" "3.000000");
+  picture.messages.push_back("Kessra: \x82");
+  std::string svg = RenderSvg(picture);
+  EXPECT_EQ(svg, RenderSvg(picture));  // the same bytes every time
+  EXPECT_NE(svg.find("kessra /T5-2 &lt;&amp;&gt;"), std::string::npos);
+  EXPECT_EQ(Count(svg, "<line "), 2u);
+  EXPECT_EQ(Count(svg, "<polygon "), 1u);
+  EXPECT_EQ(Count(svg, " A"), 2u);  // two arcs as paths, the full circle as a circle
+  EXPECT_NE(svg.find(" 0 0 0 "), std::string::npos);  // the short arc: small, counter-clockwise
+  EXPECT_NE(svg.find(" 0 1 0 "), std::string::npos);  // the 270 degrees: large, counter-clockwise
+  EXPECT_NE(svg.find("\xe5\xb7\xbe\xe3\x80\x80" "3.000000"), std::string::npos);
+  EXPECT_NE(svg.find("Kessra: \xef\xbf\xbd"), std::string::npos);
+  EXPECT_NE(svg.find("stroke=\"#9a9a9a\""), std::string::npos);
+}
+
+TEST(RenderSvg, EmptyAndDegenerateDrawingsStillFitAView) {
+  CPicture empty;
+  EXPECT_NE(RenderSvg(empty).find("</svg>"), std::string::npos);
+  CPicture point;
+  point.result.marks.push_back(CPoint2D(1e12, -1e12));
+  std::string svg = RenderSvg(point);
+  EXPECT_EQ(svg.find("nan"), std::string::npos);
+  EXPECT_EQ(svg.find("inf"), std::string::npos);
+}
+
+}  // namespace

@@ -22,6 +22,7 @@ constexpr uint32_t kProfileLinked = 0x4C494E4B;
 constexpr uint32_t kProfileEmbedded = 0x4D424544;
 
 // Where the fields lie, counted from the start of the info header.
+constexpr size_t kHeightAt = 8;
 constexpr size_t kCompressionAt = 16;
 constexpr size_t kSizeImageAt = 20;
 
@@ -105,6 +106,10 @@ bool IsSupported(const InfoFields& info) {
 bool IsDrawableSize(const InfoFields& info) {
   return info.width > 0 && info.width <= kMaxPictureSide && info.height != 0 && info.height >= -kMaxPictureSide &&
          info.height <= kMaxPictureSide;
+}
+
+void PutU32(std::vector<unsigned char>& bytes, size_t at, uint32_t value) {
+  for (size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
 uint64_t RowBytes(int64_t width, int bitCount) {
@@ -209,6 +214,12 @@ PictureStatus ParseBmp(const std::string& fileBytes, CBmpPicture& picture) {
 
   CBmpPicture result;
   result.m_info.assign(file.At(kFileHeaderSize), file.At(kFileHeaderSize) + infoLength);
+  if (info.bitCount <= 8) {
+    // A short colour table is padded to one entry per possible pixel value,
+    // so not even an index past the table can lead a reader outside.
+    const uint64_t fullTable = headerSize + (uint64_t{1} << info.bitCount) * info.colorSize;
+    if (result.m_info.size() < fullTable) result.m_info.resize(static_cast<size_t>(fullTable), 0);
+  }
   result.m_width = static_cast<int>(info.width);
   result.m_height = static_cast<int>(info.height);
   result.m_bitCount = info.bitCount;
@@ -217,12 +228,23 @@ PictureStatus ParseBmp(const std::string& fileBytes, CBmpPicture& picture) {
     // Expanded here, so the drawing call never follows runs through memory.
     result.m_bits = ExpandRunLength(file.At(offset), rowsLength, info);
     result.m_compression = kRgb;
-    for (size_t i = 0; i < 4; ++i) {
-      result.m_info[kCompressionAt + i] = 0;
-      result.m_info[kSizeImageAt + i] = static_cast<unsigned char>(result.m_bits.size() >> (8 * i));
-    }
+    PutU32(result.m_info, kCompressionAt, kRgb);
+    PutU32(result.m_info, kSizeImageAt, static_cast<uint32_t>(result.m_bits.size()));
   } else {
     result.m_bits.assign(file.At(offset), file.At(offset) + rowsLength);
+  }
+  if (result.m_height < 0) {
+    // Rows stored top-down are turned bottom-up, so the drawing call takes
+    // the positive height and no sign decides which way up the picture shows.
+    const size_t stride = static_cast<size_t>(RowBytes(info.width, info.bitCount));
+    const size_t rows = static_cast<size_t>(-result.m_height);
+    for (size_t top = 0, bottom = rows - 1; top < bottom; ++top, --bottom) {
+      std::swap_ranges(result.m_bits.begin() + static_cast<std::ptrdiff_t>(top * stride),
+                       result.m_bits.begin() + static_cast<std::ptrdiff_t>((top + 1) * stride),
+                       result.m_bits.begin() + static_cast<std::ptrdiff_t>(bottom * stride));
+    }
+    result.m_height = -result.m_height;
+    PutU32(result.m_info, kHeightAt, static_cast<uint32_t>(result.m_height));
   }
   picture = std::move(result);
   return PictureStatus::kReady;
@@ -265,10 +287,10 @@ std::vector<RgbColor> DecodePixels(const CBmpPicture& picture) {
   if (info.Size() < headerSize || (headerSize != kCoreHeaderSize && headerSize < kInfoHeaderSize)) return {};
   const int bitCount = picture.m_bitCount;
   if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32) return {};
-  if (picture.m_width <= 0 || picture.m_height == 0) return {};
+  if (picture.m_width <= 0 || picture.m_height <= 0) return {};
   const InfoFields fields = ReadInfoFields(info, 0);
   const int64_t width = picture.m_width;
-  const int64_t rows = picture.m_height < 0 ? -int64_t{picture.m_height} : picture.m_height;
+  const int64_t rows = picture.m_height;
   const uint64_t stride = RowBytes(width, picture.m_bitCount);
   if (picture.m_bits.size() < stride * static_cast<uint64_t>(rows)) return {};
 
@@ -291,7 +313,7 @@ std::vector<RgbColor> DecodePixels(const CBmpPicture& picture) {
   pixels.reserve(static_cast<size_t>(width * rows));
   const CBytes bits(picture.m_bits);
   for (int64_t outRow = 0; outRow < rows; ++outRow) {
-    const int64_t stored = picture.m_height > 0 ? rows - 1 - outRow : outRow;
+    const int64_t stored = rows - 1 - outRow;
     const size_t row = static_cast<size_t>(static_cast<uint64_t>(stored) * stride);
     for (int64_t x = 0; x < width; ++x) {
       const size_t at = row + static_cast<size_t>(x * picture.m_bitCount / 8);

@@ -25,22 +25,25 @@ inline constexpr char kFallbackPicture[] = "BitS0.bmp";
 inline constexpr int kMaxPictureSide = 8192;
 
 // What a usable BMP file gives, in buffers of its own that the drawing call
-// can take directly (Windows: StretchDIBits(..., 0, 0, m_width, m_height,
+// takes directly, with the source rectangle (0, 0, m_width, m_height).
+// Windows: StretchDIBits(dc, x, y, w, h, 0, 0, m_width, m_height,
 // m_bits.data(), reinterpret_cast<const BITMAPINFO*>(m_info.data()),
-// DIB_RGB_COLORS, SRCCOPY)).
+// DIB_RGB_COLORS, SRCCOPY).
 struct CBmpPicture {
   // The info header as stored (12, 40, 108 or 124 bytes), with everything
   // behind it that the drawing call reads: the colour table, the three or four
-  // colour masks of a 40-byte header, a V5 header's colour profile.
+  // colour masks of a 40-byte header, a V5 header's colour profile. A colour
+  // table shorter than one entry per pixel value is padded with zeros (black)
+  // up to that length; the header still gives its own count.
   std::vector<unsigned char> m_info;
-  // The pixel rows, uncompressed: exactly the rows the header describes, each
-  // padded to 4 bytes. Run-length compressed rows are expanded here, and the
-  // copy of the header in m_info says so (compression 0, biSizeImage the
-  // expanded size), so the drawing call never follows runs.
+  // The pixel rows, uncompressed and bottom-up: exactly the rows the header
+  // describes, each padded to 4 bytes. Run-length compressed rows are
+  // expanded here and rows stored top-down are turned over, and the copy of
+  // the header in m_info says so (compression 0 and biSizeImage the expanded
+  // size; a positive biHeight), so the drawing call never follows runs and
+  // never meets a negative height.
   std::vector<unsigned char> m_bits;
-  // As stored in the info header: 0 < m_width <= kMaxPictureSide; m_height is
-  // negative for rows stored top-down, never 0, at most kMaxPictureSide either
-  // way.
+  // The picture's size: 0 < m_width, m_height <= kMaxPictureSide.
   int m_width = 0;
   int m_height = 0;
   int m_bitCount = 0;     // 1, 4, 8, 16, 24 or 32

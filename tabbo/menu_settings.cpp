@@ -6,55 +6,55 @@
 
 namespace {
 
-constexpr char kCommentKey[] = "REM";
-// "ダイヤログの名称" (dialog title)
-constexpr char kTitleKey[] = "\x83\x5f\x83\x43\x83\x84\x83\x8d\x83\x4f\x82\xcc\x96\xbc\x8f\xcc";
-// "ボタンの色" (button colour)
-constexpr char kButtonColorKey[] = "\x83\x7b\x83\x5e\x83\x93\x82\xcc\x90\x46";
-// "文字の色" (text colour)
-constexpr char kTextColorKey[] = "\x95\xb6\x8e\x9a\x82\xcc\x90\x46";
-// "編集用ソフト" (editing program)
-constexpr char kEditorKey[] = "\x95\xd2\x8f\x57\x97\x70\x83\x5c\x83\x74\x83\x67";
-// "タブの名称" (tab name), followed by the tab's digit
-constexpr char kTabNameKey[] = "\x83\x5e\x83\x75\x82\xcc\x96\xbc\x8f\xcc";
-constexpr size_t kTabNameKeyLength = sizeof kTabNameKey - 1;
-// "ボタン番号" (button number)
-constexpr char kButtonNumberKey[] = "\x83\x7b\x83\x5e\x83\x93\x94\xd4\x8d\x86";
-// "画像" (picture)
-constexpr char kPictureKey[] = "\x89\xe6\x91\x9c";
-// "文字" (caption)
-constexpr char kCaptionKey[] = "\x95\xb6\x8e\x9a";
-// "起動文" (launch command)
-constexpr char kCommandKey[] = "\x8b\x4e\x93\xae\x95\xb6";
+struct KeyText {
+  SettingsKey key;
+  const char* text;
+};
+
+// The keys in the order Tabbo tests them. The tab-name key matches every
+// field 0 that begins with it (the tab's digit follows); the others match
+// exactly.
+constexpr KeyText kKeys[] = {
+    {SettingsKey::kComment, "REM"},
+    // "ダイヤログの名称" (dialog title)
+    {SettingsKey::kTitle, "\x83\x5f\x83\x43\x83\x84\x83\x8d\x83\x4f\x82\xcc\x96\xbc\x8f\xcc"},
+    // "ボタンの色" (button colour)
+    {SettingsKey::kButtonColor, "\x83\x7b\x83\x5e\x83\x93\x82\xcc\x90\x46"},
+    // "文字の色" (text colour)
+    {SettingsKey::kTextColor, "\x95\xb6\x8e\x9a\x82\xcc\x90\x46"},
+    // "編集用ソフト" (editing program)
+    {SettingsKey::kEditor, "\x95\xd2\x8f\x57\x97\x70\x83\x5c\x83\x74\x83\x67"},
+    // "タブの名称" (tab name)
+    {SettingsKey::kTabName, "\x83\x5e\x83\x75\x82\xcc\x96\xbc\x8f\xcc"},
+    // "ボタン番号" (button number)
+    {SettingsKey::kButtonNumber, "\x83\x7b\x83\x5e\x83\x93\x94\xd4\x8d\x86"},
+    // "画像" (picture)
+    {SettingsKey::kPicture, "\x89\xe6\x91\x9c"},
+    // "文字" (caption)
+    {SettingsKey::kCaption, "\x95\xb6\x8e\x9a"},
+    // "起動文" (launch command)
+    {SettingsKey::kCommand, "\x8b\x4e\x93\xae\x95\xb6"},
+};
+
+bool Matches(const KeyText& key, const std::string& field) {
+  if (key.key == SettingsKey::kTabName) return field.rfind(key.text, 0) == 0;
+  return field == key.text;
+}
+
+SettingsKey KeyOf(const std::string& field) {
+  for (const KeyText& key : kKeys) {
+    if (Matches(key, field)) return key.key;
+  }
+  return SettingsKey::kNone;
+}
 
 SettingsLineResult Applied(SettingsKey key, int number = 0) { return {key, LineEffect::kApplied, number}; }
 
 }  // namespace
 
 const char* SettingsKeyText(SettingsKey key) {
-  switch (key) {
-    case SettingsKey::kNone:
-      return "";
-    case SettingsKey::kComment:
-      return kCommentKey;
-    case SettingsKey::kTitle:
-      return kTitleKey;
-    case SettingsKey::kButtonColor:
-      return kButtonColorKey;
-    case SettingsKey::kTextColor:
-      return kTextColorKey;
-    case SettingsKey::kEditor:
-      return kEditorKey;
-    case SettingsKey::kTabName:
-      return kTabNameKey;
-    case SettingsKey::kButtonNumber:
-      return kButtonNumberKey;
-    case SettingsKey::kPicture:
-      return kPictureKey;
-    case SettingsKey::kCaption:
-      return kCaptionKey;
-    case SettingsKey::kCommand:
-      return kCommandKey;
+  for (const KeyText& known : kKeys) {
+    if (known.key == key) return known.text;
   }
   return "";
 }
@@ -65,29 +65,34 @@ CSettingsReader::CSettingsReader(RgbColor buttonFace) : m_buttonColor(buttonFace
 
 SettingsLineResult CSettingsReader::ApplyLine(const std::string& line) {
   m_fields.SplitFields(line, " ");
-  const std::string& key = m_fields[0];
-  if (key == kCommentKey) return {SettingsKey::kComment, LineEffect::kSkipped, 0};
-  if (key == kTitleKey) {
-    m_settings.m_title = m_fields[1];
-    return Applied(SettingsKey::kTitle);
+  const SettingsKey key = KeyOf(m_fields[0]);
+  switch (key) {
+    case SettingsKey::kNone:
+    case SettingsKey::kComment:
+      return {key, LineEffect::kSkipped, 0};
+    case SettingsKey::kTitle:
+      m_settings.m_title = m_fields[1];
+      return Applied(key);
+    case SettingsKey::kButtonColor:
+      m_buttonColor = ReadColor();
+      return Applied(key);
+    case SettingsKey::kTextColor:
+      m_textColor = ReadColor();
+      return Applied(key);
+    case SettingsKey::kEditor:
+      m_editor = m_fields[1];
+      return Applied(key);
+    case SettingsKey::kTabName:
+      return ApplyTabName();
+    case SettingsKey::kButtonNumber:
+      return ApplyButtonNumber();
+    case SettingsKey::kPicture:
+      return ApplyEntryText(key, &CButtonEntry::m_picture);
+    case SettingsKey::kCaption:
+      return ApplyEntryText(key, &CButtonEntry::m_caption);
+    case SettingsKey::kCommand:
+      return ApplyEntryText(key, &CButtonEntry::m_command);
   }
-  if (key == kButtonColorKey) {
-    m_buttonColor = ReadColor();
-    return Applied(SettingsKey::kButtonColor);
-  }
-  if (key == kTextColorKey) {
-    m_textColor = ReadColor();
-    return Applied(SettingsKey::kTextColor);
-  }
-  if (key == kEditorKey) {
-    m_editor = m_fields[1];
-    return Applied(SettingsKey::kEditor);
-  }
-  if (key.compare(0, kTabNameKeyLength, kTabNameKey) == 0) return ApplyTabName();
-  if (key == kButtonNumberKey) return ApplyButtonNumber();
-  if (key == kPictureKey) return ApplyEntryText(SettingsKey::kPicture, &CButtonEntry::m_picture);
-  if (key == kCaptionKey) return ApplyEntryText(SettingsKey::kCaption, &CButtonEntry::m_caption);
-  if (key == kCommandKey) return ApplyEntryText(SettingsKey::kCommand, &CButtonEntry::m_command);
   return {SettingsKey::kNone, LineEffect::kSkipped, 0};
 }
 

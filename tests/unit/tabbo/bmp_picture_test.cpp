@@ -31,20 +31,25 @@ TEST(BmpPicture, TrueColourPictureGivesHeaderAndRows) {
 TEST(BmpPicture, ColourTableMasksAndTopDownRows) {
   BmpSpec palette;
   palette.width = 3;
-  palette.height = -2;  // top-down
+  palette.height = -3;  // top-down: turned over for the drawing call
   palette.bitCount = 8;
   palette.table = GreyTable(256);
-  palette.pixels = std::string(8, '\x05');
+  palette.pixels = std::string("\x01\x01\x01\0\x02\x02\x02\0\x03\x03\x03\0", 12);
   std::string file = BuildBmp(palette);
   CBmpPicture picture;
   ASSERT_EQ(ParseBmp(file, picture), PictureStatus::kReady);
   EXPECT_EQ(picture.m_info.size(), 40u + 1024u);
-  EXPECT_EQ(picture.m_height, -2);
+  EXPECT_EQ(picture.m_height, 3);
+  EXPECT_EQ(Bytes(picture.m_info).substr(8, 4), std::string("\x03\0\0\0", 4));
+  EXPECT_EQ(Bytes(picture.m_bits), std::string("\x03\x03\x03\0\x02\x02\x02\0\x01\x01\x01\0", 12));
 
+  palette.height = -2;
+  palette.pixels = std::string(8, '\x05');
   palette.colorsUsed = 2;  // a short table
   palette.table = GreyTable(2);
   ASSERT_EQ(ParseBmp(BuildBmp(palette), picture), PictureStatus::kReady);
-  EXPECT_EQ(picture.m_info.size(), 48u);
+  EXPECT_EQ(Bytes(picture.m_info).substr(40, 8), GreyTable(2));
+  EXPECT_EQ(picture.m_info.size(), 40u + 1024u);  // padded: every index stays inside
 
   BmpSpec masks;
   masks.bitCount = 16;
@@ -53,6 +58,19 @@ TEST(BmpPicture, ColourTableMasksAndTopDownRows) {
   masks.pixels = std::string(8, '\x01');
   ASSERT_EQ(ParseBmp(BuildBmp(masks), picture), PictureStatus::kReady);
   EXPECT_EQ(Bytes(picture.m_info).substr(40), masks.table);
+}
+
+TEST(BmpPicture, CoreHeaderWithThreeByteColours) {
+  // 12-byte header: 16-bit width and height, planes, bit count; 2 colours of
+  // 3 bytes; one row of 2 pixels at 1 bit.
+  std::string info = std::string("\x0c\0\0\0\x02\0\x01\0\x01\0\x01\0", 12) + std::string("\0\0\xff\xff\0\0", 6);
+  std::string file =
+      std::string("BM\0\0\0\0\0\0\0\0", 10) + std::string("\x20\0\0\0", 4) + info + std::string("\x40\0\0\0", 4);
+  CBmpPicture picture;
+  ASSERT_EQ(ParseBmp(file, picture), PictureStatus::kReady);
+  EXPECT_EQ(Bytes(picture.m_info), info);
+  EXPECT_EQ(DecodePixels(picture), (std::vector<RgbColor>{MakeRgb(255, 0, 0), MakeRgb(0, 0, 255)}));
+  EXPECT_EQ(ParseBmp(file.substr(0, 30), picture), PictureStatus::kColorTablePastEnd);
 }
 
 TEST(BmpPicture, RunLengthRowsAreExpandedForTheDrawingCall) {
@@ -145,17 +163,30 @@ TEST(BmpPicture, FilesThatWouldBeReadPastTheirEndAreRejected) {
   EXPECT_EQ(ParseBmp(unknownHeader, picture), PictureStatus::kHeaderPastEnd);
 }
 
-TEST(BmpPicture, EveryCutOfAGoodFileIsRejectedNotOverread) {
+TEST(BmpPicture, EveryCutOrSpoiledHeaderByteStaysInside) {
   // Run under the address sanitizer, this shows that no length in the file
-  // makes the reader step outside it.
+  // makes the reader, or the decoding of what it accepts, step outside.
   BmpSpec spec;
   spec.bitCount = 8;
-  spec.table = GreyTable(256);
+  spec.colorsUsed = 4;
+  spec.table = GreyTable(4);
   spec.pixels = std::string(8, '\x01');
   const std::string file = BuildBmp(spec);
   for (size_t length = 0; length < file.size(); ++length) {
     CBmpPicture picture;
     EXPECT_NE(ParseBmp(file.substr(0, length), picture), PictureStatus::kReady) << length;
+  }
+  for (size_t at = 2; at < 14 + 40; ++at) {
+    for (char value : {'\x00', '\x01', '\x03', '\x7f', '\x80', '\xff'}) {
+      std::string spoiled = file;
+      spoiled[at] = value;
+      CBmpPicture picture;
+      if (ParseBmp(spoiled, picture) == PictureStatus::kReady) {
+        std::vector<RgbColor> pixels = DecodePixels(picture);
+        EXPECT_EQ(pixels.size(), static_cast<size_t>(picture.m_width) * static_cast<size_t>(picture.m_height))
+            << "byte " << at << " = " << static_cast<int>(static_cast<unsigned char>(value));
+      }
+    }
   }
 }
 

@@ -51,9 +51,17 @@ TEST(LaunchBatch, RealFileHoldsOnlyTheLastWrite) {
   ASSERT_TRUE(WriteLaunchBatch(files));
   EXPECT_EQ(folder.ReadFile("Zep0.bat"), CancelBatchText());
 
-  // A folder in the way: nothing can be written, and the caller hears of it.
+  // A folder that does not exist: nothing can be written, and the caller
+  // hears of it.
   CStdFileAccess blocked(folder.Path() + "no such folder/");
   EXPECT_FALSE(WriteLaunchBatch(blocked));
 }
+
+#ifdef __linux__
+TEST(LaunchBatch, AWriteThatFailsAfterTheOpenIsAFailure) {
+  // /dev/full opens but takes no byte.
+  EXPECT_FALSE(CStdFileAccess().WriteAll("/dev/full", CancelBatchText()));
+}
+#endif
 
 }  // namespace

@@ -1,0 +1,153 @@
+#include "tabbo/menu_check.h"
+
+#include <string>
+#include <utility>
+
+#include "tabbo/bmp_picture.h"
+#include "tabbo/menu_settings.h"
+#include "tabbo/tabbo_messages.h"
+
+namespace {
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string PictureProblem(PictureStatus status) {
+  switch (status) {
+    case PictureStatus::kReady:
+      return "";
+    case PictureStatus::kMissing:
+      return "is missing";
+    case PictureStatus::kUnreadable:
+      return "cannot be read";
+    case PictureStatus::kNotBmp:
+      return "is no BMP file (it does not begin with \"BM\")";
+    case PictureStatus::kHeaderPastEnd:
+      return "is cut short: its headers reach past the end of the file";
+    case PictureStatus::kUnsupportedFormat:
+      return "is a kind of BMP file Tabbo cannot draw (header size, bits per pixel or compression)";
+    case PictureStatus::kSizeNotDrawable:
+      return "has a width or height that cannot be drawn";
+    case PictureStatus::kColorTablePastEnd:
+      return "is cut short: its colour table reaches past the end of the file";
+    case PictureStatus::kPixelsPastEnd:
+      return "is cut short: its pixel rows reach past the end of the file";
+  }
+  return "";
+}
+
+// What Tabbo does when a button's picture has the problem `status`.
+std::string ButtonPictureConsequence(PictureStatus status) {
+  if (status == PictureStatus::kMissing) return "Tabbo shows a message and \"BitS0.bmp\" instead";
+  if (status == PictureStatus::kUnreadable) return "Tabbo shows a message and ends the menu";
+  return "Tabbo shows a message and no picture";
+}
+
+// What Tabbo does, for a button whose picture is missing, when the fallback
+// picture has the problem `status`.
+std::string FallbackConsequence(PictureStatus status) {
+  if (IsFormatProblem(status)) return "a button whose picture is missing shows two messages and no picture";
+  return "a button whose picture is missing shows two messages and ends the menu";
+}
+
+class CMenuChecker {
+ public:
+  explicit CMenuChecker(CFileAccess& files) : m_files(files) {}
+
+  void CheckLine(int lineNumber, const std::string& line) {
+    SettingsLineResult result = m_reader.ApplyLine(line);
+    std::string text = LineProblem(result);
+    if (!text.empty()) m_findings.push_back({lineNumber, text});
+  }
+
+  std::vector<MenuFinding> Finish() {
+    for (int tab = 0; tab < kTabCount; ++tab) ReportButtonsWithoutPicture(tab);
+    CBmpPicture picture;
+    PictureStatus status = ReadPicture(m_files, kFallbackPicture, picture);
+    if (status != PictureStatus::kReady) {
+      m_findings.push_back({0, Quoted(kFallbackPicture) + ", the picture shown in place of a missing one, " +
+                                   PictureProblem(status) + "; " + FallbackConsequence(status)});
+    }
+    return std::move(m_findings);
+  }
+
+ private:
+  std::string LineProblem(const SettingsLineResult& result) {
+    const CFieldList& fields = m_reader.Fields();
+    const std::string key = Quoted(SettingsKeyText(result.key));
+    const std::string number = std::to_string(result.number);
+    switch (result.effect) {
+      case LineEffect::kSkipped:
+        if (result.key == SettingsKey::kComment || fields[0].empty()) return "";
+        return "unknown key " + Quoted(fields[0]) + "; the line is ignored";
+      case LineEffect::kBeforeButtonNumber:
+        return key + " before any " + Quoted(SettingsKeyText(SettingsKey::kButtonNumber)) + " line; ignored";
+      case LineEffect::kForIgnoredButton:
+        return "";  // reported at its button number
+      case LineEffect::kButtonOutOfRange:
+        return "button number " + number + " is outside 0 to 49; the line and the lines of its button are ignored";
+      case LineEffect::kTabOutOfRange:
+        return "tab index " + number + " (the last character of " + Quoted(fields[0]) +
+               ") is outside 0 to 4; the line is ignored";
+      case LineEffect::kApplied:
+        return AppliedLineProblem(result);
+    }
+    return "";
+  }
+
+  std::string AppliedLineProblem(const SettingsLineResult& result) {
+    const int button = m_reader.CurrentButton();
+    const bool shown = button >= 0 && button % kEntriesPerTab != 0;
+    const std::string& value = m_reader.Fields()[1];
+    switch (result.key) {
+      case SettingsKey::kButtonNumber:
+        if (shown) return "";
+        return "button number " + std::to_string(result.number) + " is position 0 of tab " +
+               std::to_string(result.number / kEntriesPerTab) + ", which is never shown";
+      case SettingsKey::kPicture:
+        return shown && !value.empty() ? ButtonPictureFinding(value) : "";
+      case SettingsKey::kCommand:
+        if (!shown || value.empty() || m_files.Exists(value)) return "";
+        return "command file " + Quoted(value) + " is missing";
+      default:
+        return "";
+    }
+  }
+
+  std::string ButtonPictureFinding(const std::string& path) {
+    CBmpPicture picture;
+    PictureStatus status = ReadPicture(m_files, path, picture);
+    if (status == PictureStatus::kReady) return "";
+    return "picture " + Quoted(path) + " " + PictureProblem(status) + "; " + ButtonPictureConsequence(status);
+  }
+
+  void ReportButtonsWithoutPicture(int tab) {
+    std::string positions;
+    for (int position = 1; position <= kButtonsPerTab; ++position) {
+      if (!m_reader.Settings().m_entries[EntryIndex(tab, position)].m_picture.empty()) continue;
+      positions += (positions.empty() ? "" : ", ") + std::to_string(position);
+    }
+    if (positions.empty()) return;
+    m_findings.push_back({0, "tab " + std::to_string(tab) + ": the buttons at positions " + positions +
+                                 " have no picture; Tabbo shows " + Quoted(tabbo_messages::FileMissingText("")) +
+                                 " and \"BitS0.bmp\" for each"});
+  }
+
+  CFileAccess& m_files;
+  CSettingsReader m_reader;
+  std::vector<MenuFinding> m_findings;
+};
+
+}  // namespace
+
+std::vector<MenuFinding> CheckMenu(const std::string& settingsText, CFileAccess& files) {
+  CMenuChecker checker(files);
+  int lineNumber = 0;
+  for (const std::string& line : SplitLines(settingsText)) checker.CheckLine(++lineNumber, line);
+  return checker.Finish();
+}
+
+std::vector<MenuFinding> CheckMenuFile(const std::string& settingsPath, CFileAccess& files) {
+  std::string text;
+  if (!files.ReadAll(settingsPath, text)) return {{0, tabbo_messages::FileMissingText(settingsPath)}};
+  return CheckMenu(text, files);
+}

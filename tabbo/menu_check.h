@@ -1,0 +1,44 @@
+// The menu checker: every problem of a menu settings file, with its line
+// number. Tabbo itself accepts odd lines silently and finds missing files only
+// when a button is drawn or clicked; the checker tells the author beforehand.
+//
+// Files are looked up through a CFileAccess as Tabbo looks them up: relative
+// paths from the folder Tabbo runs in (its current directory, where the host
+// starts it), not from the folder of the settings file. A caller checking a
+// menu for another folder passes CStdFileAccess(thatFolder).
+#ifndef TABBO_MENU_CHECK_H_
+#define TABBO_MENU_CHECK_H_
+
+#include <string>
+#include <vector>
+
+#include "tabbo/file_access.h"
+
+struct MenuFinding {
+  // The line of the settings file (1 is the first); 0 for the menu as a
+  // whole (the fallback picture, buttons that have no picture at all).
+  int line;
+  // Code page 932 text: our wording in ASCII, with keys and file names quoted
+  // as the settings file writes them.
+  std::string text;
+};
+
+// The problems of the settings file whose bytes are `settingsText`, the
+// lines' findings in line order, then those of the menu as a whole:
+// - keys Tabbo does not know (blank lines are none);
+// - button numbers outside 0 to 49 and tab indexes outside 0 to 4;
+// - picture, caption and command lines before any button number;
+// - button numbers 0, 10, 20, 30 and 40, whose buttons are never shown;
+// - pictures of shown buttons that are missing, cannot be read, or that
+//   Tabbo's picture reader rejects, and command files that are missing;
+// - shown buttons without a picture (Tabbo shows a message for each);
+// - a missing or unusable "BitS0.bmp".
+// No findings means Tabbo shows no message for this menu.
+std::vector<MenuFinding> CheckMenu(const std::string& settingsText, CFileAccess& files);
+
+// As CheckMenu on the file at `settingsPath`, read through `files`; a file
+// that cannot be read gives the one finding "<path>: ファイルがありません" at
+// line 0, the message Tabbo shows.
+std::vector<MenuFinding> CheckMenuFile(const std::string& settingsPath, CFileAccess& files);
+
+#endif  // TABBO_MENU_CHECK_H_

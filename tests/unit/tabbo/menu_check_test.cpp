@@ -1,0 +1,147 @@
+#include "tabbo/menu_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/messages.h"
+#include "tabbo/menu_view.h"
+#include "tests/unit/tabbo/tabbo_test_support.h"
+
+namespace {
+
+using namespace tabbo_test;
+
+// A menu whose only problems are the ones named at each line.
+std::string MenuOfProblems() {
+  const std::vector<std::string> lines = {
+      "REM every kind of problem",                  // 1
+      kPicture + " early.bmp",                      // 2 before any button number
+      kTitle + " Problems",                         // 3
+      kTabName + "a Letters",                       // 4 tab index 10
+      "",                                           // 5 blank: no problem
+      "Colour 1 2 3",                               // 6 unknown key
+      kButtonNumber + " 10",                        // 7 never shown
+      kPicture + " gone.bmp",                       // 8 not checked: never shown
+      kButtonNumber + " 1",                         // 9
+      kPicture + " good.bmp",                       // 10
+      kCommand + " run.bat",                        // 11
+      kButtonNumber + " 2",                         // 12
+      kPicture + " gone.bmp",                       // 13 missing
+      kCommand + " gone.bat",                       // 14 missing
+      kButtonNumber + " 3",                         // 15
+      kPicture + " short.bmp",                      // 16 rows past the end
+      kButtonNumber + " 4",                         // 17
+      kPicture + " text.bmp",                       // 18 not a BMP
+      kButtonNumber + " 5",                         // 19
+      kPicture + " folder.bmp",                     // 20 cannot be read
+      kButtonNumber + " 60",                        // 21 out of range
+      kCaption + " lost",                           // 22 belongs to 60: reported at 21
+      "rem lower-case is no comment",               // 23 unknown key
+  };
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+struct Expected {
+  int line;
+  std::string part;  // a piece of the finding's text
+};
+
+TEST(MenuCheck, ListsEveryProblemWithItsLine) {
+  CMemoryFiles files;
+  const std::string good = BuildBmp(BmpSpec());
+  files.m_files["good.bmp"] = good;
+  files.m_files["short.bmp"] = good.substr(0, good.size() - 3);
+  files.m_files["text.bmp"] = "not a picture";
+  files.m_files["run.bat"] = "@echo off\r\n";
+  files.m_folders.insert("folder.bmp");
+
+  const Expected expected[] = {
+      {2, "before any \"" + kButtonNumber + "\" line"},
+      {4, "tab index 10"},
+      {6, "unknown key \"Colour\""},
+      {7, "button number 10 is position 0 of tab 1, which is never shown"},
+      {13, "picture \"gone.bmp\" is missing"},
+      {14, "command file \"gone.bat\" is missing"},
+      {16, "pixel rows reach past the end"},
+      {18, "does not begin with \"BM\""},
+      {20, "picture \"folder.bmp\" cannot be read"},
+      {21, "button number 60 is outside 0 to 49"},
+      {23, "unknown key \"rem\""},
+      {0, "tab 0: the buttons at positions 6, 7, 8, 9 have no picture"},
+      {0, "tab 1: the buttons at positions 1, 2, 3, 4, 5, 6, 7, 8, 9 have no picture"},
+      {0, "tab 2:"},
+      {0, "tab 3:"},
+      {0, "tab 4:"},
+      {0, "\"BitS0.bmp\", the picture shown in place of a missing one, is missing; a button whose picture is missing shows two messages"},
+  };
+  std::vector<MenuFinding> findings = CheckMenu(MenuOfProblems(), files);
+  ASSERT_EQ(findings.size(), std::size(expected));
+  for (size_t i = 0; i < findings.size(); ++i) {
+    EXPECT_EQ(findings[i].line, expected[i].line) << findings[i].text;
+    EXPECT_NE(findings[i].text.find(expected[i].part), std::string::npos)
+        << "finding " << i << ": " << findings[i].text << "\nexpected a part: " << expected[i].part;
+  }
+}
+
+TEST(MenuCheck, ACompleteMenuHasNoFindings) {
+  CMemoryFiles files;
+  files.m_files["BitS0.bmp"] = BuildBmp(BmpSpec());
+  files.m_files["p.bmp"] = BuildBmp(BmpSpec());
+  files.m_files["c.bat"] = "";
+  std::string text = "REM\n" + kTitle + " Menu\n";
+  for (int tab = 0; tab < 5; ++tab) {
+    for (int position = 1; position <= 9; ++position) {
+      text += kButtonNumber + " " + std::to_string(EntryIndex(tab, position)) + "\n" + kPicture + " p.bmp\n" +
+              kCommand + " c.bat\n";
+    }
+  }
+  EXPECT_TRUE(CheckMenu(text, files).empty());
+
+  files.m_files["BitS0.bmp"] = "BM";
+  std::vector<MenuFinding> findings = CheckMenu(text, files);
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_EQ(findings[0].line, 0);
+  EXPECT_NE(findings[0].text.find("\"BitS0.bmp\", the picture shown in place of a missing one, is cut short"), std::string::npos) << findings[0].text;
+}
+
+TEST(MenuCheck, AnUnreadableSettingsFileIsTheOneFinding) {
+  CMemoryFiles files;
+  std::vector<MenuFinding> findings = CheckMenuFile("menu.txt", files);
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_EQ(findings[0].line, 0);
+  EXPECT_EQ(findings[0].text, std::string("menu.txt: ") + messages::kFileMissing);
+}
+
+TEST(MenuView, DescribesEachTabWithTabbosGeometry) {
+  CSettingsReader reader;
+  for (const std::string& line : {kTabName + "3 Third", kButtonColor + " 255 0 0", kTextColor + " 0 0 255",
+                                  kButtonNumber + " 35", kCaption + " Five", kPicture + " five.bmp"}) {
+    reader.ApplyLine(line);
+  }
+  MenuView view = DescribeMenu(reader.Settings());
+  EXPECT_EQ(view.tabWidth, 262);
+  EXPECT_EQ(view.tabHeight, 282);
+  EXPECT_EQ(view.tabs[3].name, "Third");
+  const MenuButtonView& button = view.tabs[3].buttons[4];  // position 5: the middle
+  EXPECT_EQ(button.position, 5);
+  EXPECT_EQ(button.entryIndex, 35);
+  EXPECT_EQ(button.rect.left, 90);
+  EXPECT_EQ(button.rect.top, 107);
+  EXPECT_EQ(button.rect.width, 84);
+  EXPECT_EQ(button.buttonColor, MakeRgb(255, 0, 0));
+  EXPECT_EQ(button.textColor, MakeRgb(0, 0, 255));
+  EXPECT_EQ(button.caption, "Five");
+  EXPECT_EQ(button.picture, "five.bmp");
+  EXPECT_EQ(button.captionPosition.x, 90 + 42);
+  EXPECT_EQ(button.captionPosition.y, 107 + 63 + 12);
+  EXPECT_EQ(button.pictureRect.left, 90 + 8);
+  EXPECT_EQ(button.pictureRect.top, 107 + 7);
+  EXPECT_EQ(button.pictureRect.width, 70);
+  EXPECT_EQ(view.tabs[0].buttons[0].buttonColor, kDefaultButtonFace);
+}
+
+}  // namespace

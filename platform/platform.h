@@ -35,8 +35,9 @@ struct ProgramRun {
 
 // Starts `program` (a path) with `arguments` (argument 1 on, each passed as
 // one argument, never through a shell) in the folder `directory`, waits
-// until it ends and collects its exit status and standard error. Standard
-// input is empty, standard output is discarded.
+// until it ends and collects its exit status and standard error. POSIX: the
+// program's standard input is empty and its standard output discarded;
+// Windows: it inherits no handles.
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& directory);
 

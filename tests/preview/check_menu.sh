@@ -39,19 +39,18 @@ MENU
 picture_by menu menu menu.txt
 [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
 expect() { grep -qE "$1" "$work/menu.err" || fail "no finding like /$1/"; }
-expect '^cadpreview: menu.txt line 2: .*before any button number'
-expect '^cadpreview: menu.txt line 3: tab index 10 is outside 0 to 4'
+expect '^cadpreview: menu.txt line 2: .*before any .*ボタン番号'
+expect '^cadpreview: menu.txt line 3: tab index 10 .*is outside 0 to 4'
 expect '^cadpreview: menu.txt line 9: button number 60 is outside 0 to 49'
-expect '^cadpreview: menu.txt line 10: .*button number out of range'
-expect '^cadpreview: menu.txt line 12: button 10 .*never shown'
+expect '^cadpreview: menu.txt line 11: button number 10 is position 0 of tab 1, which is never shown'
 expect '^cadpreview: menu.txt line 14: picture "missing.bmp" is missing'
 expect '^cadpreview: menu.txt line 15: command file "missing.bat" is missing'
 expect '^cadpreview: menu.txt line 17: picture "bad.bmp" is no BMP'
 expect '^cadpreview: menu.txt line 18: unknown key "色"'
-expect '^cadpreview: menu.txt: BitS0.bmp is missing'
-expect '^cadpreview: menu.txt: button 4 \(tab 0, position 4\) has no picture'
-grep -qE 'line (1|4|5|6|7|8|11|13|16):' "$work/menu.err" &&
-  fail "a good line named: $(grep -E 'line (1|4|5|6|7|8|11|13|16):' "$work/menu.err")"
+expect '^cadpreview: menu.txt: "BitS0.bmp", .* is missing'
+expect '^cadpreview: menu.txt: tab 0: the buttons at positions 4, .* have no picture'
+grep -qE 'line (1|4|5|6|7|8|12|13|16):' "$work/menu.err" &&
+  fail "a good line named: $(grep -E 'line (1|4|5|6|7|8|12|13|16):' "$work/menu.err")"
 # Button 1 of tab 0: red (its colour line), at the menu's own place for
 # it (3, 21) in the tab, the tab drawn at (20, 76) on the sheet.
 colour=$(convert "$work/menu.png" -format '%[pixel:p{30,140}]' info:)

@@ -22,3 +22,10 @@ bool ReadSelectionFile(CToolContext& context, CFieldList& fields, const Selectio
   }
   return ok;
 }
+
+std::uint64_t SelectionFileSize(const CToolContext& context) {
+  std::ifstream file(context.PathOf(kSelectionFileName), std::ios::binary | std::ios::ate);
+  if (!file.is_open()) return 0;
+  std::streamoff size = file.tellg();
+  return size > 0 ? static_cast<std::uint64_t>(size) : 0;
+}

@@ -17,6 +17,11 @@
 
 namespace {
 
+// A segment line as the host writes it takes about fifty bytes; room for that
+// many elements spares the copies of a growing vector. Shorter lines only
+// make it grow as usual.
+constexpr std::uint64_t kBytesPerSegmentLine = 48;
+
 // The length of a straight element from its two end points.
 double StraightLength(const CPathElement& element) { return Length(element.m_start - element.m_end); }
 
@@ -57,6 +62,7 @@ void CKessraDoc::ReadSelection() {
   m_cur = CPoint2D();
   CPathElement work;
   CFieldList fields;
+  m_elements.reserve(static_cast<size_t>(SelectionFileSize(Context()) / kBytesPerSegmentLine));
   ReadSelectionFile(Context(), fields, [&](const std::string& line, const CFieldList& field) {
     if (field[0] == "hs") m_layers.ReadScales(field);
     if (field[0].compare(0, 2, "lg") == 0) m_layers.ReadGroup(field);

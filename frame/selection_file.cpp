@@ -27,5 +27,8 @@ std::uint64_t SelectionFileSize(const CToolContext& context) {
   std::ifstream file(context.PathOf(kSelectionFileName), std::ios::binary | std::ios::ate);
   if (!file.is_open()) return 0;
   std::streamoff size = file.tellg();
-  return size > 0 ? static_cast<std::uint64_t>(size) : 0;
+  // A folder named temp.txt opens, and may tell any size, but cannot be read.
+  file.seekg(0);
+  if (size <= 0 || file.peek() == std::ifstream::traits_type::eof()) return 0;
+  return static_cast<std::uint64_t>(size);
 }

@@ -18,10 +18,10 @@ constexpr double kWindow = 0.001;
 // rounding of the squared difference cannot reach past it.
 constexpr double kReach = 0.0317;
 
-// The end points are sorted into square cells of 1/8 drawing unit, more than
-// twice the reach: the points that can touch a point lie in at most two
-// cells across and two cells down.
-constexpr double kCellsPerUnit = 8.0;
+// The end points are sorted into square cells of 1/4 drawing unit, about
+// eight times the reach: the points that can touch a point lie in at most two
+// cells across and two cells down, and mostly in one cell only.
+constexpr double kCellsPerUnit = 4.0;
 
 // From 2^58 on, neighbouring doubles lie 32 or more apart, so only equal
 // coordinates can touch; all of them (of one sign) share one far cell,

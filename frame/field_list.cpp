@@ -79,7 +79,7 @@ bool IsOverflow(const std::string& number) {
 
 }  // namespace
 
-int CFieldList::SplitFields(std::string line, std::string separator) {
+int CFieldList::SplitFields(const std::string& line, const std::string& separator) {
   for (std::string& field : m_fields) field.clear();
   if (separator.empty()) {
     m_fields[0] = line;

@@ -23,7 +23,7 @@ class CFieldList {
   // kept pieces the rest of the line is dropped and 20 is returned.
   // Lines of any length are cut whole. An empty separator stores the whole
   // line in field 0 and returns 0.
-  int SplitFields(std::string line, std::string separator);
+  int SplitFields(const std::string& line, const std::string& separator);
 
   // Field `index` of the last split; empty text for an index outside 0..19.
   const std::string& operator[](int index) const;

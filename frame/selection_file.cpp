@@ -22,3 +22,13 @@ bool ReadSelectionFile(CToolContext& context, CFieldList& fields, const Selectio
   }
   return ok;
 }
+
+std::uint64_t SelectionFileSize(const CToolContext& context) {
+  std::ifstream file(context.PathOf(kSelectionFileName), std::ios::binary | std::ios::ate);
+  if (!file.is_open()) return 0;
+  std::streamoff size = file.tellg();
+  // A folder named temp.txt opens, and may tell any size, but cannot be read.
+  file.seekg(0);
+  if (size <= 0 || file.peek() == std::ifstream::traits_type::eof()) return 0;
+  return static_cast<std::uint64_t>(size);
+}

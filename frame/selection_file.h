@@ -4,6 +4,7 @@
 #ifndef FRAME_SELECTION_FILE_H_
 #define FRAME_SELECTION_FILE_H_
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -21,5 +22,9 @@ using SelectionLineHandler = std::function<void(const std::string& line, const C
 // "temp.txt: ファイルがありません" with the error icon and returns false; lines
 // handled before a read error stay handled.
 bool ReadSelectionFile(CToolContext& context, CFieldList& fields, const SelectionLineHandler& onLine);
+
+// The size in bytes of the selection file of `context`'s folder, or 0 when it
+// cannot be opened or measured; lets a tool make room before it reads.
+std::uint64_t SelectionFileSize(const CToolContext& context);
 
 #endif  // FRAME_SELECTION_FILE_H_

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <exception>
 #include <utility>
 
 #include "frame/angle_units.h"
@@ -16,6 +18,11 @@
 #include "kessra/segment_line.h"
 
 namespace {
+
+// A segment line as the host writes it takes about fifty bytes; room for that
+// many elements spares the copies of a growing vector. Shorter lines only
+// make it grow as usual.
+constexpr std::uint64_t kBytesPerSegmentLine = 48;
 
 // The length of a straight element from its two end points.
 double StraightLength(const CPathElement& element) { return Length(element.m_start - element.m_end); }
@@ -57,6 +64,7 @@ void CKessraDoc::ReadSelection() {
   m_cur = CPoint2D();
   CPathElement work;
   CFieldList fields;
+  ReserveElementsFor(SelectionFileSize(Context()));
   ReadSelectionFile(Context(), fields, [&](const std::string& line, const CFieldList& field) {
     if (field[0] == "hs") m_layers.ReadScales(field);
     if (field[0].compare(0, 2, "lg") == 0) m_layers.ReadGroup(field);
@@ -64,6 +72,14 @@ void CKessraDoc::ReadSelection() {
     if (field[0] == "ci" && !field[4].empty()) ReadArc(field, work);
     if (line.compare(0, 2, "hp") == 0) ReadPickedPoint(field, work);
   });
+}
+
+void CKessraDoc::ReserveElementsFor(std::uint64_t selectionBytes) {
+  try {
+    m_elements.reserve(static_cast<size_t>(std::min<std::uint64_t>(selectionBytes / kBytesPerSegmentLine, SIZE_MAX)));
+  } catch (const std::exception&) {
+    // No room up front (a huge file of long lines): the elements are read as they come.
+  }
 }
 
 void CKessraDoc::ReadSegment(const CFieldList& fields, CPathElement& work) {

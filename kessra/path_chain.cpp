@@ -18,10 +18,10 @@ constexpr double kWindow = 0.001;
 // rounding of the squared difference cannot reach past it.
 constexpr double kReach = 0.0317;
 
-// The end points are sorted into square cells of 1/8 drawing unit, more than
-// twice the reach: the points that can touch a point lie in at most two
-// cells across and two cells down.
-constexpr double kCellsPerUnit = 8.0;
+// The end points are sorted into square cells of 1/4 drawing unit, about
+// eight times the reach: the points that can touch a point lie in at most two
+// cells across and two cells down, and mostly in one cell only.
+constexpr double kCellsPerUnit = 4.0;
 
 // From 2^58 on, neighbouring doubles lie 32 or more apart, so only equal
 // coordinates can touch; all of them (of one sign) share one far cell,
@@ -51,8 +51,8 @@ const CPoint2D& EndPoint(const CPathElement& element, int end) { return end == 0
 // so the first live end in the window is the cell's lowest touching element.
 // Ends of taken elements are dead and are dropped as they are met. An end is
 // kept as its element and side only (its point is read from the element),
-// and the cells as a sorted list of runs of ends: about 30 bytes per
-// element in all, so a large selection is not held again in the index.
+// and the cells as runs of ends found through a hash table: about 50 bytes
+// per element in all, so a large selection is not held again in the index.
 class CEndIndex {
  public:
   explicit CEndIndex(const std::vector<CPathElement>& elements) : m_elements(elements) {
@@ -73,7 +73,7 @@ class CEndIndex {
     int64_t lastY = std::min(CellOf(p.y + kReach), firstY + 1);
     for (int64_t cellX = firstX; cellX <= lastX; ++cellX) {
       for (int64_t cellY = firstY; cellY <= lastY; ++cellY) {
-        size_t cell = FindCell(cellX, cellY);
+        uint32_t cell = FindCell(cellX, cellY);
         if (cell == kNoCell) continue;
         uint32_t first = FirstTouchingIn(m_cells[cell], p);
         if (first < best) best = first;
@@ -100,67 +100,75 @@ class CEndIndex {
     uint32_t element;
     uint32_t side;  // 0 its start, 1 its end
   };
-  // The run of ends of one cell in m_ends; the cells are sorted by their
-  // numbers.
+  // The run of ends of one cell in m_ends.
   struct Cell {
     int64_t cellX = 0, cellY = 0;
     uint32_t begin = 0, end = 0;
     uint32_t dead = 0;  // dead ends still among them
   };
 
-  // Sorts the finite ends by cell (and by element and side within one) into
-  // m_ends, and makes the list of cells. Ends with a coordinate that is not
-  // finite touch nothing and are left out.
+  // Groups the finite ends by cell into m_ends, in the order of the element
+  // index within each cell (a counting sort: one pass counts the ends of each
+  // cell, a second places them), and finds the cells through a hash table.
+  // Ends with a coordinate that is not finite touch nothing and are left out.
   void SortEndsIntoCells() {
-    struct Keyed {
-      int64_t cellX, cellY;
-      End end;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(m_elements.size() * 2);
+    size_t slots = 16;
+    while (slots < m_elements.size() * 4) slots *= 2;  // at most half full
+    m_slots.assign(slots, kNoCell);
+    m_cellOfEnd.assign(m_elements.size() * 2, kNoCell);
+    size_t endCount = 0;
     for (size_t i = 0; i < m_elements.size(); ++i) {
       for (uint32_t side = 0; side < 2; ++side) {
         const CPoint2D& p = EndPoint(m_elements[i], static_cast<int>(side));
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
-        keyed.push_back({CellOf(p.x), CellOf(p.y), {static_cast<uint32_t>(i), side}});
+        uint32_t cell = FindOrAddCell(CellOf(p.x), CellOf(p.y));
+        m_cellOfEnd[i * 2 + side] = cell;
+        ++m_cells[cell].end;  // counts the cell's ends for now
+        ++endCount;
       }
     }
-    // By cell, then by element and side: a sort that needs no buffer of its own.
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-      if (a.cellX != b.cellX) return a.cellX < b.cellX;
-      if (a.cellY != b.cellY) return a.cellY < b.cellY;
-      return a.end.element != b.end.element ? a.end.element < b.end.element : a.end.side < b.end.side;
-    });
-    auto startsCell = [&keyed](size_t k) {
-      return k == 0 || keyed[k - 1].cellX != keyed[k].cellX || keyed[k - 1].cellY != keyed[k].cellY;
-    };
-    size_t cellCount = 0;
-    for (size_t k = 0; k < keyed.size(); ++k) cellCount += startsCell(k) ? 1 : 0;
-    m_cells.reserve(cellCount);
-    m_cellOfEnd.assign(m_elements.size() * 2, kNoCell);
-    m_ends.resize(keyed.size());
-    for (size_t k = 0; k < keyed.size(); ++k) {
-      if (startsCell(k)) {
-        Cell cell;
-        cell.cellX = keyed[k].cellX;
-        cell.cellY = keyed[k].cellY;
-        cell.begin = cell.end = static_cast<uint32_t>(k);
-        m_cells.push_back(cell);
+    uint32_t begin = 0;
+    for (Cell& cell : m_cells) {
+      uint32_t count = cell.end;
+      cell.begin = cell.end = begin;
+      begin += count;
+    }
+    m_ends.resize(endCount);
+    for (size_t i = 0; i < m_elements.size(); ++i) {
+      for (uint32_t side = 0; side < 2; ++side) {
+        uint32_t cell = m_cellOfEnd[i * 2 + side];
+        if (cell != kNoCell) m_ends[m_cells[cell].end++] = {static_cast<uint32_t>(i), side};
       }
-      m_ends[k] = keyed[k].end;
-      ++m_cells.back().end;
-      m_cellOfEnd[keyed[k].end.element * size_t{2} + keyed[k].end.side] = static_cast<uint32_t>(m_cells.size() - 1);
     }
   }
 
-  size_t FindCell(int64_t cellX, int64_t cellY) const {
-    auto before = [](const Cell& cell, const std::pair<int64_t, int64_t>& key) {
-      return cell.cellX != key.first ? cell.cellX < key.first : cell.cellY < key.second;
-    };
-    auto found = std::lower_bound(m_cells.begin(), m_cells.end(), std::make_pair(cellX, cellY), before);
-    if (found == m_cells.end() || found->cellX != cellX || found->cellY != cellY) return kNoCell;
-    return static_cast<size_t>(found - m_cells.begin());
+  // The slot of the hash table where cell (cellX, cellY) is or would go.
+  size_t SlotOf(int64_t cellX, int64_t cellY) const {
+    uint64_t h = static_cast<uint64_t>(cellX) * 0x9E3779B97F4A7C15ULL ^ static_cast<uint64_t>(cellY) * 0xC2B2AE3D27D4EB4FULL;
+    h ^= h >> 29;
+    size_t mask = m_slots.size() - 1;
+    size_t slot = static_cast<size_t>(h) & mask;
+    while (m_slots[slot] != kNoCell) {
+      const Cell& cell = m_cells[m_slots[slot]];
+      if (cell.cellX == cellX && cell.cellY == cellY) break;
+      slot = (slot + 1) & mask;
+    }
+    return slot;
   }
+
+  uint32_t FindOrAddCell(int64_t cellX, int64_t cellY) {
+    size_t slot = SlotOf(cellX, cellY);
+    if (m_slots[slot] == kNoCell) {
+      Cell cell;
+      cell.cellX = cellX;
+      cell.cellY = cellY;
+      m_slots[slot] = static_cast<uint32_t>(m_cells.size());
+      m_cells.push_back(cell);
+    }
+    return m_slots[slot];
+  }
+
+  uint32_t FindCell(int64_t cellX, int64_t cellY) const { return m_slots[SlotOf(cellX, cellY)]; }
 
   bool IsDead(const End& end) const { return m_taken[end.element]; }
 
@@ -195,6 +203,7 @@ class CEndIndex {
   std::vector<bool> m_taken;  // per element
   std::vector<End> m_ends;
   std::vector<Cell> m_cells;
+  std::vector<uint32_t> m_slots;  // the hash table of cells: an index in m_cells, or kNoCell
   std::vector<uint32_t> m_cellOfEnd;  // per element, the cells of its start and end
 };
 

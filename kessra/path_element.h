@@ -28,6 +28,9 @@ inline bool IsArc(PathKind kind) { return kind == PathKind::kArc || kind == Path
 // with it, as the selection reading has always done.
 struct CPathElement {
   PathKind m_kind = PathKind::kNone;
+  // Set once the chaining has taken the element into the path. Kept beside
+  // the kind, where it takes no room of its own.
+  bool m_taken = false;
   // Where the element is walked from and to; on an arc the points at its
   // start and end angles (swapped once the arc is reversed).
   CPoint2D m_start;
@@ -38,8 +41,6 @@ struct CPathElement {
   double m_startAngle = 0.0;  // degrees, the rotation of the "ci" line included
   double m_endAngle = 0.0;
   double m_sweep = 0.0;  // end angle less start angle, 0 to 360 degrees
-  // Set once the chaining has taken the element into the path.
-  bool m_taken = false;
 };
 
 // One layout point with its left and right points (half the width across

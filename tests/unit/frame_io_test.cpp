@@ -85,6 +85,17 @@ TEST_F(FrameIo, MissingOrUnreadableSelectionShowsOneMessage) {
   EXPECT_EQ(sink.m_messages[1].text, expected);
 }
 
+TEST_F(FrameIo, SelectionSizeIsItsBytesOrZeroWhenItCannotBeRead) {
+  EXPECT_EQ(SelectionFileSize(context), 0u);
+  folder.WriteFile("temp.txt", "");
+  EXPECT_EQ(SelectionFileSize(context), 0u);
+  folder.WriteFile("temp.txt", " 0 0 1 1\r\nhp1- 1 2\r\n");
+  EXPECT_EQ(SelectionFileSize(context), 20u);
+  std::filesystem::remove(folder.Path() + "temp.txt");
+  std::filesystem::create_directory(folder.Path() + "temp.txt");
+  EXPECT_EQ(SelectionFileSize(context), 0u);
+}
+
 TEST_F(FrameIo, ResultLinesEndInCrLfAndReplaceAnOlderFile) {
   folder.WriteFile("jwc_temp.txt", "old line 1\r\nold line 2\r\nold line 3\r\n");
   CResultFile file(context);

@@ -9,7 +9,15 @@
 
 namespace {
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+// Text from the file goes to a terminal: control bytes (NUL, escape
+// sequences) become '?'. Code page 932's second bytes are never below 0x40,
+// so Japanese text stays whole.
+std::string Quoted(std::string text) {
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  }
+  return "\"" + text + "\"";
+}
 
 std::string PictureProblem(PictureStatus status) {
   switch (status) {

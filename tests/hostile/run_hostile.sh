@@ -25,6 +25,7 @@ case_name=$2
 tool=$(basename "$program")
 caption="$(echo "${tool:0:1}" | tr a-z A-Z)${tool:1}"
 time_limit=120
+source "$(dirname "$0")/hostile_inputs.sh"
 
 export LC_ALL=C
 work=$(mktemp -d)
@@ -44,11 +45,6 @@ arguments=("$option")
 # Each program's picked-point keys, in the order it reads them.
 point_keys=(hp1- hp2 hp3 hp2- hp3- hp4)
 
-# pseudo_random_bytes COUNT: the same COUNT bytes of every value each time.
-pseudo_random_bytes() {
-  awk -v n="$1" 'BEGIN { x = 12345; for (i = 0; i < n; i++) { x = (x * 1103515245 + 12345) % 2147483648; printf "%c", int(x / 65536) % 256 } }'
-}
-
 # points_at X Y: one line per picked-point key, all at (X, Y) but for the
 # first, at (-X, -Y), so that every difference is twice the value.
 points_at() {
@@ -65,15 +61,11 @@ expect_write_failure=0
 
 case $case_name in
   binary-garbage) pseudo_random_bytes 262144 > "$selection" ;;
-  nul-bytes)
-    printf 'hp1-\0 0 0\r\n\0\0\0\r\nhp2 1\0000 0\r\n \0 0 0 100 0\r\n' > "$selection"
-    printf '%s' "$sample" | tr '0' '\0' >> "$selection" ;;
-  line-of-8-megabytes)
-    { head -c 8388608 /dev/zero | tr '\0' ' '; printf ' 0 0 100 0\r\n'; printf '%s' "$sample"; } > "$selection" ;;
+  nul-bytes) nul_bytes "$sample" > "$selection" ;;
+  line-of-8-megabytes) line_of_8_megabytes "$sample" > "$selection" ;;
   number-of-8-megabytes)
     { printf 'hp1- 1'; head -c 8388608 /dev/zero | tr '\0' '7'; printf ' 0\r\n'; printf '%s' "$sample"; } > "$selection" ;;
-  million-lines)
-    awk 'BEGIN { printf "hp1- 0 0\r\n"; for (i = 1; i < 500000; i++) printf "hp2- %d %d\r\nhp2 %d 0\r\n", i, i % 2, i }' > "$selection" ;;
+  million-lines) million_lines > "$selection" ;;
   million-segments)
     awk 'BEGIN { for (i = 0; i < 1000000; i++) printf " %d 0 %d 0\r\n", i, i + 1 }' > "$selection" ;;
   overflowing-products) points_at 1e308 1e308 > "$selection"; printf ' -1e308 -1e308 1e308 1e308\r\nci 0 0 1e308 0 90 1 0\r\n' >> "$selection" ;;

@@ -87,6 +87,14 @@ TEST(MenuCheck, ListsEveryProblemWithItsLine) {
   }
 }
 
+TEST(MenuCheck, ControlBytesOfTheFileAreNotQuotedRaw) {
+  CMemoryFiles files;
+  const std::string text = std::string("Col\0our\x1b[2J 1\n", 16);
+  std::vector<MenuFinding> findings = CheckMenu(text, files);
+  ASSERT_FALSE(findings.empty());
+  EXPECT_EQ(findings[0].text, "unknown key \"Col?our?[2J\"; the line is ignored");
+}
+
 TEST(MenuCheck, ACompleteMenuHasNoFindings) {
   CMemoryFiles files;
   files.m_files["BitS0.bmp"] = BuildBmp(BmpSpec());

@@ -23,6 +23,7 @@ scenario=$6
 here=$(cd "$(dirname "$0")" && pwd)
 source "$session/env"
 source "$here/../message_boxes.sh"
+source "$here/../../hostile/hostile_inputs.sh"
 
 readonly kWaitLimit=30
 readonly kTitle="テストメニュー"
@@ -462,6 +463,84 @@ scenario_gdi_redraws() {
   press_key Escape
   wait_exit
   expect_messages
+}
+
+# hostile_menu MAKER [ARG...]: the test menu led by what MAKER writes (a
+# hostile part that ends its last line), so the good lines after it show
+# whether the hostile ones disturbed anything.
+hostile_menu() {
+  { "$@"; printf '\r\n'; cat "$here/menu/menu.txt"; } > "$work/menu.txt"
+}
+
+# expect_undisturbed_menu: the menu opens with no message, tab 0 shows its
+# own colours and pictures, and Escape leaves the cancel form.
+expect_undisturbed_menu() {
+  start_menu menu.txt && wait_menu || return
+  no_box_within 1
+  screenshot menu
+  expect_faces "${kTab0Faces[@]}"
+  expect_pictures $kBlue $kGreen $kOrange $kBlue $kGreen $kOrange $kBlue $kGreen $kOrange
+  press_key Escape
+  wait_exit && expect_cancel_form
+  expect_messages
+}
+
+# Settings lines of binary garbage, of NUL bytes, and one of 8 MB before the
+# test menu are passed over: the menu is the test menu.
+scenario_settings_garbage() { hostile_menu pseudo_random_bytes 262144 && expect_undisturbed_menu; }
+scenario_settings_nul_bytes() { hostile_menu nul_bytes "$(head -c 400 "$here/menu/menu.txt")" && expect_undisturbed_menu; }
+scenario_settings_long_line() { hostile_menu line_of_8_megabytes "" && expect_undisturbed_menu; }
+
+# Button numbers far outside 0 to 49 (beyond 32 and 64 bits; their low bits
+# name button 1) after the test menu are ignored with their lines: no
+# button takes their picture (no BMP) or command.
+scenario_huge_button_numbers() {
+  local number
+  cp "$here/menu/menu.txt" "$work/menu.txt"
+  for number in 4294967297 -4294967295 18446744073709551617 99999999999999999999 -99999999999999999999; do
+    printf '\x83\x7b\x83\x5e\x83\x93\x94\xd4\x8d\x86 %s\r\n\x89\xe6\x91\x9c notbmp.bmp\r\n' "$number"
+    printf '\x8b\x4e\x93\xae\x95\xb6 huge.bat\r\n'
+  done >> "$work/menu.txt"
+  expect_undisturbed_menu
+}
+
+# patch_bytes FILE OFFSET HEX: overwrites the bytes at OFFSET with HEX
+# ("ff ff ff 7f").
+patch_bytes() {
+  printf "$(printf '\\x%s' $3)" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none
+}
+
+# A picture that begins as a BMP but cannot be drawn, on button 1 of tab 3
+# in place of the file that is no BMP: a width and height of 2^31 - 1, a
+# file cut off inside its pixel rows, or pixel rows at an offset past the
+# end. The button shows the format message once, clicks bring none back, and
+# Escape leaves the cancel form.
+expect_picture_format_message() {
+  start_menu menu.txt && wait_menu || return
+  click_tab 3
+  expect_box || return
+  click_button 1
+  no_box_within 2
+  press_key Escape
+  wait_exit && expect_cancel_form
+  expect_messages "Tabbo: 読み込んだファイルの形式が正しくありません。"
+}
+
+scenario_picture_absurd_size() {
+  cp "$work/blue.bmp" "$work/notbmp.bmp"
+  patch_bytes "$work/notbmp.bmp" 18 "ff ff ff 7f ff ff ff 7f"
+  expect_picture_format_message
+}
+
+scenario_picture_truncated() {
+  head -c 100 "$work/blue.bmp" > "$work/notbmp.bmp"
+  expect_picture_format_message
+}
+
+scenario_picture_offset_past_end() {
+  cp "$work/blue.bmp" "$work/notbmp.bmp"
+  patch_bytes "$work/notbmp.bmp" 10 "00 00 10 00"
+  expect_picture_format_message
 }
 
 function_name=scenario_${scenario//-/_}

@@ -89,7 +89,8 @@ TEST(MenuCheck, ListsEveryProblemWithItsLine) {
 
 TEST(MenuCheck, ControlBytesOfTheFileAreNotQuotedRaw) {
   CMemoryFiles files;
-  const std::string text = std::string("Col\0our\x1b[2J 1\n", 16);
+  const char kLine[] = "Col\0our\x1b[2J 1\n";
+  const std::string text(kLine, sizeof kLine - 1);
   std::vector<MenuFinding> findings = CheckMenu(text, files);
   ASSERT_FALSE(findings.empty());
   EXPECT_EQ(findings[0].text, "unknown key \"Col?our?[2J\"; the line is ignored");

@@ -8,7 +8,7 @@
 
 namespace {
 
-using tabbo_test::BmpSpec;
+using tabbo_test::BmpLayout;
 using tabbo_test::BuildBmp;
 using tabbo_test::CMemoryFiles;
 using tabbo_test::GreyTable;
@@ -16,20 +16,20 @@ using tabbo_test::GreyTable;
 std::string Bytes(const std::vector<unsigned char>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 TEST(BmpPicture, TrueColourPictureGivesHeaderAndRows) {
-  BmpSpec spec;
-  spec.pixels = "ABCDEFgh" "IJKLMNij";
-  const std::string file = BuildBmp(spec) + "trailing bytes";
+  BmpLayout layout;
+  layout.pixels = "ABCDEFgh" "IJKLMNij";
+  const std::string file = BuildBmp(layout) + "trailing bytes";
   CBmpPicture picture;
   ASSERT_EQ(ParseBmp(file, picture), PictureStatus::kReady);
   EXPECT_EQ(Bytes(picture.m_info), file.substr(14, 40));
-  EXPECT_EQ(Bytes(picture.m_bits), spec.pixels);
+  EXPECT_EQ(Bytes(picture.m_bits), layout.pixels);
   EXPECT_EQ(picture.m_width, 2);
   EXPECT_EQ(picture.m_height, 2);
   EXPECT_EQ(picture.m_bitCount, 24);
 }
 
 TEST(BmpPicture, ColourTableMasksAndTopDownRows) {
-  BmpSpec palette;
+  BmpLayout palette;
   palette.width = 3;
   palette.height = -3;  // top-down: turned over for the drawing call
   palette.bitCount = 8;
@@ -51,7 +51,7 @@ TEST(BmpPicture, ColourTableMasksAndTopDownRows) {
   EXPECT_EQ(Bytes(picture.m_info).substr(40, 8), GreyTable(2));
   EXPECT_EQ(picture.m_info.size(), 40u + 1024u);  // padded: every index stays inside
 
-  BmpSpec masks;
+  BmpLayout masks;
   masks.bitCount = 16;
   masks.compression = 3;
   masks.table = std::string("\x00\xf8\x00\x00\xe0\x07\x00\x00\x1f\x00\x00\x00", 12);
@@ -74,7 +74,7 @@ TEST(BmpPicture, CoreHeaderWithThreeByteColours) {
 }
 
 TEST(BmpPicture, RunLengthRowsAreExpandedForTheDrawingCall) {
-  BmpSpec rle;
+  BmpLayout rle;
   rle.width = 6;
   rle.height = 2;
   rle.bitCount = 8;
@@ -103,14 +103,14 @@ struct BadCase {
   PictureStatus status;
 };
 
-std::string Spoiled(void (*spoil)(BmpSpec&)) {
-  BmpSpec spec;
-  spoil(spec);
-  return BuildBmp(spec);
+std::string Spoiled(void (*spoil)(BmpLayout&)) {
+  BmpLayout layout;
+  spoil(layout);
+  return BuildBmp(layout);
 }
 
 TEST(BmpPicture, FilesThatWouldBeReadPastTheirEndAreRejected) {
-  const std::string good = BuildBmp(BmpSpec());
+  const std::string good = BuildBmp(BmpLayout());
   const BadCase cases[] = {
       {"empty", "", PictureStatus::kNotBmp},
       {"not BM", "PK" + good.substr(2), PictureStatus::kNotBmp},
@@ -119,32 +119,32 @@ TEST(BmpPicture, FilesThatWouldBeReadPastTheirEndAreRejected) {
       {"file header only", good.substr(0, 14), PictureStatus::kHeaderPastEnd},
       {"info header cut short", good.substr(0, 30), PictureStatus::kHeaderPastEnd},
       {"pixel rows cut short", good.substr(0, good.size() - 1), PictureStatus::kPixelsPastEnd},
-      {"offset past the end", Spoiled([](BmpSpec& s) { s.offset = 1000; }), PictureStatus::kPixelsPastEnd},
-      {"offset far past the end", Spoiled([](BmpSpec& s) { s.offset = 0xFFFFFFF0; }), PictureStatus::kPixelsPastEnd},
-      {"rows past the end", Spoiled([](BmpSpec& s) { s.height = 3; }), PictureStatus::kPixelsPastEnd},
+      {"offset past the end", Spoiled([](BmpLayout& s) { s.offset = 1000; }), PictureStatus::kPixelsPastEnd},
+      {"offset far past the end", Spoiled([](BmpLayout& s) { s.offset = 0xFFFFFFF0; }), PictureStatus::kPixelsPastEnd},
+      {"rows past the end", Spoiled([](BmpLayout& s) { s.height = 3; }), PictureStatus::kPixelsPastEnd},
       {"colour table past the end",
-       Spoiled([](BmpSpec& s) { s.bitCount = 8; s.table = GreyTable(2); }), PictureStatus::kColorTablePastEnd},
+       Spoiled([](BmpLayout& s) { s.bitCount = 8; s.table = GreyTable(2); }), PictureStatus::kColorTablePastEnd},
       {"colours used beyond the file",
-       Spoiled([](BmpSpec& s) { s.colorsUsed = 0xFFFFFFFF; }), PictureStatus::kColorTablePastEnd},
+       Spoiled([](BmpLayout& s) { s.colorsUsed = 0xFFFFFFFF; }), PictureStatus::kColorTablePastEnd},
       {"masks past the end",
-       Spoiled([](BmpSpec& s) { s.bitCount = 32; s.compression = 3; s.pixels = "12345678"; }),
+       Spoiled([](BmpLayout& s) { s.bitCount = 32; s.compression = 3; s.pixels = "12345678"; }),
        PictureStatus::kColorTablePastEnd},
       {"compressed without biSizeImage",
-       Spoiled([](BmpSpec& s) { s.bitCount = 8; s.compression = 1; s.table = GreyTable(256); }),
+       Spoiled([](BmpLayout& s) { s.bitCount = 8; s.compression = 1; s.table = GreyTable(256); }),
        PictureStatus::kPixelsPastEnd},
       {"compressed size past the end",
-       Spoiled([](BmpSpec& s) { s.bitCount = 8; s.compression = 1; s.table = GreyTable(256); s.sizeImage = 17; }),
+       Spoiled([](BmpLayout& s) { s.bitCount = 8; s.compression = 1; s.table = GreyTable(256); s.sizeImage = 17; }),
        PictureStatus::kPixelsPastEnd},
-      {"width 0", Spoiled([](BmpSpec& s) { s.width = 0; }), PictureStatus::kSizeNotDrawable},
-      {"height 0", Spoiled([](BmpSpec& s) { s.height = 0; }), PictureStatus::kSizeNotDrawable},
-      {"negative width", Spoiled([](BmpSpec& s) { s.width = -2; }), PictureStatus::kSizeNotDrawable},
-      {"absurd width", Spoiled([](BmpSpec& s) { s.width = 0x7FFFFFFF; }), PictureStatus::kSizeNotDrawable},
-      {"most negative height", Spoiled([](BmpSpec& s) { s.height = -2147483647 - 1; }), PictureStatus::kSizeNotDrawable},
-      {"bit count 0 (JPEG inside)", Spoiled([](BmpSpec& s) { s.bitCount = 0; s.compression = 4; }),
+      {"width 0", Spoiled([](BmpLayout& s) { s.width = 0; }), PictureStatus::kSizeNotDrawable},
+      {"height 0", Spoiled([](BmpLayout& s) { s.height = 0; }), PictureStatus::kSizeNotDrawable},
+      {"negative width", Spoiled([](BmpLayout& s) { s.width = -2; }), PictureStatus::kSizeNotDrawable},
+      {"absurd width", Spoiled([](BmpLayout& s) { s.width = 0x7FFFFFFF; }), PictureStatus::kSizeNotDrawable},
+      {"most negative height", Spoiled([](BmpLayout& s) { s.height = -2147483647 - 1; }), PictureStatus::kSizeNotDrawable},
+      {"bit count 0 (JPEG inside)", Spoiled([](BmpLayout& s) { s.bitCount = 0; s.compression = 4; }),
        PictureStatus::kUnsupportedFormat},
-      {"bit count 7", Spoiled([](BmpSpec& s) { s.bitCount = 7; }), PictureStatus::kUnsupportedFormat},
+      {"bit count 7", Spoiled([](BmpLayout& s) { s.bitCount = 7; }), PictureStatus::kUnsupportedFormat},
       {"top-down run lengths",
-       Spoiled([](BmpSpec& s) { s.height = -2; s.bitCount = 8; s.compression = 1; s.sizeImage = 2; }),
+       Spoiled([](BmpLayout& s) { s.height = -2; s.bitCount = 8; s.compression = 1; s.sizeImage = 2; }),
        PictureStatus::kUnsupportedFormat},
   };
   for (const BadCase& c : cases) {
@@ -166,12 +166,12 @@ TEST(BmpPicture, FilesThatWouldBeReadPastTheirEndAreRejected) {
 TEST(BmpPicture, EveryCutOrSpoiledHeaderByteStaysInside) {
   // Run under the address sanitizer, this shows that no length in the file
   // makes the reader, or the decoding of what it accepts, step outside.
-  BmpSpec spec;
-  spec.bitCount = 8;
-  spec.colorsUsed = 4;
-  spec.table = GreyTable(4);
-  spec.pixels = std::string(8, '\x01');
-  const std::string file = BuildBmp(spec);
+  BmpLayout layout;
+  layout.bitCount = 8;
+  layout.colorsUsed = 4;
+  layout.table = GreyTable(4);
+  layout.pixels = std::string(8, '\x01');
+  const std::string file = BuildBmp(layout);
   for (size_t length = 0; length < file.size(); ++length) {
     CBmpPicture picture;
     EXPECT_NE(ParseBmp(file.substr(0, length), picture), PictureStatus::kReady) << length;
@@ -192,7 +192,7 @@ TEST(BmpPicture, EveryCutOrSpoiledHeaderByteStaysInside) {
 
 TEST(BmpPicture, ReadPictureTellsMissingAndUnreadableApart) {
   CMemoryFiles files;
-  files.m_files["good.bmp"] = BuildBmp(BmpSpec());
+  files.m_files["good.bmp"] = BuildBmp(BmpLayout());
   files.m_files["text.bmp"] = "hello";
   files.m_folders.insert("folder.bmp");
   CBmpPicture picture;
@@ -206,7 +206,7 @@ TEST(BmpPicture, ReadPictureTellsMissingAndUnreadableApart) {
 
 TEST(BmpPicture, LoadButtonPictureFallsBackOnlyWhenNothingExists) {
   CMemoryFiles files;
-  files.m_files["a.bmp"] = BuildBmp(BmpSpec());
+  files.m_files["a.bmp"] = BuildBmp(BmpLayout());
   files.m_files["text.bmp"] = "hello";
   CBmpPicture picture;
   PictureLoad load = LoadButtonPicture(files, "a.bmp", picture);
@@ -224,7 +224,7 @@ TEST(BmpPicture, LoadButtonPictureFallsBackOnlyWhenNothingExists) {
     EXPECT_EQ(load.path, "BitS0.bmp") << path;
     EXPECT_EQ(load.status, PictureStatus::kMissing) << path;  // no fallback picture either
   }
-  files.m_files["BitS0.bmp"] = BuildBmp(BmpSpec());
+  files.m_files["BitS0.bmp"] = BuildBmp(BmpLayout());
   EXPECT_EQ(LoadButtonPicture(files, "gone.bmp", picture).status, PictureStatus::kReady);
 }
 
@@ -236,11 +236,11 @@ TEST(BmpPicture, DecodePixelsTopRowFirst) {
   const std::string palette = std::string("\xff\x00\x00\x00\x00\xff\x00\x00\x00\x00\xff\x00", 12);
   struct DecodeCase {
     const char* name;
-    BmpSpec spec;
+    BmpLayout layout;
     std::vector<RgbColor> expected;
   };
-  auto spec = [](int32_t height, uint16_t bits, uint32_t compression, std::string table, std::string pixels) {
-    BmpSpec s;
+  auto layout = [](int32_t height, uint16_t bits, uint32_t compression, std::string table, std::string pixels) {
+    BmpLayout s;
     s.height = height;
     s.bitCount = bits;
     s.compression = compression;
@@ -251,21 +251,21 @@ TEST(BmpPicture, DecodePixelsTopRowFirst) {
   };
   const DecodeCase cases[] = {
       {"24 bits, bottom-up",
-       spec(2, 24, 0, "", std::string("\x00\x00\xff\x00\xff\x00\0\0" "\xff\x00\x00\xff\xff\xff\0\0", 16)),
+       layout(2, 24, 0, "", std::string("\x00\x00\xff\x00\xff\x00\0\0" "\xff\x00\x00\xff\xff\xff\0\0", 16)),
        {blue, white, red, green}},
       {"8 bits, top-down, an index past the table",
-       spec(-2, 8, 0, palette, std::string("\x00\x01\0\0\x02\x09\0\0", 8)), {blue, green, red, kBlack}},
-      {"4 bits", spec(1, 4, 0, palette, std::string("\x21\0\0\0", 4)), {red, green}},
-      {"1 bit", spec(1, 1, 0, palette, std::string("\x40\0\0\0", 4)), {blue, green}},
-      {"16 bits, 5-5-5", spec(1, 16, 0, "", std::string("\x00\x7c\x1f\x00", 4)), {red, blue}},
+       layout(-2, 8, 0, palette, std::string("\x00\x01\0\0\x02\x09\0\0", 8)), {blue, green, red, kBlack}},
+      {"4 bits", layout(1, 4, 0, palette, std::string("\x21\0\0\0", 4)), {red, green}},
+      {"1 bit", layout(1, 1, 0, palette, std::string("\x40\0\0\0", 4)), {blue, green}},
+      {"16 bits, 5-5-5", layout(1, 16, 0, "", std::string("\x00\x7c\x1f\x00", 4)), {red, blue}},
       {"16 bits, masks 5-6-5",
-       spec(1, 16, 3, std::string("\x00\xf8\0\0\xe0\x07\0\0\x1f\0\0\0", 12), std::string("\xe0\x07\x00\xf8", 4)),
+       layout(1, 16, 3, std::string("\x00\xf8\0\0\xe0\x07\0\0\x1f\0\0\0", 12), std::string("\xe0\x07\x00\xf8", 4)),
        {green, red}},
-      {"32 bits", spec(1, 32, 0, "", std::string("\x00\xff\x00\x80\xff\x00\x00\x00", 8)), {green, blue}},
+      {"32 bits", layout(1, 32, 0, "", std::string("\x00\xff\x00\x80\xff\x00\x00\x00", 8)), {green, blue}},
   };
   for (const DecodeCase& c : cases) {
     CBmpPicture picture;
-    ASSERT_EQ(ParseBmp(BuildBmp(c.spec), picture), PictureStatus::kReady) << c.name;
+    ASSERT_EQ(ParseBmp(BuildBmp(c.layout), picture), PictureStatus::kReady) << c.name;
     EXPECT_EQ(DecodePixels(picture), c.expected) << c.name;
   }
 

@@ -52,7 +52,7 @@ struct Expected {
 
 TEST(MenuCheck, ListsEveryProblemWithItsLine) {
   CMemoryFiles files;
-  const std::string good = BuildBmp(BmpSpec());
+  const std::string good = BuildBmp(BmpLayout());
   files.m_files["good.bmp"] = good;
   files.m_files["short.bmp"] = good.substr(0, good.size() - 3);
   files.m_files["text.bmp"] = "not a picture";
@@ -98,8 +98,8 @@ TEST(MenuCheck, ControlBytesOfTheFileAreNotQuotedRaw) {
 
 TEST(MenuCheck, ACompleteMenuHasNoFindings) {
   CMemoryFiles files;
-  files.m_files["BitS0.bmp"] = BuildBmp(BmpSpec());
-  files.m_files["p.bmp"] = BuildBmp(BmpSpec());
+  files.m_files["BitS0.bmp"] = BuildBmp(BmpLayout());
+  files.m_files["p.bmp"] = BuildBmp(BmpLayout());
   files.m_files["c.bat"] = "";
   std::string text = "REM\n" + kTitle + " Menu\n";
   for (int tab = 0; tab < 5; ++tab) {

@@ -49,7 +49,7 @@ class CMemoryFiles : public CFileAccess {
 
 // A BMP file: the 14-byte file header, a 40-byte info header, `table` (colour
 // table or masks) and `pixels`, with fields to spoil on purpose.
-struct BmpSpec {
+struct BmpLayout {
   int32_t width = 2;
   int32_t height = 2;
   uint16_t bitCount = 24;
@@ -65,25 +65,25 @@ inline void PutLittleEndian(std::string& bytes, uint64_t value, int size) {
   for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
 }
 
-inline std::string BuildBmp(const BmpSpec& spec) {
+inline std::string BuildBmp(const BmpLayout& layout) {
   std::string info;
   PutLittleEndian(info, 40, 4);
-  PutLittleEndian(info, static_cast<uint32_t>(spec.width), 4);
-  PutLittleEndian(info, static_cast<uint32_t>(spec.height), 4);
+  PutLittleEndian(info, static_cast<uint32_t>(layout.width), 4);
+  PutLittleEndian(info, static_cast<uint32_t>(layout.height), 4);
   PutLittleEndian(info, 1, 2);
-  PutLittleEndian(info, spec.bitCount, 2);
-  PutLittleEndian(info, spec.compression, 4);
-  PutLittleEndian(info, spec.sizeImage, 4);
+  PutLittleEndian(info, layout.bitCount, 2);
+  PutLittleEndian(info, layout.compression, 4);
+  PutLittleEndian(info, layout.sizeImage, 4);
   PutLittleEndian(info, 2835, 4);
   PutLittleEndian(info, 2835, 4);
-  PutLittleEndian(info, spec.colorsUsed, 4);
+  PutLittleEndian(info, layout.colorsUsed, 4);
   PutLittleEndian(info, 0, 4);
-  uint64_t offset = spec.offset >= 0 ? static_cast<uint64_t>(spec.offset) : 14 + info.size() + spec.table.size();
+  uint64_t offset = layout.offset >= 0 ? static_cast<uint64_t>(layout.offset) : 14 + info.size() + layout.table.size();
   std::string file = "BM";
-  PutLittleEndian(file, 14 + info.size() + spec.table.size() + spec.pixels.size(), 4);
+  PutLittleEndian(file, 14 + info.size() + layout.table.size() + layout.pixels.size(), 4);
   PutLittleEndian(file, 0, 4);
   PutLittleEndian(file, offset, 4);
-  return file + info + spec.table + spec.pixels;
+  return file + info + layout.table + layout.pixels;
 }
 
 // A colour table of `count` entries (blue, green, red, 0), entry i grey i.

@@ -74,12 +74,14 @@ void CLumoDoc::BuildBand() {
 
 std::vector<double> CLumoDoc::SegmentDirections(const std::vector<CPoint2D>& points) {
   std::vector<double> directions;
+  directions.reserve(points.size() - 1);
   for (size_t i = 0; i + 1 < points.size(); ++i) directions.push_back(Direction(points[i], points[i + 1]));
   return directions;
 }
 
 std::vector<CPoint2D> CLumoDoc::OffsetVectors(const std::vector<double>& directions, double width) {
   std::vector<CPoint2D> vectors;
+  vectors.reserve(directions.size() + 1);
   vectors.push_back(NormalAt(directions.front(), width));
   for (size_t i = 1; i < directions.size(); ++i) {
     // The mitre: along the bisector of the two segments' left normals, long
@@ -89,7 +91,8 @@ std::vector<CPoint2D> CLumoDoc::OffsetVectors(const std::vector<double>& directi
     if (b < 0.0) b = b + kTwoPiShort;
     double beta = (b + q) * 0.5 - kPiShort;
     double h = std::fabs(((q - b) + kPiShort) * 0.5);
-    vectors.emplace_back(width * fmath::Cos(beta) / fmath::Cos(h), width * fmath::Sin(beta) / fmath::Cos(h));
+    double cosH = fmath::Cos(h);
+    vectors.emplace_back(width * fmath::Cos(beta) / cosH, width * fmath::Sin(beta) / cosH);
   }
   vectors.push_back(NormalAt(directions.back(), width));
   return vectors;

@@ -47,22 +47,27 @@ void Reverse(CPathElement& element) {
 const CPoint2D& EndPoint(const CPathElement& element, int end) { return end == 0 ? element.m_start : element.m_end; }
 
 // The ends of all elements, grouped by cell and, within a cell, in the
-// order of the element index (a start before the end of the same element),
-// so the first live end in the window is the cell's lowest touching element.
+// order of the elements' rank (a start before the end of the same element),
+// so the first live end in the window is the cell's first touching element.
+// The rank of an element is its index in the selection as read; the elements
+// themselves may lie in another order, so that elements near each other on
+// the drawing lie near each other in memory.
 // Ends of taken elements are dead and are dropped as they are met. An end is
 // kept as its element and side only (its point is read from the element),
 // and the cells as runs of ends found through a hash table: about 50 bytes
 // per element in all, so a large selection is not held again in the index.
 class CEndIndex {
  public:
-  explicit CEndIndex(const std::vector<CPathElement>& elements) : m_elements(elements) {
+  // `rank` holds one rank per element, all different.
+  CEndIndex(const std::vector<CPathElement>& elements, const std::vector<uint32_t>& rank)
+      : m_elements(elements), m_rank(rank) {
     m_taken.resize(elements.size());
     for (size_t i = 0; i < elements.size(); ++i) m_taken[i] = elements[i].m_taken;
     SortEndsIntoCells();
   }
 
-  // The lowest index of an untaken element with an end in the window of
-  // `p`, or -1 when there is none.
+  // The index of the untaken element of lowest rank with an end in the
+  // window of `p`, or -1 when there is none.
   long long FindTouching(const CPoint2D& p) {
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return -1;
     uint32_t best = UINT32_MAX;
@@ -76,7 +81,7 @@ class CEndIndex {
         uint32_t cell = FindCell(cellX, cellY);
         if (cell == kNoCell) continue;
         uint32_t first = FirstTouchingIn(m_cells[cell], p);
-        if (first < best) best = first;
+        if (first != UINT32_MAX && (best == UINT32_MAX || m_rank[first] < m_rank[best])) best = first;
       }
     }
     return best == UINT32_MAX ? -1 : static_cast<long long>(best);
@@ -107,14 +112,16 @@ class CEndIndex {
     uint32_t dead = 0;  // dead ends still among them
   };
 
-  // Groups the finite ends by cell into m_ends, in the order of the element
-  // index within each cell (a counting sort: one pass counts the ends of each
-  // cell, a second places them), and finds the cells through a hash table.
+  // Groups the finite ends by cell into m_ends, in the order of rank within
+  // each cell (a counting sort: one pass counts the ends of each cell, a
+  // second places them, then each cell's few ends are put in rank order),
+  // and finds the cells through a hash table.
   // Ends with a coordinate that is not finite touch nothing and are left out.
   void SortEndsIntoCells() {
     size_t slots = 16;
     while (slots < m_elements.size() * 4) slots *= 2;  // at most half full
     m_slots.assign(slots, kNoCell);
+    m_cells.reserve(m_elements.size() * 2);  // room enough: no copy as they come
     m_cellOfEnd.assign(m_elements.size() * 2, kNoCell);
     size_t endCount = 0;
     for (size_t i = 0; i < m_elements.size(); ++i) {
@@ -139,6 +146,20 @@ class CEndIndex {
         uint32_t cell = m_cellOfEnd[i * 2 + side];
         if (cell != kNoCell) m_ends[m_cells[cell].end++] = {static_cast<uint32_t>(i), side};
       }
+    }
+    for (const Cell& cell : m_cells) PutInRankOrder(m_ends.data() + cell.begin, m_ends.data() + cell.end);
+  }
+
+  // An insertion sort: a cell holds few ends, mostly in order already.
+  void PutInRankOrder(End* first, End* last) const {
+    auto before = [this](const End& a, const End& b) {
+      return m_rank[a.element] < m_rank[b.element] || (a.element == b.element && a.side < b.side);
+    };
+    for (End* i = first + 1; i < last; ++i) {
+      End moving = *i;
+      End* j = i;
+      for (; j > first && before(moving, *(j - 1)); --j) *j = *(j - 1);
+      *j = moving;
     }
   }
 
@@ -200,6 +221,7 @@ class CEndIndex {
   }
 
   const std::vector<CPathElement>& m_elements;
+  const std::vector<uint32_t>& m_rank;
   std::vector<bool> m_taken;  // per element
   std::vector<End> m_ends;
   std::vector<Cell> m_cells;
@@ -210,8 +232,9 @@ class CEndIndex {
 // Takes elements as ChainElements describes, calling onTake(index) for each
 // after it has been turned and marked taken.
 template <class OnTake>
-void Chain(std::vector<CPathElement>& elements, CPoint2D& current, OnTake onTake) {
-  CEndIndex index(elements);
+void Chain(std::vector<CPathElement>& elements, const std::vector<uint32_t>& rank, CPoint2D& current,
+           OnTake onTake) {
+  CEndIndex index(elements, rank);
   for (;;) {
     long long found = index.FindTouching(current);
     if (found < 0) return;
@@ -225,7 +248,7 @@ void Chain(std::vector<CPathElement>& elements, CPoint2D& current, OnTake onTake
 }
 
 // Moves every element to the place `placeOf` gives it (a permutation of
-// 0..n-1), following each cycle once.
+// 0..n-1), following each cycle once. `placeOf` is left as 0..n-1.
 void Permute(std::vector<CPathElement>& elements, std::vector<uint32_t>& placeOf) {
   for (size_t i = 0; i < elements.size(); ++i) {
     while (placeOf[i] != i) {
@@ -236,6 +259,76 @@ void Permute(std::vector<CPathElement>& elements, std::vector<uint32_t>& placeOf
   }
 }
 
+// 0, 1, 2 ... count - 1.
+std::vector<uint32_t> Identity(size_t count) {
+  std::vector<uint32_t> ranks(count);
+  for (size_t i = 0; i < count; ++i) ranks[i] = static_cast<uint32_t>(i);
+  return ranks;
+}
+
+// The bits of `v` spread to the even bits of the result.
+uint64_t SpreadBits(uint32_t v) {
+  uint64_t x = v;
+  x = (x | (x << 16)) & 0x0000FFFF0000FFFFULL;
+  x = (x | (x << 8)) & 0x00FF00FF00FF00FFULL;
+  x = (x | (x << 4)) & 0x0F0F0F0F0F0F0F0FULL;
+  x = (x | (x << 2)) & 0x3333333333333333ULL;
+  x = (x | (x << 1)) & 0x5555555555555555ULL;
+  return x;
+}
+
+// Places along a curve that fills the drawing's extent cell by cell, each
+// cell number taken relative to the lowest and scaled down to 16 bits, the
+// two interleaved: elements near each other get near places, mostly. Only
+// speed depends on it.
+class CPlaceOnCurve {
+ public:
+  explicit CPlaceOnCurve(const std::vector<CPathElement>& elements) {
+    int64_t highX = INT64_MIN, highY = INT64_MIN;
+    for (const CPathElement& element : elements) {
+      if (!IsFinite(element.m_start)) continue;
+      int64_t x = CellOf(element.m_start.x), y = CellOf(element.m_start.y);
+      m_lowX = std::min(m_lowX, x);
+      m_lowY = std::min(m_lowY, y);
+      highX = std::max(highX, x);
+      highY = std::max(highY, y);
+    }
+    if (highX == INT64_MIN) return;  // no finite start at all
+    while (Span(m_lowX, highX) >> m_shift > 0xFFFF || Span(m_lowY, highY) >> m_shift > 0xFFFF) ++m_shift;
+  }
+
+  uint32_t operator()(const CPathElement& element) const {
+    if (!IsFinite(element.m_start)) return UINT32_MAX;
+    uint64_t x = Span(m_lowX, CellOf(element.m_start.x)) >> m_shift;
+    uint64_t y = Span(m_lowY, CellOf(element.m_start.y)) >> m_shift;
+    return static_cast<uint32_t>(SpreadBits(static_cast<uint32_t>(x)) | SpreadBits(static_cast<uint32_t>(y)) << 1);
+  }
+
+ private:
+  static bool IsFinite(const CPoint2D& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+  // high - low for low <= high, without overflow.
+  static uint64_t Span(int64_t low, int64_t high) { return static_cast<uint64_t>(high) - static_cast<uint64_t>(low); }
+
+  int64_t m_lowX = INT64_MAX, m_lowY = INT64_MAX;
+  int m_shift = 0;  // cell numbers are divided by 2^m_shift to fit 16 bits
+};
+
+// Reorders `elements` along the curve and returns the rank of each: its
+// index before. Chaining then steps mostly between elements near in memory.
+std::vector<uint32_t> OrderAlongCurve(std::vector<CPathElement>& elements) {
+  CPlaceOnCurve placeOnCurve(elements);
+  std::vector<uint64_t> keys(elements.size());
+  for (size_t i = 0; i < elements.size(); ++i) keys[i] = uint64_t{placeOnCurve(elements[i])} << 32 | i;
+  std::sort(keys.begin(), keys.end());
+  std::vector<uint32_t> placeOf(elements.size());
+  for (size_t place = 0; place < keys.size(); ++place) placeOf[static_cast<uint32_t>(keys[place])] = static_cast<uint32_t>(place);
+  std::vector<uint32_t> rank(elements.size());
+  for (size_t place = 0; place < keys.size(); ++place) rank[place] = static_cast<uint32_t>(keys[place]);
+  keys = std::vector<uint64_t>();
+  Permute(elements, placeOf);
+  return rank;
+}
+
 }  // namespace
 
 bool PointTouches(const CPoint2D& p, const CPoint2D& current) {
@@ -243,7 +336,7 @@ bool PointTouches(const CPoint2D& p, const CPoint2D& current) {
 }
 
 void ChainElements(std::vector<CPathElement>& elements, CPoint2D& current, std::vector<CPathElement>& path) {
-  Chain(elements, current, [&](size_t taken) {
+  Chain(elements, Identity(elements.size()), current, [&](size_t taken) {
     path.push_back(elements[taken]);
     path.back().m_taken = false;
   });
@@ -251,9 +344,11 @@ void ChainElements(std::vector<CPathElement>& elements, CPoint2D& current, std::
 
 size_t ChainInPlace(std::vector<CPathElement>& elements, CPoint2D& current) {
   constexpr uint32_t kUnplaced = UINT32_MAX;
+  std::vector<uint32_t> rank = OrderAlongCurve(elements);
   std::vector<uint32_t> placeOf(elements.size(), kUnplaced);
   uint32_t placed = 0;
-  Chain(elements, current, [&](size_t taken) { placeOf[taken] = placed++; });
+  Chain(elements, rank, current, [&](size_t taken) { placeOf[taken] = placed++; });
+  rank = std::vector<uint32_t>();
   // The elements left over go behind the path, to be dropped.
   uint32_t next = placed;
   for (uint32_t& place : placeOf) {

@@ -217,25 +217,31 @@ bool SameElement(const E& a, const E& b) {
          SamePoint(a.m_end, b.m_end) && SameBits(a.m_length, b.m_length);
 }
 
-TEST(KessraChain, FastChainTakesExactlyWhatThePlainScanTakes) {
+TEST(KessraChain, BothChainsTakeExactlyWhatThePlainScanTakes) {
   CSelectionMaker maker(20240611);
   size_t longest = 0;
   for (int trial = 0; trial < 3000; ++trial) {
     std::vector<E> fast = maker.Selection(1 + maker.Pick(60));
     std::vector<E> plain = fast;
+    std::vector<E> inPlace = fast;
     CPoint2D start(maker.Coordinate(), maker.Coordinate());
-    CPoint2D fastEnd = start, plainEnd = start;
+    CPoint2D fastEnd = start, plainEnd = start, inPlaceEnd = start;
     std::vector<E> fastPath, plainPath;
     ChainElements(fast, fastEnd, fastPath);
     ChainByPlainScan(plain, plainEnd, plainPath);
+    size_t leftOver = ChainInPlace(inPlace, inPlaceEnd);
     ASSERT_EQ(fastPath.size(), plainPath.size()) << "trial " << trial;
+    ASSERT_EQ(inPlace.size(), plainPath.size()) << "trial " << trial;
+    ASSERT_EQ(leftOver, plain.size() - plainPath.size()) << "trial " << trial;
     for (size_t i = 0; i < fastPath.size(); ++i) {
       ASSERT_TRUE(SameElement(fastPath[i], plainPath[i])) << "trial " << trial << " step " << i;
+      ASSERT_TRUE(SameElement(inPlace[i], plainPath[i])) << "trial " << trial << " in place, step " << i;
     }
     for (size_t i = 0; i < fast.size(); ++i) {
       ASSERT_TRUE(SameElement(fast[i], plain[i])) << "trial " << trial << " element " << i;
     }
     ASSERT_TRUE(SamePoint(fastEnd, plainEnd)) << "trial " << trial;
+    ASSERT_TRUE(SamePoint(inPlaceEnd, plainEnd)) << "trial " << trial;
     longest = std::max(longest, fastPath.size());
   }
   EXPECT_GT(longest, 5u);  // the selections do chain, not only stop at once

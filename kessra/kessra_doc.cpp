@@ -8,6 +8,7 @@
 
 #include "frame/angle_units.h"
 #include "frame/field_list.h"
+#include "frame/large_array.h"
 #include "frame/fmath.h"
 #include "frame/result_file.h"
 #include "frame/selection_file.h"
@@ -76,7 +77,7 @@ void CKessraDoc::ReadSelection() {
 
 void CKessraDoc::ReserveElementsFor(std::uint64_t selectionBytes) {
   try {
-    m_elements.reserve(static_cast<size_t>(std::min<std::uint64_t>(selectionBytes / kBytesPerSegmentLine, SIZE_MAX)));
+    ReserveLargeArray(m_elements, static_cast<size_t>(std::min<std::uint64_t>(selectionBytes / kBytesPerSegmentLine, SIZE_MAX)));
   } catch (const std::exception&) {
     // No room up front (a huge file of long lines): the elements are read as they come.
   }

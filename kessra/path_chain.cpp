@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "frame/fmath.h"
+#include "frame/large_array.h"
 
 namespace {
 
@@ -120,8 +121,10 @@ class CEndIndex {
   void SortEndsIntoCells() {
     size_t slots = 16;
     while (slots < m_elements.size() * 4) slots *= 2;  // at most half full
+    ReserveLargeArray(m_slots, slots);
     m_slots.assign(slots, kNoCell);
-    m_cells.reserve(m_elements.size() * 2);  // room enough: no copy as they come
+    ReserveLargeArray(m_cells, m_elements.size() * 2);  // room enough: no copy as they come
+    ReserveLargeArray(m_cellOfEnd, m_elements.size() * 2);
     m_cellOfEnd.assign(m_elements.size() * 2, kNoCell);
     size_t endCount = 0;
     for (size_t i = 0; i < m_elements.size(); ++i) {
@@ -140,6 +143,7 @@ class CEndIndex {
       cell.begin = cell.end = begin;
       begin += count;
     }
+    ReserveLargeArray(m_ends, endCount);
     m_ends.resize(endCount);
     for (size_t i = 0; i < m_elements.size(); ++i) {
       for (uint32_t side = 0; side < 2; ++side) {
@@ -317,12 +321,18 @@ class CPlaceOnCurve {
 // index before. Chaining then steps mostly between elements near in memory.
 std::vector<uint32_t> OrderAlongCurve(std::vector<CPathElement>& elements) {
   CPlaceOnCurve placeOnCurve(elements);
-  std::vector<uint64_t> keys(elements.size());
+  std::vector<uint64_t> keys;
+  ReserveLargeArray(keys, elements.size());
+  keys.resize(elements.size());
   for (size_t i = 0; i < elements.size(); ++i) keys[i] = uint64_t{placeOnCurve(elements[i])} << 32 | i;
   std::sort(keys.begin(), keys.end());
-  std::vector<uint32_t> placeOf(elements.size());
+  std::vector<uint32_t> placeOf;
+  ReserveLargeArray(placeOf, elements.size());
+  placeOf.resize(elements.size());
   for (size_t place = 0; place < keys.size(); ++place) placeOf[static_cast<uint32_t>(keys[place])] = static_cast<uint32_t>(place);
-  std::vector<uint32_t> rank(elements.size());
+  std::vector<uint32_t> rank;
+  ReserveLargeArray(rank, elements.size());
+  rank.resize(elements.size());
   for (size_t place = 0; place < keys.size(); ++place) rank[place] = static_cast<uint32_t>(keys[place]);
   keys = std::vector<uint64_t>();
   Permute(elements, placeOf);

@@ -4,6 +4,7 @@
 #ifndef PLATFORM_PLATFORM_H_
 #define PLATFORM_PLATFORM_H_
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,14 @@ std::string Utf8FromCp932(const std::string& cp932);
 // which the writer reports and cleans up after, instead of ending the process
 // by the signal SIGXFSZ with the file half-written. Windows: nothing to do.
 void PrepareFileWriting();
+
+// Asks that the memory of `bytes` from `data`, not touched yet, be backed by
+// large pages where the system offers them: a large array read in random
+// order then costs fewer page faults and address-translation misses. A hint
+// only, that changes nothing but speed. POSIX: the whole 2 MB blocks within
+// the range are advised for huge pages where the system has them. Windows:
+// nothing (large pages there need a privilege users do not hold).
+void PreferLargePages(void* data, size_t bytes);
 
 // What a finished program left behind.
 struct ProgramRun {

@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <iconv.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -87,6 +89,18 @@ std::string Utf8FromCp932(const std::string& cp932) {
 }
 
 void PrepareFileWriting() { signal(SIGXFSZ, SIG_IGN); }
+
+void PreferLargePages(void* data, size_t bytes) {
+#ifdef MADV_HUGEPAGE
+  constexpr uintptr_t kLargePage = uintptr_t{1} << 21;
+  uintptr_t first = (reinterpret_cast<uintptr_t>(data) + kLargePage - 1) & ~(kLargePage - 1);
+  uintptr_t last = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(kLargePage - 1);
+  if (first < last) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);  // a hint: failure is fine
+#else
+  (void)data;
+  (void)bytes;
+#endif
+}
 
 void ShowMessageBox(const std::string& caption, const std::string& text, MessageIcon) {
   std::string line = caption + ": " + Utf8FromCp932(text) + "\n";

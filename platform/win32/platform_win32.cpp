@@ -52,6 +52,8 @@ void ShowOwnedMessageBox(HWND owner, const std::string& caption, const std::stri
 // Windows has no file-size signal: a write beyond what the disk takes fails.
 void PrepareFileWriting() {}
 
+void PreferLargePages(void*, size_t) {}
+
 void ShowMessageBox(const std::string& caption, const std::string& text, MessageIcon icon) {
   ShowOwnedMessageBox(nullptr, caption, text, icon);
 }

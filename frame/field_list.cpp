@@ -3,6 +3,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <string_view>
 
 
 namespace {
@@ -23,9 +24,9 @@ size_t SkipDigits(const std::string& text, size_t pos) {
   return pos;
 }
 
-// The decimal prefix of `text` from `start`, or an empty string when there is
-// none. A dangling exponent mark ("1e", "1e+") is not part of the prefix.
-std::string DecimalPrefix(const std::string& text, size_t start) {
+// The end of the decimal prefix of `text` from `start`, or `start` when there
+// is none. A dangling exponent mark ("1e", "1e+") is not part of the prefix.
+size_t DecimalPrefixEnd(const std::string& text, size_t start) {
   size_t pos = start;
   if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
   size_t intEnd = SkipDigits(text, pos);
@@ -36,19 +37,19 @@ std::string DecimalPrefix(const std::string& text, size_t start) {
     hasDigits = hasDigits || fracEnd > end + 1;
     end = fracEnd;
   }
-  if (!hasDigits) return std::string();
+  if (!hasDigits) return start;
   if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
     size_t expPos = end + 1;
     if (expPos < text.size() && (text[expPos] == '+' || text[expPos] == '-')) ++expPos;
     size_t expEnd = SkipDigits(text, expPos);
     if (expEnd > expPos) end = expEnd;
   }
-  return text.substr(start, end - start);
+  return end;
 }
 
 // Whether the significant digits of a decimal text that overflowed or
 // underflowed stand above 1 (overflow) or below it (underflow).
-bool IsOverflow(const std::string& number) {
+bool IsOverflow(std::string_view number) {
   size_t pos = (number[0] == '+' || number[0] == '-') ? 1 : 0;
   long long leadExponent = 0;  // decimal exponent of the first non-zero digit
   bool seenPoint = false, seenDigit = false;
@@ -88,16 +89,17 @@ int CFieldList::SplitFields(const std::string& line, const std::string& separato
   int n = 0;
   size_t start = 0;
   for (;;) {
-    size_t found = line.find(separator, start);
+    // A one-byte separator, the usual one, is found by the faster byte search.
+    size_t found = separator.size() == 1 ? line.find(separator[0], start) : line.find(separator, start);
     if (found == std::string::npos) break;
     if (found > start) {
-      m_fields[n] = line.substr(start, found - start);
+      m_fields[n].assign(line, start, found - start);
       ++n;
     }
     start = found + separator.size();
     if (n == kFieldCount) return kFieldCount;
   }
-  m_fields[n] = line.substr(start);
+  m_fields[n].assign(line, start, std::string::npos);
   return n;
 }
 
@@ -108,7 +110,8 @@ const std::string& CFieldList::operator[](int index) const {
 }
 
 double CFieldList::ParseReal(const std::string& text) {
-  std::string number = DecimalPrefix(text, SkipSpace(text, 0));
+  size_t start = SkipSpace(text, 0);
+  std::string_view number(text.data() + start, DecimalPrefixEnd(text, start) - start);
   if (number.empty()) return 0.0;
   bool negative = number[0] == '-';
   const char* first = number.data() + ((number[0] == '+' || number[0] == '-') ? 1 : 0);

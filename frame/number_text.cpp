@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
+
+#include "frame/double_double.h"
 
 namespace {
 
@@ -35,15 +38,60 @@ std::string FormatInteger(double value) {
   return std::to_string(static_cast<long long>(value));
 }
 
-std::string Pad(std::string text, int width, bool leftAlign) {
-  if (static_cast<int>(text.size()) >= width) return text;
-  std::string padding(static_cast<size_t>(width) - text.size(), ' ');
-  return leftAlign ? text + padding : padding + text;
+// Appends `text` to `out`, padded with blanks to `width` on the left, or on
+// the right when `leftAlign`.
+void AppendPadded(std::string& out, const std::string& text, int width, bool leftAlign) {
+  size_t padding = static_cast<int>(text.size()) < width ? static_cast<size_t>(width) - text.size() : 0;
+  if (!leftAlign) out.append(padding, ' ');
+  out += text;
+  if (leftAlign) out.append(padding, ' ');
+}
+
+// Whether printf would round `whole + fraction + lo` (fraction in [0, 1),
+// a multiple of the spacing of doubles there, |lo| at most half of it) up to
+// whole + 1: above the half, or exactly on it and `whole` odd.
+bool RoundsUp(double whole, double fraction, double lo) {
+  if (fraction != 0.5) return fraction > 0.5;
+  if (lo != 0.0) return lo > 0.0;
+  return std::fmod(whole, 2.0) != 0.0;
+}
+
+// printf "%.<decimals>f" for the usual values, much faster than the general
+// conversion: the magnitude times 10^decimals, split exactly into hi + lo, is
+// rounded to an integer whose digits are the text. False, and nothing
+// written, where that would not be exact (decimals beyond 9, a magnitude from
+// 2^52 / 10^decimals on, infinities and NaN).
+bool FormatFixedByScaling(double value, int decimals, std::string& text) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  if (decimals < 0 || decimals > 9 || !std::isfinite(value)) return false;
+  dd::DD scaled = dd::TwoProduct(std::fabs(value), kPowers[decimals]);
+  if (!(scaled.hi < 0x1p52)) return false;
+  std::uint64_t units = 0;
+  // Below a quarter, the exact product is below a half (and its rounding error
+  // could be lost to underflow): it rounds to 0.
+  if (scaled.hi >= 0.25) {
+    double whole = std::floor(scaled.hi);
+    units = static_cast<std::uint64_t>(whole) + (RoundsUp(whole, scaled.hi - whole, scaled.lo) ? 1 : 0);
+  }
+  char buffer[32];  // sign, 16 integer digits, point, 9 decimals
+  char* end = buffer + sizeof buffer;
+  char* p = end;
+  for (int i = 0; i < decimals; ++i, units /= 10) *--p = static_cast<char>('0' + units % 10);
+  if (decimals > 0) *--p = '.';
+  do {
+    *--p = static_cast<char>('0' + units % 10);
+    units /= 10;
+  } while (units != 0);
+  if (std::signbit(value)) *--p = '-';
+  text.assign(p, end);
+  return true;
 }
 
 }  // namespace
 
 std::string FormatFixed(double value, int decimals) {
+  std::string text;
+  if (FormatFixedByScaling(value, decimals, text)) return text;
   return ToChars(value, std::chars_format::fixed, decimals);
 }
 
@@ -54,6 +102,7 @@ std::string FormatGeneral(double value, int precision) {
 
 std::string FormatText(const char* format, std::initializer_list<double> values) {
   std::string out;
+  std::string text;  // one number's text, its room used again for the next
   const double* next = values.begin();
   for (const char* p = format; *p != '\0'; ++p) {
     if (*p != '%') {
@@ -77,14 +126,13 @@ std::string FormatText(const char* format, std::initializer_list<double> values)
     if (*p == '\0') break;
     if (next == values.end()) continue;
     double value = *next++;
-    std::string text;
     switch (*p) {
       case 'f': text = FormatFixed(value, precision < 0 ? 6 : precision); break;
       case 'g': text = FormatGeneral(value, precision < 0 ? 6 : precision); break;
       case 'd': text = FormatInteger(value); break;
-      default: break;
+      default: text.clear(); break;  // a conversion the files do not use prints nothing
     }
-    out += Pad(text, width, leftAlign);
+    AppendPadded(out, text, width, leftAlign);
   }
   return out;
 }

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -15,6 +20,44 @@ TEST(FormatText, FixedPoint) {
   EXPECT_EQ(FormatText("%.0f %.0f %.1f", {0.5, 1.5, 0.25}), "0 2 0.2");
   EXPECT_EQ(FormatText("%f", {1e20}), "100000000000000000000.000000");
   EXPECT_EQ(FormatText("%f", {-0.0}), "-0.000000");
+}
+
+// The shortcut for the usual magnitudes must write what the general exact
+// conversion writes, digit for digit, ties and signs included.
+TEST(FormatFixed, EveryValueAsTheExactConversionWritesIt) {
+  std::mt19937_64 random(20261217);
+  auto exact = [](double value, int decimals) {
+    char buffer[400];
+    std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return std::string(buffer, result.ptr);
+  };
+  auto bitsBetween = [&](double low, double high) {  // any double in [low, high), by its bits
+    std::uint64_t a, b;
+    std::memcpy(&a, &low, sizeof a);
+    std::memcpy(&b, &high, sizeof b);
+    std::uint64_t bits = std::uniform_int_distribution<std::uint64_t>(a, b - 1)(random);
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+  };
+  for (int decimals = 0; decimals <= 10; ++decimals) {
+    double scale = std::pow(10.0, decimals);
+    for (int i = 0; i < 40000; ++i) {
+      double value;
+      switch (i % 4) {
+        case 0: value = bitsBetween(1e-12, 1e17); break;  // every magnitude, both sides of the limit
+        case 1: value = (static_cast<double>(random() % 100000000) + 0.5) / scale; break;  // near ties
+        case 2: value = std::nextafter((static_cast<double>(random() % 1000000) + 0.5) / scale, i % 8 < 4 ? 0.0 : 1e300);
+          break;
+        default: value = std::ldexp(static_cast<double>(random() % 4096), -static_cast<int>(random() % 14)); break;  // exact ties
+      }
+      if (random() % 2 == 0) value = -value;
+      ASSERT_EQ(FormatFixed(value, decimals), exact(value, decimals)) << decimals << " decimals of " << value;
+    }
+  }
+  for (double value : {0.0, -0.0, 1e-320, -1e-320, 0.25e-6, 4503599627.370495, 4503599627.3704955, 1e300, -1e300}) {
+    for (int decimals : {0, 6, 9}) EXPECT_EQ(FormatFixed(value, decimals), exact(value, decimals)) << value;
+  }
 }
 
 TEST(FormatText, LeftAlignedPointMarkPadsToFifteen) {
@@ -57,6 +100,8 @@ TEST(FormatText, IntegersPercentAndMissingValues) {
   EXPECT_EQ(FormatText("ci %d %d %d", {90.0, 270.0, 1.0}), "ci 90 270 1");
   EXPECT_EQ(FormatText("100%%", {}), "100%");
   EXPECT_EQ(FormatText("a %f b", {}), "a  b");
+  // An unknown conversion takes its value and prints nothing, not the text before it.
+  EXPECT_EQ(FormatText("%f %x %5d|", {1.0, 2.0, 3.0}), "1.000000     3|");
 }
 
 TEST(FormatText, IntegerConversionTruncatesWithinAndBeyondTheLongLongRange) {

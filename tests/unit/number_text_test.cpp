@@ -101,7 +101,7 @@ TEST(FormatText, IntegersPercentAndMissingValues) {
   EXPECT_EQ(FormatText("100%%", {}), "100%");
   EXPECT_EQ(FormatText("a %f b", {}), "a  b");
   // An unknown conversion takes its value and prints nothing, not the text before it.
-  EXPECT_EQ(FormatText("%f %x %5d|", {1.0, 2.0, 3.0}), "1.000000     3|");
+  EXPECT_EQ(FormatText("%f %x %5d|", {1.0, 2.0, 3.0}), "1.000000      3|");
 }
 
 TEST(FormatText, IntegerConversionTruncatesWithinAndBeyondTheLongLongRange) {

@@ -317,6 +317,28 @@ class CPlaceOnCurve {
   int m_shift = 0;  // cell numbers are divided by 2^m_shift to fit 16 bits
 };
 
+// Sorts keys (a place in the high half, an index in the low half, the
+// indices all different) by place, and equal places by index: a radix sort
+// of the place in two rounds of 16 bits. Each round keeps the order of equal
+// digits, and the keys come in index order.
+void SortByPlace(std::vector<uint64_t>& keys) {
+  std::vector<uint64_t> other;
+  ReserveLargeArray(other, keys.size());
+  other.resize(keys.size());
+  for (int shift = 32; shift < 64; shift += 16) {
+    std::vector<size_t> start(size_t{1} << 16, 0);
+    for (uint64_t key : keys) ++start[(key >> shift) & 0xFFFF];
+    size_t sum = 0;
+    for (size_t& count : start) {
+      size_t digitCount = count;
+      count = sum;
+      sum += digitCount;
+    }
+    for (uint64_t key : keys) other[start[(key >> shift) & 0xFFFF]++] = key;
+    keys.swap(other);
+  }
+}
+
 // Reorders `elements` along the curve and returns the rank of each: its
 // index before. Chaining then steps mostly between elements near in memory.
 std::vector<uint32_t> OrderAlongCurve(std::vector<CPathElement>& elements) {
@@ -325,7 +347,7 @@ std::vector<uint32_t> OrderAlongCurve(std::vector<CPathElement>& elements) {
   ReserveLargeArray(keys, elements.size());
   keys.resize(elements.size());
   for (size_t i = 0; i < elements.size(); ++i) keys[i] = uint64_t{placeOnCurve(elements[i])} << 32 | i;
-  std::sort(keys.begin(), keys.end());
+  SortByPlace(keys);
   std::vector<uint32_t> placeOf;
   ReserveLargeArray(placeOf, elements.size());
   placeOf.resize(elements.size());

@@ -4,27 +4,13 @@
 #include <optional>
 
 #include "frame/field_list.h"
+#include "frame/text_lines.h"
 
 namespace {
 
 // Coordinates beyond this are no drawing anybody made; they would only make
 // the view's arithmetic overflow.
 constexpr double kLargestCoordinate = 1e12;
-
-// Calls `onLine(number, line)` for each line of `text`, without its LF or
-// CR LF; the last line counts whether or not it ends with one.
-template <typename LineHandler>
-void ForEachLine(std::string_view text, LineHandler onLine) {
-  int number = 0;
-  while (!text.empty()) {
-    size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    onLine(++number, std::string(line));
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-}
 
 // The fields of `line` cut at blanks as the tools cut them; the empty last
 // field that blanks at the end of a line leave is dropped. A line of more
@@ -219,7 +205,10 @@ bool ReadSelectionLine(const std::string& line, CDrawing& drawing, std::string& 
 template <typename LineReader>
 CReadDrawing ReadLines(std::string_view text, LineReader readLine) {
   CReadDrawing read;
-  ForEachLine(text, [&](int number, const std::string& line) {
+  int number = 0;
+  ForEachLine(text, [&](std::string_view lineText) {
+    ++number;
+    std::string line(lineText);
     std::string problem;
     if (!readLine(line, read.drawing, problem)) read.problems.push_back({number, problem});
   });

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "frame/text_lines.h"
 #include "platform/platform.h"
 #include "preview/command_line.h"
 #include "preview/drawing.h"
@@ -143,12 +144,9 @@ std::optional<std::string> GivenSelection(const CPreviewCommand& command, const 
 }
 
 void SplitToolMessages(const std::string& errorText, CReport& report) {
-  std::istringstream lines(errorText);
-  std::string line;
-  while (std::getline(lines, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) report.ToolMessage(line);
-  }
+  ForEachLine(errorText, [&report](std::string_view line) {
+    if (!line.empty()) report.ToolMessage(std::string(line));
+  });
 }
 
 // Makes `folder` ready for a run: the given selection in temp.txt, no old

@@ -1,7 +1,9 @@
 #include "tabbo/menu_settings.h"
 
+#include <string_view>
 #include <utility>
 
+#include "frame/text_lines.h"
 #include "tabbo/tabbo_messages.h"
 
 namespace {
@@ -135,14 +137,7 @@ RgbColor CSettingsReader::ReadColor() const {
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
-  for (size_t start = 0; start < text.size();) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    start = end + 1;
-  }
+  ForEachLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 

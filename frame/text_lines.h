@@ -1,0 +1,23 @@
+// Cutting a text held whole into its lines.
+#ifndef FRAME_TEXT_LINES_H_
+#define FRAME_TEXT_LINES_H_
+
+#include <cstddef>
+#include <string_view>
+
+// Calls `onLine(line)` for each line of `text`, in order, without its LF or
+// CR LF (a lone CR stays part of the line); the last line counts whether or
+// not it ends with a line end. An empty text has no line; "a\n" has one.
+template <typename LineHandler>
+void ForEachLine(std::string_view text, LineHandler onLine) {
+  while (!text.empty()) {
+    size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    onLine(line);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+}
+
+#endif  // FRAME_TEXT_LINES_H_

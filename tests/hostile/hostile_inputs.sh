@@ -2,6 +2,17 @@
 # (sourced). Each writes to standard output and makes the same bytes every
 # time.
 
+# start_case: the C locale, a scratch folder in $work that is removed at the
+# end (made writable first: some cases make parts of it read-only), and
+# failed=0, which fail MESSAGE... sets to 1.
+start_case() {
+  export LC_ALL=C
+  work=$(mktemp -d)
+  trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
+  failed=0
+}
+fail() { echo "FAIL: $*"; failed=1; }
+
 # pseudo_random_bytes COUNT: the same COUNT bytes of every value each time.
 pseudo_random_bytes() {
   awk -v n="$1" 'BEGIN { x = 12345; for (i = 0; i < n; i++) { x = (x * 1103515245 + 12345) % 2147483648; printf "%c", int(x / 65536) % 256 } }'

@@ -27,11 +27,7 @@ caption="$(echo "${tool:0:1}" | tr a-z A-Z)${tool:1}"
 time_limit=120
 source "$(dirname "$0")/hostile_inputs.sh"
 
-export LC_ALL=C
-work=$(mktemp -d)
-trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
+start_case
 
 # The option that makes each program write a result, and a selection it draws.
 case $tool in

@@ -19,11 +19,7 @@ case_name=$2
 time_limit=120
 source "$(dirname "$0")/hostile_inputs.sh"
 
-export LC_ALL=C
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
+start_case
 
 cd "$work" || exit 2
 result_sample=$' 0 0 100 0\r\npt 50 50\r\nci 0 0 10\r\n'

@@ -221,6 +221,13 @@ readonly kMissing="ファイルがありません"
 # kept); Escape ends the menu with the cancel form.
 scenario_faces() {
   start_menu menu.txt && wait_menu || return
+  expect_tab0_then_escape
+}
+
+# expect_tab0_then_escape: tab 0 of the open test menu shows its colours and
+# pictures (a screenshot is kept), and Escape ends the menu with the cancel
+# form and no message.
+expect_tab0_then_escape() {
   screenshot menu
   expect_faces "${kTab0Faces[@]}"
   expect_pictures $kBlue $kGreen $kOrange $kBlue $kGreen $kOrange $kBlue $kGreen $kOrange
@@ -477,12 +484,7 @@ hostile_menu() {
 expect_undisturbed_menu() {
   start_menu menu.txt && wait_menu || return
   no_box_within 1
-  screenshot menu
-  expect_faces "${kTab0Faces[@]}"
-  expect_pictures $kBlue $kGreen $kOrange $kBlue $kGreen $kOrange $kBlue $kGreen $kOrange
-  press_key Escape
-  wait_exit && expect_cancel_form
-  expect_messages
+  expect_tab0_then_escape
 }
 
 # Settings lines of binary garbage, of NUL bytes, and one of 8 MB before the

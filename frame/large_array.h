@@ -2,7 +2,10 @@
 #ifndef FRAME_LARGE_ARRAY_H_
 #define FRAME_LARGE_ARRAY_H_
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <exception>
 #include <vector>
 
 #include "platform/platform.h"
@@ -15,6 +18,19 @@ void ReserveLargeArray(std::vector<T>& array, size_t count) {
   bool untouched = array.capacity() < count;
   array.reserve(count);
   if (untouched) platform::PreferLargePages(array.data(), array.capacity() * sizeof(T));
+}
+
+// Makes room in `array` for one item per `bytesPerItem` bytes of a selection
+// file of `selectionBytes`, sparing the copies of a growing vector. When that
+// room cannot be had (a huge file of long lines), leaves the array as it is:
+// it then grows as the items come.
+template <class T>
+void ReserveForSelection(std::vector<T>& array, std::uint64_t selectionBytes, std::uint64_t bytesPerItem) {
+  try {
+    ReserveLargeArray(array, static_cast<size_t>(std::min<std::uint64_t>(selectionBytes / bytesPerItem, SIZE_MAX)));
+  } catch (const std::exception&) {
+    // No room up front: the items are read as they come.
+  }
 }
 
 #endif  // FRAME_LARGE_ARRAY_H_

@@ -65,7 +65,7 @@ void CKessraDoc::ReadSelection() {
   m_cur = CPoint2D();
   CPathElement work;
   CFieldList fields;
-  ReserveElementsFor(SelectionFileSize(Context()));
+  ReserveForSelection(m_elements, SelectionFileSize(Context()), kBytesPerSegmentLine);
   ReadSelectionFile(Context(), fields, [&](const std::string& line, const CFieldList& field) {
     if (field[0] == "hs") m_layers.ReadScales(field);
     if (field[0].compare(0, 2, "lg") == 0) m_layers.ReadGroup(field);
@@ -73,14 +73,6 @@ void CKessraDoc::ReadSelection() {
     if (field[0] == "ci" && !field[4].empty()) ReadArc(field, work);
     if (line.compare(0, 2, "hp") == 0) ReadPickedPoint(field, work);
   });
-}
-
-void CKessraDoc::ReserveElementsFor(std::uint64_t selectionBytes) {
-  try {
-    ReserveLargeArray(m_elements, static_cast<size_t>(std::min<std::uint64_t>(selectionBytes / kBytesPerSegmentLine, SIZE_MAX)));
-  } catch (const std::exception&) {
-    // No room up front (a huge file of long lines): the elements are read as they come.
-  }
 }
 
 void CKessraDoc::ReadSegment(const CFieldList& fields, CPathElement& work) {

@@ -114,10 +114,6 @@ class CKessraDoc : public CDocument {
   std::vector<CPitchPoint> m_marks;
 
  private:
-  // Makes room in m_elements for as many segment lines as a selection of
-  // `selectionBytes` can hold; when that room cannot be had, leaves it as it
-  // is and the elements are read as they come.
-  void ReserveElementsFor(std::uint64_t selectionBytes);
   // Selection lines, each into the working element that persists from one
   // line to the next.
   void ReadSegment(const CFieldList& fields, CPathElement& work);

@@ -1,15 +1,21 @@
 #include "lumo/lumo_doc.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "frame/angle_units.h"
 #include "frame/field_list.h"
+#include "frame/large_array.h"
 #include "frame/fmath.h"
 #include "frame/result_file.h"
 #include "frame/selection_file.h"
 #include "lumo/lumo_messages.h"
 
 namespace {
+
+// A picked-point line as the host writes it takes about thirty bytes; room
+// for that many points spares the copies of a growing vector.
+constexpr std::uint64_t kBytesPerPointLine = 28;
 
 // Every ".." becomes ",", left to right: "/1...5" gives "/1,.5".
 std::string JoinDoubleDots(std::string text) {
@@ -58,6 +64,7 @@ StageResult CLumoDoc::ReadOptions() {
 
 void CLumoDoc::ReadSelection() {
   CFieldList fields;
+  ReserveForSelection(m_points, SelectionFileSize(Context()), kBytesPerPointLine);
   ReadSelectionFile(Context(), fields, [this](const std::string&, const CFieldList& f) {
     if (f[0].compare(0, 2, "hp") != 0) return;
     m_points.emplace_back(CFieldList::ParseRealOrMarker(f[1]), CFieldList::ParseRealOrMarker(f[2]));
@@ -102,44 +109,44 @@ void CLumoDoc::WriteResult() {
   CResultFile file(Context());
   if (!file.Create()) return;
   if (m_points.size() >= 2) {
-    std::vector<CPoint2D> left = m_left;
-    std::vector<CPoint2D> right = m_right;
+    CBandEnds ends = {m_left.front(), m_right.front(), m_left.back(), m_right.back()};
     if (m_strCap == "2") {
       double radius = std::fabs((m_width2 + m_width1) * 0.5);
-      PullEndsInward(radius, left, right);
-      WriteHalfCircles(file, radius, left, right);
+      PullEndsInward(radius, ends);
+      WriteHalfCircles(file, radius, ends);
     }
-    WriteEdges(file, left, right);
+    WriteEdges(file, ends);
     if (m_strCap == "1") WriteStraightEnds(file);
   }
   file.Print(lumo_messages::kWidthLineFormat, {m_width1, m_width2});
   file.Close();
 }
 
-void CLumoDoc::PullEndsInward(double radius, std::vector<CPoint2D>& left, std::vector<CPoint2D>& right) const {
+void CLumoDoc::PullEndsInward(double radius, CBandEnds& ends) const {
   CPoint2D atStart = AlongAt(m_directions.front(), radius);
-  left.front() = left.front() + atStart;
-  right.front() = right.front() + atStart;
+  ends.leftFirst = ends.leftFirst + atStart;
+  ends.rightFirst = ends.rightFirst + atStart;
   CPoint2D atEnd = AlongAt(m_directions.back(), radius);
-  left.back() = left.back() - atEnd;
-  right.back() = right.back() - atEnd;
+  ends.leftLast = ends.leftLast - atEnd;
+  ends.rightLast = ends.rightLast - atEnd;
 }
 
-void CLumoDoc::WriteHalfCircles(CResultFile& file, double radius, const std::vector<CPoint2D>& left,
-                                const std::vector<CPoint2D>& right) const {
-  CPoint2D centre = 0.5 * (right.front() + left.front()) + m_points.front();
+void CLumoDoc::WriteHalfCircles(CResultFile& file, double radius, const CBandEnds& ends) const {
+  CPoint2D centre = 0.5 * (ends.rightFirst + ends.leftFirst) + m_points.front();
   file.Print("ci %f %f %f %d %d %d %f\n",
              {centre.x, centre.y, radius, 90, 270, 1, m_directions.front() * kDegreesPerRadianShort});
-  centre = 0.5 * (right.back() + left.back()) + m_points.back();
+  centre = 0.5 * (ends.rightLast + ends.leftLast) + m_points.back();
   file.Print("ci %f %f %f %d %d %d %f\n",
              {centre.x, centre.y, radius, 270, 90, 1, m_directions.back() * kDegreesPerRadianShort});
 }
 
-void CLumoDoc::WriteEdges(CResultFile& file, const std::vector<CPoint2D>& left,
-                          const std::vector<CPoint2D>& right) const {
-  for (size_t i = 0; i + 1 < m_points.size(); ++i) {
-    file.PrintSegment(m_points[i] + left[i], m_points[i + 1] + left[i + 1]);
-    file.PrintSegment(m_points[i] + right[i], m_points[i + 1] + right[i + 1]);
+void CLumoDoc::WriteEdges(CResultFile& file, const CBandEnds& ends) const {
+  size_t last = m_points.size() - 1;
+  auto left = [&](size_t i) { return i == 0 ? ends.leftFirst : i == last ? ends.leftLast : m_left[i]; };
+  auto right = [&](size_t i) { return i == 0 ? ends.rightFirst : i == last ? ends.rightLast : m_right[i]; };
+  for (size_t i = 0; i < last; ++i) {
+    file.PrintSegment(m_points[i] + left(i), m_points[i + 1] + left(i + 1));
+    file.PrintSegment(m_points[i] + right(i), m_points[i + 1] + right(i + 1));
   }
 }
 

@@ -61,14 +61,19 @@ class CLumoDoc : public CDocument {
   std::vector<CPoint2D> m_right;
 
  private:
-  // The offset vectors of both edges as drawn with half-circle ends: each
-  // edge's ends moved inward along the path by the circles' radius.
-  void PullEndsInward(double radius, std::vector<CPoint2D>& left, std::vector<CPoint2D>& right) const;
+  // The offset vectors at the two ends of the path of each edge, as the
+  // edges are drawn: with half-circle ends, pulled inward.
+  struct CBandEnds {
+    CPoint2D leftFirst, rightFirst, leftLast, rightLast;
+  };
+
+  // Moves each edge's ends inward along the path by the circles' radius.
+  void PullEndsInward(double radius, CBandEnds& ends) const;
   // Writes the half circle of `radius` at each end of the path, between the
   // (pulled-in) ends of the two edges.
-  void WriteHalfCircles(CResultFile& file, double radius, const std::vector<CPoint2D>& left,
-                        const std::vector<CPoint2D>& right) const;
-  void WriteEdges(CResultFile& file, const std::vector<CPoint2D>& left, const std::vector<CPoint2D>& right) const;
+  void WriteHalfCircles(CResultFile& file, double radius, const CBandEnds& ends) const;
+  // Writes the two edges, their end offsets taken from `ends`.
+  void WriteEdges(CResultFile& file, const CBandEnds& ends) const;
   void WriteStraightEnds(CResultFile& file) const;
 };
 

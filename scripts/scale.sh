@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Whole runs of every tool on large selections: prints a Markdown table of
 # wall time, CPU time and peak memory (/usr/bin/time -v) for each, the median
-# of three runs. The selections are
+# of five runs. The selections are
 # made here in a scratch folder: Kessra's paths of line segments are shuffled
 # and every other segment is reversed, so chaining has real work to do.
 #
@@ -28,21 +28,21 @@ picked_points() {
 
 printf '| run | selection | elements | wall time (s) | CPU time (s) | peak memory (MB) | bytes per element |\n'
 printf '|---|---|---|---|---|---|---|\n'
-# row LABEL ELEMENTS PROGRAM ARGUMENT...: runs PROGRAM three times in the
+# row LABEL ELEMENTS PROGRAM ARGUMENT...: runs PROGRAM five times in the
 # folder holding the current temp.txt and prints the row of the run of median
 # wall time (the machine's speed varies from run to run).
 row() {
   local label=$1 elements=$2
   shift 2
   local runs=() run
-  for run in 1 2 3; do
+  for run in 1 2 3 4 5; do
     rm -f "$scratch/jwc_temp.txt"
     (cd "$scratch" && /usr/bin/time -v "$@" > /dev/null 2> "$scratch/.time") || true
     runs+=("$(awk -F': ' '/Elapsed/ { n = split($2, t, ":"); s = 0; for (i = 1; i <= n; i++) s = s * 60 + t[i] }
       /User time|System time/ { cpu += $2 } /Maximum resident/ { kb = $2 } END { print s, cpu, kb }' "$scratch/.time")")
   done
   local seconds cpu kb size
-  read -r seconds cpu kb < <(printf '%s\n' "${runs[@]}" | sort -n | sed -n 2p)
+  read -r seconds cpu kb < <(printf '%s\n' "${runs[@]}" | sort -n | sed -n 3p)
   size=$(du -m "$scratch/temp.txt" | cut -f1)
   printf '| %s | %s MB | %s | %.2f | %.2f | %d | %d |\n' "$label" "$size" "$elements" "$seconds" "$cpu" $((kb / 1024)) \
     $((kb * 1024 / elements))

@@ -44,13 +44,11 @@ void BM_ChainShuffledPath(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     std::vector<E> elements = shuffled;
-    std::vector<E> path;
-    path.reserve(elements.size());
     CPoint2D current;
     state.ResumeTiming();
-    ChainElements(elements, current, path);
-    if (path.size() != elements.size()) state.SkipWithError("the path did not chain whole");
-    benchmark::DoNotOptimize(path.data());
+    size_t leftOver = ChainInPlace(elements, current);
+    if (leftOver != 0) state.SkipWithError("the path did not chain whole");
+    benchmark::DoNotOptimize(elements.data());
   }
   state.SetComplexityN(state.range(0));
 }

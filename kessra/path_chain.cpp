@@ -154,17 +154,12 @@ class CEndIndex {
     for (const Cell& cell : m_cells) PutInRankOrder(m_ends.data() + cell.begin, m_ends.data() + cell.end);
   }
 
-  // An insertion sort: a cell holds few ends, mostly in order already.
+  // A cell mostly holds a few ends, but may hold any number (many
+  // elements meeting at one point), in any order of rank.
   void PutInRankOrder(End* first, End* last) const {
-    auto before = [this](const End& a, const End& b) {
+    std::sort(first, last, [this](const End& a, const End& b) {
       return m_rank[a.element] < m_rank[b.element] || (a.element == b.element && a.side < b.side);
-    };
-    for (End* i = first + 1; i < last; ++i) {
-      End moving = *i;
-      End* j = i;
-      for (; j > first && before(moving, *(j - 1)); --j) *j = *(j - 1);
-      *j = moving;
-    }
+    });
   }
 
   // The slot of the hash table where cell (cellX, cellY) is or would go.

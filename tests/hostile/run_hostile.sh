@@ -15,7 +15,7 @@
 set -u
 if [ "$1" = --list ]; then
   printf '%s\n' binary-garbage nul-bytes "line-of-8-megabytes large" "number-of-8-megabytes large" \
-    "million-lines large" "million-segments large" overflowing-products overflowing-options \
+    "million-lines large" "million-segments large" "fan-of-a-million-segments large" overflowing-products overflowing-options \
     denormal-points denormal-options repeated-keys option-of-1000-digits option-of-1000-letters \
     result-is-a-folder result-read-only result-on-full-device "result-beyond-file-size-limit large"
   exit 0
@@ -64,6 +64,9 @@ case $case_name in
   million-lines) million_lines > "$selection" ;;
   million-segments)
     awk 'BEGIN { for (i = 0; i < 1000000; i++) printf " %d 0 %d 0\r\n", i, i + 1 }' > "$selection" ;;
+  fan-of-a-million-segments)  # all meet at (0, 0); their far ends lie in a scrambled order
+    awk 'BEGIN { for (i = 0; i < 1000000; i++) { s = (i * 7919) % 1000000; printf " %d %d 0 0\r\n", s % 1000 + 5, int(s / 1000) + 5 } }' \
+      > "$selection" ;;
   overflowing-products) points_at 1e308 1e308 > "$selection"; printf ' -1e308 -1e308 1e308 1e308\r\nci 0 0 1e308 0 90 1 0\r\n' >> "$selection" ;;
   overflowing-options) printf '%s' "$sample" > "$selection"; arguments=("${option:0:2}1e308,1e308-1e308-1e308" /1e308) ;;
   denormal-points) points_at 4.9e-324 2.5e-320 > "$selection"; printf ' 0 0 4.9e-324 0\r\nci 0 0 4.9e-324 0 90 1 0\r\n' >> "$selection" ;;

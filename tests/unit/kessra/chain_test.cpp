@@ -262,4 +262,27 @@ TEST(KessraChain, ManyElementsAtOnePointChainInIndexOrder) {
   for (size_t i = 0; i < path.size(); ++i) EXPECT_EQ(path[i].m_length, static_cast<double>(i));
 }
 
+// A fan of segments drawn out from one point, read in an order unlike the
+// order of their far ends: all of them have an end in one cell. The first
+// read is taken, turned, and the path ends at its far end. (Putting that
+// cell's ends in order by moving one end at a time grew with the square of
+// their number: 300,000 took 17 s, a million would take minutes.)
+TEST(KessraChain, FanOfManySegmentsMeetingAtOnePoint) {
+  const size_t count = 300000;
+  std::vector<E> elements(count);
+  for (size_t i = 0; i < count; ++i) {
+    size_t spot = (i * 7919) % count;  // far ends in a scrambled order
+    elements[i].m_kind = PathKind::kSegment;
+    elements[i].m_start = CPoint2D(static_cast<double>(spot % 1000) + 5.0, static_cast<double>(spot / 1000) + 5.0);
+    elements[i].m_length = static_cast<double>(i);
+  }
+  CPoint2D current;
+  size_t leftOver = ChainInPlace(elements, current);
+  ASSERT_EQ(elements.size(), 1u);
+  EXPECT_EQ(leftOver, count - 1);
+  EXPECT_EQ(elements[0].m_length, 0.0);
+  EXPECT_EQ(elements[0].m_end.x, 5.0);
+  EXPECT_EQ(current.x, 5.0);
+}
+
 }  // namespace

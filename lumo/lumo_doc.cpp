@@ -5,8 +5,8 @@
 
 #include "frame/angle_units.h"
 #include "frame/field_list.h"
-#include "frame/large_array.h"
 #include "frame/fmath.h"
+#include "frame/large_array.h"
 #include "frame/result_file.h"
 #include "frame/selection_file.h"
 #include "lumo/lumo_messages.h"
@@ -81,7 +81,7 @@ void CLumoDoc::BuildBand() {
 
 std::vector<double> CLumoDoc::SegmentDirections(const std::vector<CPoint2D>& points) {
   std::vector<double> directions;
-  directions.reserve(points.size() - 1);
+  directions.reserve(points.size());
   for (size_t i = 0; i + 1 < points.size(); ++i) directions.push_back(Direction(points[i], points[i + 1]));
   return directions;
 }

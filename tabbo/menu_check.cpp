@@ -9,14 +9,40 @@
 
 namespace {
 
+// How much of a text from the file a finding quotes; a key or path of
+// megabytes would otherwise bury the report.
+constexpr size_t kQuotedBytes = 60;
+
+bool IsCp932LeadByte(char c) {
+  unsigned char b = static_cast<unsigned char>(c);
+  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+// How many bytes of `text` to show: all of it, or for a long text as many
+// whole characters as fit in kQuotedBytes.
+size_t ShownBytes(const std::string& text) {
+  if (text.size() <= kQuotedBytes) return text.size();
+  size_t shown = 0;
+  while (shown < text.size()) {
+    size_t width = IsCp932LeadByte(text[shown]) && shown + 1 < text.size() ? 2 : 1;
+    if (shown + width > kQuotedBytes) break;
+    shown += width;
+  }
+  return shown;
+}
+
 // Text from the file goes to a terminal: control bytes (NUL, escape
 // sequences) become '?'. Code page 932's second bytes are never below 0x40,
-// so Japanese text stays whole.
-std::string Quoted(std::string text) {
-  for (char& c : text) {
+// so Japanese text stays whole. A long text is cut at a character's end and
+// its length told: "abc..."... (8388608 bytes).
+std::string Quoted(const std::string& text) {
+  std::string shown = text.substr(0, ShownBytes(text));
+  for (char& c : shown) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
   }
-  return "\"" + text + "\"";
+  std::string quoted = "\"" + shown + "\"";
+  if (shown.size() < text.size()) quoted += "... (" + std::to_string(text.size()) + " bytes)";
+  return quoted;
 }
 
 std::string PictureProblem(PictureStatus status) {

@@ -96,6 +96,20 @@ TEST(MenuCheck, ControlBytesOfTheFileAreNotQuotedRaw) {
   EXPECT_EQ(findings[0].text, "unknown key \"Col?our?[2J\"; the line is ignored");
 }
 
+// A key of a megabyte is quoted by its first characters and its length; a
+// double-byte character is never cut in two.
+TEST(MenuCheck, LongTextOfTheFileIsQuotedByItsStart) {
+  CMemoryFiles files;
+  std::string key = std::string(59, 'x') + "\x88\xea" + std::string(1000000, 'y');
+  std::vector<MenuFinding> findings = CheckMenu(key + " 1\n", files);
+  ASSERT_FALSE(findings.empty());
+  EXPECT_EQ(findings[0].text, "unknown key \"" + std::string(59, 'x') + "\"... (1000061 bytes); the line is ignored");
+  std::string sixty(60, 'z');
+  findings = CheckMenu(sixty + " 1\n", files);
+  ASSERT_FALSE(findings.empty());
+  EXPECT_EQ(findings[0].text, "unknown key \"" + sixty + "\"; the line is ignored");
+}
+
 TEST(MenuCheck, ACompleteMenuHasNoFindings) {
   CMemoryFiles files;
   files.m_files["BitS0.bmp"] = BuildBmp(BmpLayout());

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "frame/result_file.h"
+#include "frame/selection_file.h"
 #include "frame/text_lines.h"
 #include "platform/platform.h"
 #include "preview/command_line.h"
@@ -18,9 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr char kSelectionName[] = "temp.txt";
-constexpr char kResultName[] = "jwc_temp.txt";
 
 std::optional<std::string> ReadFileBytes(const fs::path& path) {
   std::error_code error;
@@ -110,6 +109,7 @@ int WritePicture(const std::string& svg, const std::string& outputFile, std::ost
   if (outputFile.empty()) {
     out << svg;
     out.flush();
+    if (!out) report.Problem("cannot write the picture to standard output");
   } else if (!WriteFileBytes(outputFile, svg)) {
     report.Problem("cannot write the picture " + outputFile);
   }
@@ -158,9 +158,13 @@ bool PrepareFolder(const fs::path& folder, const std::optional<std::string>& sel
     report.Problem("cannot make a folder to run in: " + folder.string());
     return false;
   }
-  fs::remove(folder / kResultName, error);
-  if (selection && !WriteFileBytes(folder / kSelectionName, *selection)) {
-    report.Problem("cannot write " + (folder / kSelectionName).string());
+  // A result that stays could pass for this run's when the tool writes none.
+  if (!fs::remove(folder / kResultFileName, error) && error) {
+    report.Problem("cannot remove the old " + (folder / kResultFileName).string());
+    return false;
+  }
+  if (selection && !WriteFileBytes(folder / kSelectionFileName, *selection)) {
+    report.Problem("cannot write " + (folder / kSelectionFileName).string());
     return false;
   }
   return true;
@@ -171,20 +175,20 @@ CPicture PictureOfRun(const fs::path& folder, const fs::path& program, const CPr
                       const platform::ProgramRun& run, CReport& report) {
   CPicture picture;
   picture.title = Title(program, command.toolArguments);
-  if (auto selection = ReadFileBytes(folder / kSelectionName)) {
+  if (auto selection = ReadFileBytes(folder / kSelectionFileName)) {
     CReadDrawing selectionRead = ReadSelectionText(*selection);
     picture.selection = selectionRead.drawing;
-    report.LineProblems(kSelectionName, selectionRead.problems);
+    report.LineProblems(kSelectionFileName, selectionRead.problems);
   }
-  if (auto result = ReadFileBytes(folder / kResultName)) {
+  if (auto result = ReadFileBytes(folder / kResultFileName)) {
     CReadDrawing resultRead = ReadResultText(*result);
     picture.result = resultRead.drawing;
     picture.captions = Utf8Captions(resultRead.drawing);
-    report.LineProblems(kResultName, resultRead.problems);
+    report.LineProblems(kResultFileName, resultRead.problems);
   } else if (run.exitStatus == 0) {
-    report.Problem(program.filename().string() + " wrote no " + kResultName);
+    report.Problem(program.filename().string() + " wrote no " + kResultFileName);
   } else {
-    report.ToolMessage("(no " + std::string(kResultName) + ")");
+    report.ToolMessage("(no " + std::string(kResultFileName) + ")");
   }
   picture.messages = report.Lines();
   return picture;

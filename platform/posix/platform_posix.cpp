@@ -54,7 +54,7 @@ std::string ReadAll(int fd) {
 // any failure the errno goes into `execPipe` (closed on a successful exec).
 [[noreturn]] void StartChild(const std::string& program, std::vector<char*>& argv,
                              const std::string& directory, int errorPipe, int execPipe) {
-  int nullFd = open("/dev/null", O_RDWR);
+  int nullFd = open("/dev/null", O_RDWR | O_CLOEXEC);  // not left open in the program; its copies are
   bool ok = nullFd >= 0 && dup2(nullFd, 0) >= 0 && dup2(nullFd, 1) >= 0 && dup2(errorPipe, 2) >= 0 &&
             (directory.empty() || chdir(directory.c_str()) == 0);
   if (ok) execv(program.c_str(), argv.data());

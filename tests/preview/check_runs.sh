@@ -70,6 +70,13 @@ check_problem no-program "no program $work/nothing" run "$work/nothing" /1
 check_problem no-result "cannot read the result file $work/none.txt" draw "$work/none.txt"
 check_problem folder-result "cannot read the result file $work" draw "$work"
 check_problem unwritable "cannot write the picture $work/no/such/folder.svg" draw --out "$work/no/such/folder.svg" "$work/temp.txt"
+# a picture that cannot be written to standard output is not reported as drawn
+"$preview" draw "$work/temp.txt" > /dev/full 2> "$work/full-output.err"
+status=$?
+expect_status full-output 1
+grep -q 'cannot write the picture to standard output' "$work/full-output.err" || fail "full-output: $(cat "$work/full-output.err")"
+mkdir -p "$work/stuck/jwc_temp.txt/inside"  # an old result that cannot be removed
+check_problem old-result-stays "cannot remove the old $work/stuck/jwc_temp.txt" run --point 0,0 --work "$work/stuck" "$tools/lumo/lumo" /1,1
 
 # wrong arguments: status 2, a hint, nothing on standard output
 for arguments in "" "paint" "run" "run --point 1 x" "draw a b" "draw --colour red a"; do

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string_view>
 
-
 namespace {
 
 bool IsSpace(char c) {

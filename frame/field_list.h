@@ -23,6 +23,8 @@ class CFieldList {
   // kept pieces the rest of the line is dropped and 20 is returned.
   // Lines of any length are cut whole. An empty separator stores the whole
   // line in field 0 and returns 0.
+  // REQUIRES: `line` and `separator` are not fields of this list (they are
+  // emptied first).
   int SplitFields(const std::string& line, const std::string& separator);
 
   // Field `index` of the last split; empty text for an index outside 0..19.

@@ -23,7 +23,7 @@ void ReserveLargeArray(std::vector<T>& array, size_t count) {
 // Makes room in `array` for one item per `bytesPerItem` bytes of a selection
 // file of `selectionBytes`, sparing the copies of a growing vector. When that
 // room cannot be had (a huge file of long lines), leaves the array as it is:
-// it then grows as the items come.
+// it then grows as the items come. REQUIRES: bytesPerItem > 0.
 template <class T>
 void ReserveForSelection(std::vector<T>& array, std::uint64_t selectionBytes, std::uint64_t bytesPerItem) {
   try {

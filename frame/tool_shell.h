@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/tool_context.h"
+#include "platform/platform.h"
 
 // Whether the command line asks for the job. `arguments` are those after the
 // program path. Any argument that does not begin with "/" or "-" names a

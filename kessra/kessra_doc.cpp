@@ -1,15 +1,13 @@
 #include "kessra/kessra_doc.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <exception>
 #include <utility>
 
 #include "frame/angle_units.h"
 #include "frame/field_list.h"
-#include "frame/large_array.h"
 #include "frame/fmath.h"
+#include "frame/large_array.h"
 #include "frame/result_file.h"
 #include "frame/selection_file.h"
 #include "kessra/kessra_messages.h"

@@ -6,7 +6,6 @@
 #ifndef KESSRA_KESSRA_DOC_H_
 #define KESSRA_KESSRA_DOC_H_
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,8 +49,8 @@ class CKessraDoc : public CDocument {
 
   // Puts m_elements into path order in m_path, starting at m_cur (see
   // ChainInPlace: the elements are reordered, not copied), and leaves m_cur
-  // at the path's far end. m_elements is empty afterwards. When an element is left over, shows "不連続線があります"
-  // and stops the job.
+  // at the path's far end. m_elements is empty afterwards. When an element
+  // is left over, shows "不連続線があります" and stops the job.
   StageResult ChainPath();
 
   // Reads the arguments into m_mode and m_pitch, m_width, m_radius (drawing

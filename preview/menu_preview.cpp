@@ -23,9 +23,7 @@ constexpr int kProblemLineHeight = 18;
 // The settings as the menu reads them; the findings of the menu's own checker.
 CMenuCheck CheckMenuText(const std::string& bytes, CFileAccess& files) {
   CMenuCheck check;
-  CSettingsReader reader;
-  for (const std::string& line : SplitLines(bytes)) reader.ApplyLine(line);
-  check.settings = reader.Settings();
+  check.settings = ReadSettingsText(bytes);
   for (const MenuFinding& finding : CheckMenu(bytes, files)) {
     check.problems.push_back({finding.line, platform::Utf8FromCp932(finding.text)});
   }

@@ -141,13 +141,17 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
+CMenuSettings ReadSettingsText(const std::string& text, RgbColor buttonFace) {
+  CSettingsReader reader(buttonFace);
+  ForEachLine(text, [&reader](std::string_view line) { reader.ApplyLine(std::string(line)); });
+  return std::move(reader.Settings());
+}
+
 CMenuSettings ReadSettings(const std::string& settingsPath, RgbColor buttonFace, CFileAccess& files,
                            CSettingsReactions& reactions) {
-  CSettingsReader reader(buttonFace);
   std::string bytes;
   bool read = files.ReadAll(settingsPath, bytes);
-  for (const std::string& line : SplitLines(bytes)) reader.ApplyLine(line);
-  CMenuSettings settings = std::move(reader.Settings());
+  CMenuSettings settings = ReadSettingsText(bytes, buttonFace);
   settings.m_settingsPath = settingsPath;
   if (!read) {
     reactions.ShowMessage(tabbo_messages::FileMissingText(settingsPath), platform::MessageIcon::kError);

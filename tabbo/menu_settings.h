@@ -117,6 +117,10 @@ class CSettingsReader {
 // is a line too. An empty text has no lines.
 std::vector<std::string> SplitLines(const std::string& text);
 
+// The settings a settings file's bytes give, every line applied in order;
+// entries no colour line reaches get `buttonFace`. m_settingsPath is empty.
+CMenuSettings ReadSettingsText(const std::string& text, RgbColor buttonFace = kDefaultButtonFace);
+
 // What the settings reader needs from the menu when reading fails.
 class CSettingsReactions {
  public:

@@ -49,8 +49,22 @@ rm -f "$artifacts/tabbo.$scenario".*.png
 menu_pid=
 wine_locale=$WINE_LOCALE
 
-# start_menu [ARG...]: starts Tabbo.exe in the work folder with the arguments.
+# wait_windows_gone: waits until no window of an earlier Tabbo (a menu or a
+# message box) is on the display: a killed one can linger there a moment and
+# pass for the one about to start.
+wait_windows_gone() {
+  local give_up=$((SECONDS + kWaitLimit)) title
+  for title in "$kTitle" "$caption"; do
+    while xdotool search --onlyvisible --name "^${title}\$" > /dev/null 2>&1 && ((SECONDS < give_up)); do
+      sleep 0.1
+    done
+  done
+}
+
+# start_menu [ARG...]: starts Tabbo.exe in the work folder with the arguments,
+# once no earlier Tabbo window is left.
 start_menu() {
+  wait_windows_gone
   (cd "$work" && WINEDEBUG=-all,trace+msgbox LANG=$wine_locale LC_ALL=$wine_locale \
     exec wine "$tabbo" "$@" > "$work/.stdout" 2> "$work/.trace") &
   menu_pid=$!

@@ -4,6 +4,7 @@
 // they come from:
 //   Short: pi as 3.14159265 (Kessra, Lumo)
 //   Long:  pi as 3.1415926535 (Fendra)
+//   Exact: pi as a double holds it (the DXF exchange of the preview)
 // Use the constant of the tool's own pi; a "better" pi changes its results.
 #ifndef FRAME_ANGLE_UNITS_H_
 #define FRAME_ANGLE_UNITS_H_
@@ -20,5 +21,9 @@ inline constexpr double kDegreesPerRadianShort = 57.29577957855229;
 inline constexpr double kRadiansPerDegreeLong = 0.017453292519444445;
 // 3.1415926535 / 360: the radians of half a degree.
 inline constexpr double kRadiansPerHalfDegreeLong = 0.008726646259722222;
+
+// 180 / pi with pi to the full precision of a double: for angles that other
+// programs read back (DXF drawings), where the tools' own pi has no say.
+inline constexpr double kDegreesPerRadianExact = 57.295779513082323;
 
 #endif  // FRAME_ANGLE_UNITS_H_

@@ -123,6 +123,10 @@ double CFieldList::ParseReal(const std::string& text) {
   return negative ? -value : value;
 }
 
+bool CFieldList::HoldsOnlyNumber(const std::string& text) {
+  return !text.empty() && DecimalPrefixEnd(text, 0) == text.size();
+}
+
 double CFieldList::ParseRealOrMarker(const std::string& text) {
   double value = ParseReal(text);
   if (value != 0.0) return value;

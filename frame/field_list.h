@@ -41,6 +41,11 @@ class CFieldList {
   // not exactly "0": the one-character text "0" is the only way to write zero.
   static double ParseRealOrMarker(const std::string& text);
 
+  // Whether `text`, whole, is one number in ParseReal's grammar (no blanks,
+  // no other characters around it): for readers that must tell a number
+  // from text that only begins like one.
+  static bool HoldsOnlyNumber(const std::string& text);
+
   // Decimal integer text (leading white space, sign, digits; clamped to the
   // 32-bit int range) or, when that gives 0, one lone lower-case letter "a"
   // to "f" read as 10 to 15; anything else reads 0.

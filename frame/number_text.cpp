@@ -100,6 +100,13 @@ std::string FormatGeneral(double value, int precision) {
   return WidenExponent(ToChars(value, std::chars_format::general, precision));
 }
 
+std::string FormatShortest(double value) {
+  char buffer[64];  // the longest shortest form is 24 characters
+  std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general);
+  if (result.ec != std::errc()) return std::string();
+  return WidenExponent(std::string(buffer, result.ptr));
+}
+
 std::string FormatText(const char* format, std::initializer_list<double> values) {
   std::string out;
   std::string text;  // one number's text, its room used again for the next

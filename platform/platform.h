@@ -5,6 +5,7 @@
 #define PLATFORM_PLATFORM_H_
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ void ShowMessageBox(const std::string& caption, const std::string& text, Message
 // The UTF-8 form of code page 932 text. Always valid UTF-8: a byte sequence
 // that is not code page 932 becomes the replacement character U+FFFD.
 std::string Utf8FromCp932(const std::string& cp932);
+
+// The code page 932 form of UTF-8 text; nullopt when the text is not UTF-8
+// or holds a character that code page 932 has no form for.
+std::optional<std::string> Cp932FromUtf8(const std::string& utf8);
 
 // Prepares the process for writing files before a program does its work.
 // POSIX: a write past the file-size limit (ulimit -f) then fails with an error,

@@ -88,6 +88,24 @@ std::string Utf8FromCp932(const std::string& cp932) {
   return out;
 }
 
+std::optional<std::string> Cp932FromUtf8(const std::string& utf8) {
+  CConverter converter("CP932", "UTF-8");
+  if (!converter.IsOpen()) return std::nullopt;
+  std::string out;
+  char buffer[256];
+  std::string in = utf8;
+  char* inPtr = in.data();
+  size_t inLeft = in.size();
+  while (inLeft > 0) {
+    char* outPtr = buffer;
+    size_t outLeft = sizeof buffer;
+    size_t done = iconv(converter.Handle(), &inPtr, &inLeft, &outPtr, &outLeft);
+    out.append(buffer, static_cast<size_t>(outPtr - buffer));
+    if (done == static_cast<size_t>(-1) && errno != E2BIG) return std::nullopt;
+  }
+  return out;
+}
+
 void PrepareFileWriting() { signal(SIGXFSZ, SIG_IGN); }
 
 void PreferLargePages(void* data, size_t bytes) {

@@ -89,6 +89,15 @@ TEST(ParseReal, ReadsTheDecimalPrefixOnly) {
   }
 }
 
+TEST(HoldsOnlyNumber, TheWholeTextIsOneNumber) {
+  for (const char* text : {"1", "-2.5", "+.5", "3.", "1e308", "1E-5", "0012"}) {
+    EXPECT_TRUE(CFieldList::HoldsOnlyNumber(text)) << text;
+  }
+  for (const char* text : {"", " 1", "1 ", "1e", "1.2.3", "+", ".", "abc", "0x10", "inf", "nan", "1,5"}) {
+    EXPECT_FALSE(CFieldList::HoldsOnlyNumber(text)) << text;
+  }
+}
+
 TEST(ParseReal, OverflowGivesInfinityAndUnderflowZero) {
   EXPECT_EQ(CFieldList::ParseReal("1e400"), HUGE_VAL);
   EXPECT_EQ(CFieldList::ParseReal("-1e400"), -HUGE_VAL);

@@ -16,6 +16,14 @@ TEST(Utf8FromCp932, JapaneseAndBrokenBytes) {
 #endif
 }
 
+TEST(Cp932FromUtf8, JapaneseAndWhatCodePage932Lacks) {
+  EXPECT_EQ(platform::Cp932FromUtf8("割付寸法　"), std::string("\x8a\x84\x95\x74\x90\xa1\x96\x40\x81\x40"));
+  EXPECT_EQ(platform::Cp932FromUtf8("abc"), std::string("abc"));
+  EXPECT_EQ(platform::Cp932FromUtf8(""), std::string(""));
+  EXPECT_EQ(platform::Cp932FromUtf8("\xf0\x9f\x98\x80"), std::nullopt);  // an emoji
+  EXPECT_EQ(platform::Cp932FromUtf8("a\xff"), std::nullopt);              // no UTF-8
+}
+
 #ifndef _WIN32
 TEST(RunProgram, ArgumentsStatusAndStandardError) {
   // Each argument arrives as it is: no shell sees the command line.

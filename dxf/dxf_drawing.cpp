@@ -1,0 +1,75 @@
+#include "dxf/dxf_drawing.h"
+
+#include <cmath>
+
+#include "frame/angle_units.h"
+#include "frame/fmath.h"
+
+namespace {
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool IsFinite(const CPoint2D& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+double DegreesOf(const CPoint2D& v) { return fmath::Atan2(v.y, v.x) * kDegreesPerRadianExact; }
+
+// The arc from `from` to `to` whose bulge is `bulge` (not 0, the points
+// apart). Its centre lies off the chord's middle along the chord's left
+// normal by (1 - b^2) / (4 b) of the chord: half a turn (b = 1) has its
+// centre on the chord, a positive bulge its centre on the left.
+CDxfArc ArcOfBulge(const CPoint2D& from, const CPoint2D& to, double bulge) {
+  CPoint2D chord = to - from;
+  CPoint2D middle = from + 0.5 * chord;
+  CPoint2D leftNormal(-chord.y, chord.x);
+  CDxfArc arc;
+  arc.centre = middle + ((1.0 - bulge * bulge) / (4.0 * bulge)) * leftNormal;
+  arc.radius = Length(chord) * (1.0 + bulge * bulge) / (4.0 * std::fabs(bulge));
+  double fromDegrees = DegreesOf(from - arc.centre);
+  double toDegrees = DegreesOf(to - arc.centre);
+  arc.startDegrees = bulge > 0.0 ? fromDegrees : toDegrees;
+  arc.endDegrees = bulge > 0.0 ? toDegrees : fromDegrees;
+  return arc;
+}
+
+bool IsFinite(const CDxfPiece& piece) {
+  if (const CDxfLine* line = std::get_if<CDxfLine>(&piece)) return IsFinite(line->from) && IsFinite(line->to);
+  const CDxfArc& arc = std::get<CDxfArc>(piece);
+  return IsFinite(arc.centre) && std::isfinite(arc.radius) && std::isfinite(arc.startDegrees) &&
+         std::isfinite(arc.endDegrees);
+}
+
+}  // namespace
+
+bool SameLayerName(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  }
+  return true;
+}
+
+uint32_t CDxfDrawing::LayerIndex(const std::string& name, int colour) {
+  for (size_t i = 0; i < layers.size(); ++i) {
+    if (SameLayerName(layers[i].name, name)) return static_cast<uint32_t>(i);
+  }
+  layers.push_back({name, colour});
+  return static_cast<uint32_t>(layers.size() - 1);
+}
+
+std::vector<CDxfPiece> PolylinePieces(const CDxfPolyline& polyline, size_t& notFinite) {
+  std::vector<CDxfPiece> pieces;
+  const std::vector<CDxfVertex>& vertices = polyline.vertices;
+  size_t stretches = vertices.size() < 2 ? 0 : (polyline.closed ? vertices.size() : vertices.size() - 1);
+  for (size_t i = 0; i < stretches; ++i) {
+    const CDxfVertex& from = vertices[i];
+    const CPoint2D& to = vertices[(i + 1) % vertices.size()].at;
+    if (from.at.x == to.x && from.at.y == to.y) continue;  // a repeated vertex draws nothing
+    CDxfPiece piece = from.bulge == 0.0 ? CDxfPiece(CDxfLine{from.at, to}) : CDxfPiece(ArcOfBulge(from.at, to, from.bulge));
+    if (IsFinite(piece)) {
+      pieces.push_back(piece);
+    } else {
+      ++notFinite;
+    }
+  }
+  return pieces;
+}

@@ -1,0 +1,527 @@
+#include "dxf/dxf_reader.h"
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+
+#include "frame/field_list.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr std::string_view kBinarySentinel = "AutoCAD Binary DXF";
+
+// One group of the file: its code and its value, and the line of the code.
+struct CGroup {
+  int code = 0;
+  std::string_view value;
+  size_t lineNumber = 0;
+};
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+  return text;
+}
+
+// Hands out the file's groups, two lines each, in order.
+class CGroupReader {
+ public:
+  explicit CGroupReader(std::string_view text) : m_text(text) {}
+
+  // The next group, or nullopt at the end of the text or at a code line
+  // that holds no group code (then Broken() says so).
+  std::optional<CGroup> Next() {
+    if (m_position >= m_text.size() || m_broken) return std::nullopt;
+    CGroup group;
+    group.lineNumber = m_line + 1;
+    std::string_view codeText = Trimmed(NextLine());
+    std::optional<int> code = GroupCode(codeText);
+    if (!code || m_position > m_text.size()) {
+      m_broken = true;
+      m_brokenLine = group.lineNumber;
+      m_brokenText = std::string(codeText.substr(0, 24));
+      return std::nullopt;
+    }
+    group.code = *code;
+    group.value = NextLine();
+    if (!group.value.empty() && group.value.back() == '\r') group.value.remove_suffix(1);
+    return group;
+  }
+
+  bool Broken() const { return m_broken; }
+  size_t BrokenLine() const { return m_brokenLine; }
+  const std::string& BrokenText() const { return m_brokenText; }
+
+ private:
+  // The next line without its LF; past the end of the text when there is
+  // none left, which a code line without its value shows.
+  std::string_view NextLine() {
+    if (m_position >= m_text.size()) {
+      m_position = m_text.size() + 1;
+      return {};
+    }
+    size_t end = m_text.find('\n', m_position);
+    if (end == std::string_view::npos) end = m_text.size();
+    std::string_view line = m_text.substr(m_position, end - m_position);
+    m_position = end + 1;
+    ++m_line;
+    return line;
+  }
+
+  static std::optional<int> GroupCode(std::string_view text) {
+    size_t i = (!text.empty() && text[0] == '-') ? 1 : 0;
+    if (i == text.size() || text.size() > 6) return std::nullopt;
+    int value = 0;
+    for (; i < text.size(); ++i) {
+      if (text[i] < '0' || text[i] > '9') return std::nullopt;
+      value = value * 10 + (text[i] - '0');
+    }
+    return text[0] == '-' ? -value : value;
+  }
+
+  std::string_view m_text;
+  size_t m_position = 0;
+  size_t m_line = 0;
+  bool m_broken = false;
+  size_t m_brokenLine = 0;
+  std::string m_brokenText;
+};
+
+// How the file's texts are encoded.
+enum class CTextEncoding { kCp932, kUtf8, kCp1252, kOther };
+
+CTextEncoding EncodingOf(std::string_view version, std::string_view codePage) {
+  // AC1021 (2007) and later hold every text in UTF-8.
+  if (version.size() == 6 && version.substr(0, 2) == "AC" && version >= "AC1021") return CTextEncoding::kUtf8;
+  std::string page;
+  for (char c : codePage) page += static_cast<char>((c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c);
+  if (page == "ANSI_932" || page == "DOS932") return CTextEncoding::kCp932;
+  if (page.empty() || page == "ANSI_1252") return CTextEncoding::kCp1252;  // the format's default
+  return CTextEncoding::kOther;
+}
+
+std::string Utf8Of(uint32_t codePoint) {
+  std::string utf8;
+  if (codePoint < 0x80) {
+    utf8 += static_cast<char>(codePoint);
+  } else if (codePoint < 0x800) {
+    utf8 += static_cast<char>(0xc0 | (codePoint >> 6));
+    utf8 += static_cast<char>(0x80 | (codePoint & 0x3f));
+  } else if (codePoint < 0x10000) {
+    utf8 += static_cast<char>(0xe0 | (codePoint >> 12));
+    utf8 += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3f));
+    utf8 += static_cast<char>(0x80 | (codePoint & 0x3f));
+  } else {
+    utf8 += static_cast<char>(0xf0 | (codePoint >> 18));
+    utf8 += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3f));
+    utf8 += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3f));
+    utf8 += static_cast<char>(0x80 | (codePoint & 0x3f));
+  }
+  return utf8;
+}
+
+// One character into code page 932, or as DXF's escape where that code page
+// lacks it, so that it is still told apart from every other character.
+void AppendCharacter(uint32_t codePoint, std::string& cp932) {
+  if (codePoint < 0x80) {
+    cp932 += static_cast<char>(codePoint);
+    return;
+  }
+  if (std::optional<std::string> bytes = platform::Cp932FromUtf8(Utf8Of(codePoint))) {
+    cp932 += *bytes;
+    return;
+  }
+  static const char kHex[] = "0123456789ABCDEF";
+  cp932 += "\\U+";
+  for (int shift = codePoint > 0xffff ? 20 : 12; shift >= 0; shift -= 4) cp932 += kHex[(codePoint >> shift) & 0xf];
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// The character of the escape "\U+XXXX" at `at`, or nullopt when none is there.
+std::optional<uint32_t> EscapeAt(std::string_view text, size_t at) {
+  if (text.substr(at, 3) != "\\U+" || at + 7 > text.size()) return std::nullopt;
+  uint32_t codePoint = 0;
+  for (size_t i = at + 3; i < at + 7; ++i) {
+    int digit = HexDigit(text[i]);
+    if (digit < 0) return std::nullopt;
+    codePoint = codePoint * 16 + static_cast<uint32_t>(digit);
+  }
+  return codePoint;
+}
+
+// The length of the UTF-8 character at `at` and its code point; 1 and
+// nullopt for a byte that begins none.
+size_t Utf8CharacterAt(std::string_view text, size_t at, std::optional<uint32_t>& codePoint) {
+  unsigned char lead = static_cast<unsigned char>(text[at]);
+  size_t length = lead < 0x80 ? 1 : lead >= 0xf0 && lead < 0xf5 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc2 ? 2 : 0;
+  codePoint = std::nullopt;
+  if (length == 0 || at + length > text.size()) return 1;
+  uint32_t value = length == 1 ? lead : lead & (0x3f >> (length - 1));
+  for (size_t i = 1; i < length; ++i) {
+    unsigned char next = static_cast<unsigned char>(text[at + i]);
+    if ((next & 0xc0) != 0x80) return 1;
+    value = (value << 6) | (next & 0x3f);
+  }
+  codePoint = value;
+  return length;
+}
+
+// Code page 1252's characters at 0x80 to 0x9f; from 0xa0 on it is Latin-1.
+uint32_t CodePoint1252(unsigned char byte) {
+  static const uint16_t kHigh[32] = {0x20ac, 0xfffd, 0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021,
+                                     0x02c6, 0x2030, 0x0160, 0x2039, 0x0152, 0xfffd, 0x017d, 0xfffd,
+                                     0xfffd, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022, 0x2013, 0x2014,
+                                     0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0xfffd, 0x017e, 0x0178};
+  return byte >= 0x80 && byte < 0xa0 ? kHigh[byte - 0x80] : byte;
+}
+
+bool IsCp932LeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9f) || (byte >= 0xe0 && byte <= 0xfc); }
+
+// A text of the file in code page 932.
+std::string DecodedText(std::string_view raw, CTextEncoding encoding) {
+  std::string cp932;
+  for (size_t at = 0; at < raw.size();) {
+    if (std::optional<uint32_t> escaped = EscapeAt(raw, at)) {
+      AppendCharacter(*escaped, cp932);
+      at += 7;
+      continue;
+    }
+    unsigned char byte = static_cast<unsigned char>(raw[at]);
+    switch (encoding) {
+      case CTextEncoding::kCp932: {
+        // a double-byte character is copied whole: its second byte may be a backslash
+        size_t length = IsCp932LeadByte(byte) && at + 1 < raw.size() ? 2 : 1;
+        cp932 += raw.substr(at, length);
+        at += length;
+        break;
+      }
+      case CTextEncoding::kUtf8: {
+        std::optional<uint32_t> codePoint;
+        at += Utf8CharacterAt(raw, at, codePoint);
+        if (codePoint) {
+          AppendCharacter(*codePoint, cp932);
+        } else {
+          cp932 += '?';
+        }
+        break;
+      }
+      case CTextEncoding::kCp1252: AppendCharacter(CodePoint1252(byte), cp932); ++at; break;
+      case CTextEncoding::kOther: cp932 += byte < 0x80 ? static_cast<char>(byte) : '?'; ++at; break;
+    }
+  }
+  return cp932;
+}
+
+// The groups of one entity that the reader uses.
+struct CEntityGroups {
+  std::string_view kind;
+  size_t lineNumber = 0;
+  std::string_view layer = "0";
+  double x[4] = {}, y[4] = {}, z[4] = {};  // groups 10-13, 20-23, 30-33
+  double radius = 0.0;                     // 40
+  double startDegrees = 0.0, endDegrees = 0.0;  // 50, 51
+  double bulge = 0.0;                      // 42
+  double extrusion[3] = {0.0, 0.0, 1.0};   // 210, 220, 230
+  int flags = 0;                           // 70
+  bool paperSpace = false;                 // 67
+  std::vector<CDxfVertex> vertices;        // LWPOLYLINE: 10, 20, 42 repeated
+  std::string problem;                     // why the entity cannot be taken
+};
+
+std::optional<double> NumberOf(std::string_view value) {
+  std::string text(Trimmed(value));
+  if (!CFieldList::HoldsOnlyNumber(text)) return std::nullopt;
+  double number = CFieldList::ParseReal(text);
+  if (!std::isfinite(number)) return std::nullopt;
+  return number;
+}
+
+std::string Quoted(std::string_view value) {
+  std::string text(Trimmed(value).substr(0, 24));
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) c = '?';
+  }
+  return "\"" + text + "\"";
+}
+
+// Takes one group into `entity`; a group the reader does not use is passed over.
+void TakeGroup(const CGroup& group, CEntityGroups& entity) {
+  int code = group.code;
+  if (code == 8) {
+    entity.layer = Trimmed(group.value);
+    return;
+  }
+  bool numeric = (code >= 10 && code <= 59) || (code >= 210 && code <= 230) || code == 67 || code == 70;
+  if (!numeric || !entity.problem.empty()) return;
+  std::optional<double> number = NumberOf(group.value);
+  if (!number) {
+    entity.problem = "group " + std::to_string(code) + ": " + Quoted(group.value) + " is no finite number";
+    return;
+  }
+  bool lightweight = entity.kind == "LWPOLYLINE";
+  if (lightweight && code == 10) {
+    entity.vertices.push_back({CPoint2D(*number, 0.0), 0.0});
+  } else if (lightweight && (code == 20 || code == 42)) {
+    if (entity.vertices.empty()) {
+      entity.problem = "group " + std::to_string(code) + " before the vertex's x (group 10)";
+    } else if (code == 20) {
+      entity.vertices.back().at.y = *number;
+    } else {
+      entity.vertices.back().bulge = *number;
+    }
+  } else if (code >= 10 && code <= 13) {
+    entity.x[code - 10] = *number;
+  } else if (code >= 20 && code <= 23) {
+    entity.y[code - 20] = *number;
+  } else if (code >= 30 && code <= 33) {
+    entity.z[code - 30] = *number;
+  } else if (code == 40) {
+    entity.radius = *number;
+  } else if (code == 42) {
+    entity.bulge = *number;
+  } else if (code == 50) {
+    entity.startDegrees = *number;
+  } else if (code == 51) {
+    entity.endDegrees = *number;
+  } else if (code == 67) {
+    entity.paperSpace = *number != 0.0;
+  } else if (code == 70) {
+    entity.flags = std::fabs(*number) < 65536.0 ? static_cast<int>(*number) : 0;
+  } else if (code >= 210) {
+    entity.extrusion[(code - 210) / 10] = *number;
+  }
+}
+
+// Which way an entity's own plane faces: the drawing plane seen from above
+// (no change), from below (x mirrored), or another plane.
+enum class CFacing { kUp, kDown, kOther };
+
+CFacing FacingOf(const CEntityGroups& entity) {
+  const double* e = entity.extrusion;
+  if (std::fabs(e[0]) > 1e-12 || std::fabs(e[1]) > 1e-12 || e[2] == 0.0) return CFacing::kOther;
+  return e[2] > 0.0 ? CFacing::kUp : CFacing::kDown;
+}
+
+// Everything the reading of the ENTITIES section builds up.
+class CEntitiesReader {
+ public:
+  explicit CEntitiesReader(CDxfRead& read) : m_read(read) {}
+
+  // Takes the entity whose groups are `entity` (a VERTEX or SEQEND within
+  // a POLYLINE included).
+  void Take(CEntityGroups& entity) {
+    if (m_polyline && entity.kind == "VERTEX") return AddVertex(entity);
+    if (m_polyline) FinishPolyline();  // SEQEND, or an entity where SEQEND was missing
+    if (entity.kind == "SEQEND" || entity.kind == "ATTRIB") return;  // the end of a polyline's or insert's parts
+    if (!entity.problem.empty()) return Problem(entity.lineNumber, entity.kind, entity.problem);
+    if (entity.paperSpace) return Skip(std::string(entity.kind) + " (paper space)");
+    if (entity.kind == "LINE") return TakeLine(entity);
+    if (entity.kind == "POINT") return TakePoint(entity);
+    if (entity.kind == "ARC" || entity.kind == "CIRCLE") return TakeCurve(entity);
+    if (entity.kind == "LWPOLYLINE") return TakeLightweight(entity);
+    if (entity.kind == "POLYLINE") return StartPolyline(entity);
+    Skip(std::string(entity.kind));
+  }
+
+  void Finish() {
+    if (m_polyline) FinishPolyline();
+  }
+
+  // The layer names in the order first met, as the file spells them.
+  const std::vector<std::string_view>& RawLayerNames() const { return m_rawLayerNames; }
+
+ private:
+  void Skip(const std::string& kind) {
+    for (CDxfSkipped& skipped : m_read.skipped) {
+      if (skipped.kind == kind) {
+        ++skipped.count;
+        return;
+      }
+    }
+    m_read.skipped.push_back({kind, 1});
+  }
+
+  void Problem(size_t lineNumber, std::string_view kind, const std::string& what) {
+    if (m_read.problems.size() < CDxfRead::kMostProblems) {
+      m_read.problems.push_back({lineNumber, std::string(kind) + ": " + what + "; the entity is left out"});
+    } else {
+      ++m_read.moreProblems;
+    }
+  }
+
+  // Layers are found by name through a table, not by a search: a file may
+  // hold a million of them.
+  uint32_t LayerOf(std::string_view name) {
+    std::string key(name);
+    for (char& c : key) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    auto found = m_layerIndex.find(key);
+    if (found != m_layerIndex.end()) return found->second;
+    uint32_t index = static_cast<uint32_t>(m_rawLayerNames.size());
+    m_layerIndex.emplace(std::move(key), index);
+    m_rawLayerNames.push_back(name);
+    return index;
+  }
+
+  void Add(std::string_view layer, decltype(CDxfEntity::shape) shape) {
+    m_read.drawing.entities.push_back({LayerOf(layer), std::move(shape)});
+  }
+
+  // Lines and points are in the drawing's own coordinates.
+  void TakeLine(const CEntityGroups& e) {
+    if (e.z[0] != e.z[1]) return Skip("LINE (3D)");
+    Add(e.layer, CDxfLine{CPoint2D(e.x[0], e.y[0]), CPoint2D(e.x[1], e.y[1])});
+  }
+
+  void TakePoint(const CEntityGroups& e) { Add(e.layer, CDxfPoint{CPoint2D(e.x[0], e.y[0])}); }
+
+  // Seen from below, x runs the other way and so does every angle.
+  void TakeCurve(const CEntityGroups& e) {
+    CFacing facing = FacingOf(e);
+    if (facing == CFacing::kOther) return Skip(std::string(e.kind) + " (3D)");
+    if (e.radius < 0.0) return Problem(e.lineNumber, e.kind, "a radius below 0");
+    bool down = facing == CFacing::kDown;
+    CPoint2D centre(down ? -e.x[0] : e.x[0], e.y[0]);
+    if (e.kind == "CIRCLE") return Add(e.layer, CDxfCircle{centre, e.radius});
+    double start = down ? 180.0 - e.endDegrees : e.startDegrees;
+    double end = down ? 180.0 - e.startDegrees : e.endDegrees;
+    Add(e.layer, CDxfArc{centre, e.radius, start, end});
+  }
+
+  void TakeLightweight(CEntityGroups& e) {
+    CFacing facing = FacingOf(e);
+    if (facing == CFacing::kOther) return Skip("LWPOLYLINE (3D)");
+    CDxfPolyline polyline{std::move(e.vertices), (e.flags & 1) != 0};
+    if (facing == CFacing::kDown) Mirror(polyline);
+    Add(e.layer, std::move(polyline));
+  }
+
+  static void Mirror(CDxfPolyline& polyline) {
+    for (CDxfVertex& v : polyline.vertices) {
+      v.at.x = -v.at.x;
+      v.bulge = -v.bulge;
+    }
+  }
+
+  // POLYLINE flags: 8 a 3D polyline, 16 a 3D mesh, 64 a polyface mesh.
+  void StartPolyline(const CEntityGroups& e) {
+    m_polyline.emplace();
+    m_polyline->closed = (e.flags & 1) != 0;
+    m_polylineFacing = FacingOf(e);
+    m_polylineLayer = e.layer;
+    m_polylineLine = e.lineNumber;
+    m_polylineSkip.clear();
+    if ((e.flags & (8 | 16 | 64)) != 0) m_polylineSkip = "POLYLINE (3D)";
+    if (m_polylineFacing == CFacing::kOther) m_polylineSkip = "POLYLINE (3D)";
+    m_polylineProblem.clear();
+  }
+
+  // VERTEX flag 16: a control point of a spline fit, not a point on the line.
+  void AddVertex(const CEntityGroups& vertex) {
+    if (!vertex.problem.empty() && m_polylineProblem.empty()) m_polylineProblem = "VERTEX: " + vertex.problem;
+    if ((vertex.flags & 16) != 0 || !m_polylineSkip.empty()) return;
+    m_polyline->vertices.push_back({CPoint2D(vertex.x[0], vertex.y[0]), vertex.bulge});
+  }
+
+  void FinishPolyline() {
+    if (!m_polylineSkip.empty()) {
+      Skip(m_polylineSkip);
+    } else if (!m_polylineProblem.empty()) {
+      Problem(m_polylineLine, "POLYLINE", m_polylineProblem);
+    } else {
+      if (m_polylineFacing == CFacing::kDown) Mirror(*m_polyline);
+      Add(m_polylineLayer, std::move(*m_polyline));
+    }
+    m_polyline.reset();
+  }
+
+  CDxfRead& m_read;
+  std::unordered_map<std::string, uint32_t> m_layerIndex;
+  std::vector<std::string_view> m_rawLayerNames;
+  std::optional<CDxfPolyline> m_polyline;  // the POLYLINE whose vertices come
+  CFacing m_polylineFacing = CFacing::kUp;
+  std::string_view m_polylineLayer;
+  size_t m_polylineLine = 0;
+  std::string m_polylineSkip;
+  std::string m_polylineProblem;
+};
+
+bool BeginsAsDxf(std::string_view bytes) {
+  CGroupReader groups(bytes);
+  std::optional<CGroup> first = groups.Next();
+  while (first && first->code == 999) first = groups.Next();
+  return first && first->code == 0 && Trimmed(first->value) == "SECTION";
+}
+
+}  // namespace
+
+CDxfRead ReadDxfText(std::string_view bytes) {
+  CDxfRead read;
+  if (bytes.substr(0, 3) == "\xef\xbb\xbf") bytes.remove_prefix(3);
+  if (bytes.substr(0, kBinarySentinel.size()) == kBinarySentinel) {
+    read.failure = "a binary DXF file: save the drawing as an ASCII DXF";
+    return read;
+  }
+  if (!BeginsAsDxf(bytes)) {
+    read.failure = "not a DXF file: it does not begin with a SECTION";
+    return read;
+  }
+
+  CGroupReader groups(bytes);
+  CEntitiesReader entities(read);
+  std::string_view section;   // the section the groups are in
+  std::string_view variable;  // the header variable whose value comes
+  std::string_view version, codePage;
+  std::optional<CEntityGroups> entity;  // the entity whose groups come
+  bool ended = false;
+  while (std::optional<CGroup> group = groups.Next()) {
+    std::string_view value = Trimmed(group->value);
+    if (group->code == 999) continue;
+    if (group->code == 0 && entity) {
+      entities.Take(*entity);
+      entity.reset();
+    }
+    if (group->code == 0) {
+      if (value == "EOF") {
+        ended = true;
+        break;
+      }
+      if (value == "SECTION" || value == "ENDSEC") {
+        section = {};
+      } else if (section == "ENTITIES") {
+        entity.emplace();
+        entity->kind = value;
+        entity->lineNumber = group->lineNumber;
+      }
+    } else if (group->code == 2 && section.empty()) {
+      section = value;
+    } else if (section == "HEADER") {
+      if (group->code == 9) variable = value;
+      if (variable == "$ACADVER" && group->code == 1) version = value;
+      if (variable == "$DWGCODEPAGE" && group->code == 3) codePage = value;
+    } else if (entity) {
+      TakeGroup(*group, *entity);
+    }
+  }
+  if (entity) entities.Take(*entity);
+  entities.Finish();
+
+  if (groups.Broken()) {
+    read.problems.push_back({groups.BrokenLine(), "\"" + groups.BrokenText() +
+                                                      "\" is no group code: the rest of the file is not read"});
+  } else if (!ended) {
+    read.problems.push_back({0, "the file ends before its EOF: it may be cut short"});
+  }
+  CTextEncoding encoding = EncodingOf(version, codePage);
+  for (std::string_view name : entities.RawLayerNames()) {
+    read.drawing.layers.push_back({DecodedText(name, encoding), 7});
+  }
+  return read;
+}

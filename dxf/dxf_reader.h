@@ -1,0 +1,61 @@
+// Reading a DXF drawing from its bytes: the two-dimensional entities of its
+// ENTITIES section that the tools can take, and a count of every other kind,
+// so that nothing is passed over unsaid. Any bytes may be fed in: the
+// reader ends in time proportional to their size and never trusts a count
+// the file states.
+#ifndef DXF_DXF_READER_H_
+#define DXF_DXF_READER_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dxf/dxf_drawing.h"
+
+// Entities of one kind that were not taken, and how many.
+struct CDxfSkipped {
+  std::string kind;  // the entity's DXF name, with why in brackets: "INSERT", "POLYLINE (3D)"
+  size_t count = 0;
+};
+
+// A part of the file that could not be read: its line (from 1) and what is
+// wrong, in plain English.
+struct CDxfProblem {
+  size_t lineNumber = 0;
+  std::string what;
+};
+
+struct CDxfRead {
+  CDxfDrawing drawing;
+  std::vector<CDxfSkipped> skipped;   // by kind, in the order first met
+  std::vector<CDxfProblem> problems;  // the first kMostProblems
+  size_t moreProblems = 0;            // how many more there were
+  std::string failure;                // not empty: no DXF drawing could be read at all
+
+  static constexpr size_t kMostProblems = 50;
+};
+
+// Reads the ASCII DXF text `bytes` (LF or CR LF line ends; any version):
+// POINT, LINE, ARC, CIRCLE, LWPOLYLINE and two-dimensional POLYLINE entities
+// of the ENTITIES section, in file order, with their layers. Texts are
+// turned into code page 932 from the file's encoding: UTF-8 from AC1021 on,
+// else the $DWGCODEPAGE of the header (ANSI_932 as it is, ANSI_1252 and
+// Latin letters converted, any other non-ASCII byte "?"), and DXF's "\U+XXXX"
+// escapes resolved where code page 932 has the character.
+//
+// Taken from other planes: arcs, circles and polylines seen from below
+// (extrusion 0,0,-1) are mirrored into the drawing plane; lines and points
+// keep their x and y when both ends lie at one height. Everything else is
+// counted in `skipped`: other kinds (blocks' inserts, texts, splines,
+// hatches, solids ...), three-dimensional polylines and meshes, entities in
+// paper space or in another plane. Blocks' contents are not entities of the
+// drawing and are not read.
+//
+// An entity with a value that is no number, or whose numbers are not
+// finite, is left out and named in `problems`; so is a file that ends
+// before its EOF (what was read stays). A binary DXF or bytes that do not
+// begin as a DXF file give `failure` and an empty drawing.
+CDxfRead ReadDxfText(std::string_view bytes);
+
+#endif  // DXF_DXF_READER_H_

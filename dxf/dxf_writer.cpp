@@ -1,0 +1,175 @@
+#include "dxf/dxf_writer.h"
+
+#include "frame/number_text.h"
+
+namespace {
+
+// Appends the groups of one DXF text, each code and value on a line.
+class CGroupWriter {
+ public:
+  void Group(int code, const std::string& value) {
+    m_text += std::to_string(code);
+    m_text += "\r\n";
+    m_text += value;
+    m_text += "\r\n";
+  }
+  void Group(int code, int value) { Group(code, std::to_string(value)); }
+  void Number(int code, double value) { Group(code, FormatShortest(value)); }
+
+  // A point as groups code, code + 10, code + 20 (x, y and z = 0).
+  void Point(int code, const CPoint2D& p) {
+    Number(code, p.x);
+    Number(code + 10, p.y);
+    Group(code + 20, "0");
+  }
+
+  std::string& Text() { return m_text; }
+
+ private:
+  std::string m_text;
+};
+
+std::string WithoutControlCharacters(std::string text) {
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+  }
+  return text;
+}
+
+void WriteHeader(CGroupWriter& out) {
+  out.Group(0, "SECTION");
+  out.Group(2, "HEADER");
+  out.Group(9, "$ACADVER");
+  out.Group(1, "AC1009");
+  out.Group(9, "$DWGCODEPAGE");
+  out.Group(3, "ANSI_932");
+  out.Group(9, "$INSBASE");
+  out.Point(10, CPoint2D());
+  out.Group(0, "ENDSEC");
+}
+
+void WriteTables(const CDxfDrawing& drawing, CGroupWriter& out) {
+  out.Group(0, "SECTION");
+  out.Group(2, "TABLES");
+  out.Group(0, "TABLE");
+  out.Group(2, "LTYPE");
+  out.Group(70, 1);
+  out.Group(0, "LTYPE");
+  out.Group(2, "CONTINUOUS");
+  out.Group(70, 0);
+  out.Group(3, "Solid line");
+  out.Group(72, 65);
+  out.Group(73, 0);
+  out.Group(40, "0");
+  out.Group(0, "ENDTAB");
+
+  out.Group(0, "TABLE");
+  out.Group(2, "LAYER");
+  out.Group(70, static_cast<int>(drawing.layers.size()) + 1);
+  auto layer = [&out](const std::string& name, int colour) {
+    out.Group(0, "LAYER");
+    out.Group(2, name);
+    out.Group(70, 0);
+    out.Group(62, colour);
+    out.Group(6, "CONTINUOUS");
+  };
+  layer("0", 7);  // every drawing has layer 0
+  for (const CDxfLayer& l : drawing.layers) {
+    if (l.name != "0") layer(l.name, l.colour);
+  }
+  out.Group(0, "ENDTAB");
+
+  out.Group(0, "TABLE");
+  out.Group(2, "STYLE");
+  out.Group(70, 1);
+  out.Group(0, "STYLE");
+  out.Group(2, "STANDARD");
+  out.Group(70, 0);
+  out.Group(40, "0");
+  out.Group(41, "1");
+  out.Group(50, "0");
+  out.Group(71, 0);
+  out.Group(42, "1");
+  out.Group(3, "txt");
+  out.Group(4, "");
+  out.Group(0, "ENDTAB");
+  out.Group(0, "ENDSEC");
+
+  out.Group(0, "SECTION");
+  out.Group(2, "BLOCKS");
+  out.Group(0, "ENDSEC");
+}
+
+// Writes one entity; `out` and the layer's name are set by the caller.
+struct CEntityWriter {
+  CGroupWriter& out;
+  const std::string& layer;
+
+  void Begin(const char* kind) {
+    out.Group(0, kind);
+    out.Group(8, layer);
+  }
+  void operator()(const CDxfPoint& p) {
+    Begin("POINT");
+    out.Point(10, p.at);
+  }
+  void operator()(const CDxfLine& l) {
+    Begin("LINE");
+    out.Point(10, l.from);
+    out.Point(11, l.to);
+  }
+  void operator()(const CDxfArc& a) {
+    Begin("ARC");
+    out.Point(10, a.centre);
+    out.Number(40, a.radius);
+    out.Number(50, a.startDegrees);
+    out.Number(51, a.endDegrees);
+  }
+  void operator()(const CDxfCircle& c) {
+    Begin("CIRCLE");
+    out.Point(10, c.centre);
+    out.Number(40, c.radius);
+  }
+  void operator()(const CDxfPolyline& p) {
+    Begin("POLYLINE");
+    out.Group(66, 1);
+    out.Point(10, CPoint2D());
+    out.Group(70, p.closed ? 1 : 0);
+    for (const CDxfVertex& v : p.vertices) {
+      Begin("VERTEX");
+      out.Point(10, v.at);
+      if (v.bulge != 0.0) out.Number(42, v.bulge);
+    }
+    Begin("SEQEND");
+  }
+  // DXF's solid runs 1, 2, 4, 3 around its edge.
+  void operator()(const CDxfSolid& s) {
+    Begin("SOLID");
+    out.Point(10, s.corners[0]);
+    out.Point(11, s.corners[1]);
+    out.Point(12, s.corners[3]);
+    out.Point(13, s.corners[2]);
+  }
+  void operator()(const CDxfText& t) {
+    Begin("TEXT");
+    out.Point(10, t.at);
+    out.Number(40, t.height);
+    out.Group(1, WithoutControlCharacters(t.text));
+  }
+};
+
+}  // namespace
+
+std::string DxfText(const CDxfDrawing& drawing) {
+  CGroupWriter out;
+  WriteHeader(out);
+  WriteTables(drawing, out);
+  out.Group(0, "SECTION");
+  out.Group(2, "ENTITIES");
+  for (const CDxfEntity& entity : drawing.entities) {
+    std::visit(CEntityWriter{out, drawing.layers[entity.layer].name}, entity.shape);
+  }
+  out.Group(0, "ENDSEC");
+  out.Group(0, "EOF");
+  return std::move(out.Text());
+}

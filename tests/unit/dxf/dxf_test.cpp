@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "dxf/dxf_drawing.h"
+#include "dxf/dxf_reader.h"
+#include "dxf/dxf_writer.h"
+
+namespace {
+
+// A DXF text from its lines, a group code and its value a line each.
+std::string Dxf(std::initializer_list<const char*> lines, const char* end = "\r\n") {
+  std::string text;
+  for (const char* line : lines) text += std::string(line) + end;
+  return text;
+}
+
+// A whole file: a header of `version` and `codePage`, then `entities`.
+std::string DxfFile(const std::string& entities, const char* version = "AC1009", const char* codePage = "ANSI_932") {
+  return Dxf({"0", "SECTION", "2", "HEADER", "9", "$ACADVER", "1", version, "9", "$DWGCODEPAGE", "3", codePage, "0",
+              "ENDSEC", "0", "SECTION", "2", "ENTITIES"}) +
+         entities + Dxf({"0", "ENDSEC", "0", "EOF"});
+}
+
+// `text` up to where `from` begins.
+std::string Cut(const std::string& text, const char* from) { return text.substr(0, text.rfind(from)); }
+
+const std::string& LayerOf(const CDxfRead& read, size_t entity) {
+  return read.drawing.layers[read.drawing.entities[entity].layer].name;
+}
+
+template <typename Shape>
+const Shape& ShapeOf(const CDxfRead& read, size_t entity) {
+  return std::get<Shape>(read.drawing.entities.at(entity).shape);
+}
+
+TEST(ReadDxfText, EveryKindTakenInFileOrderWithItsLayer) {
+  // 道路 in code page 932 as the layer of the arc; LF line ends, padded codes
+  CDxfRead read = ReadDxfText(DxfFile(Dxf({"  0", "LINE", "  8", "walls", " 10", "1.5", " 20", "2", " 30", "0", " 11",
+                                           "3", " 21", "4e1", " 31", "0", "  0", "ARC", "  8", "\x93\xb9\x98\x48",
+                                           " 10", "5", " 20", "6", " 40", "2", " 50", "350", " 51", "10", "  0",
+                                           "CIRCLE", "  8", "WALLS", " 10", "7", " 20", "8", " 40", "0.25", "  0",
+                                           "POINT", " 10", "-1", " 20", "-2"},
+                                          "\n")));
+  EXPECT_TRUE(read.failure.empty());
+  EXPECT_TRUE(read.problems.empty());
+  EXPECT_TRUE(read.skipped.empty());
+  ASSERT_EQ(read.drawing.entities.size(), 4u);
+  const CDxfLine& line = ShapeOf<CDxfLine>(read, 0);
+  EXPECT_EQ(line.from.x, 1.5);
+  EXPECT_EQ(line.to.y, 40.0);
+  const CDxfArc& arc = ShapeOf<CDxfArc>(read, 1);
+  EXPECT_EQ(arc.centre.x, 5.0);
+  EXPECT_EQ(arc.radius, 2.0);
+  EXPECT_EQ(arc.startDegrees, 350.0);
+  EXPECT_EQ(arc.endDegrees, 10.0);
+  EXPECT_EQ(ShapeOf<CDxfCircle>(read, 2).radius, 0.25);
+  EXPECT_EQ(ShapeOf<CDxfPoint>(read, 3).at.y, -2.0);
+  EXPECT_EQ(LayerOf(read, 0), "walls");
+  EXPECT_EQ(LayerOf(read, 1), "\x93\xb9\x98\x48");
+  EXPECT_EQ(LayerOf(read, 2), "walls");  // layer names are one name in either case
+  EXPECT_EQ(LayerOf(read, 3), "0");      // no layer group: layer 0
+}
+
+TEST(ReadDxfText, PolylinesOfBothKindsWithBulgesAndClosedFlag) {
+  CDxfRead read = ReadDxfText(DxfFile(
+      Dxf({"0", "LWPOLYLINE", "8", "p", "90", "3", "70", "1", "10", "0", "20", "0", "42", "1", "10", "10", "20", "0",
+           "10", "10", "20", "5", "0", "POLYLINE", "8", "p", "66", "1", "70", "0", "10", "0", "20", "0", "0", "VERTEX",
+           "10", "1", "20", "2", "42", "-0.5", "0", "VERTEX", "10", "3", "20", "4", "0", "VERTEX", "70", "16", "10",
+           "99", "20", "99", "0", "SEQEND"})));
+  ASSERT_TRUE(read.problems.empty()) << read.problems[0].what;
+  ASSERT_EQ(read.drawing.entities.size(), 2u);
+  const CDxfPolyline& light = ShapeOf<CDxfPolyline>(read, 0);
+  EXPECT_TRUE(light.closed);
+  ASSERT_EQ(light.vertices.size(), 3u);
+  EXPECT_EQ(light.vertices[0].bulge, 1.0);
+  EXPECT_EQ(light.vertices[2].at.y, 5.0);
+  const CDxfPolyline& old = ShapeOf<CDxfPolyline>(read, 1);
+  EXPECT_FALSE(old.closed);
+  ASSERT_EQ(old.vertices.size(), 2u);  // the spline's control point is no vertex of the line
+  EXPECT_EQ(old.vertices[0].bulge, -0.5);
+  EXPECT_EQ(old.vertices[1].at.x, 3.0);
+}
+
+// Seen from below, x and every turn run the other way.
+TEST(ReadDxfText, EntitiesSeenFromBelowAreMirrored) {
+  CDxfRead read = ReadDxfText(DxfFile(Dxf({"0", "ARC", "10", "5", "20", "1", "40", "2", "50", "0", "51", "90", "210",
+                                           "0", "220", "0", "230", "-1", "0", "LWPOLYLINE", "10", "1", "20", "0",
+                                           "42", "0.5", "10", "2", "20", "0", "230", "-1"})));
+  ASSERT_EQ(read.drawing.entities.size(), 2u);
+  const CDxfArc& arc = ShapeOf<CDxfArc>(read, 0);
+  EXPECT_EQ(arc.centre.x, -5.0);
+  EXPECT_EQ(arc.centre.y, 1.0);
+  EXPECT_EQ(arc.startDegrees, 90.0);
+  EXPECT_EQ(arc.endDegrees, 180.0);
+  const CDxfPolyline& polyline = ShapeOf<CDxfPolyline>(read, 1);
+  EXPECT_EQ(polyline.vertices[1].at.x, -2.0);
+  EXPECT_EQ(polyline.vertices[0].bulge, -0.5);
+}
+
+TEST(ReadDxfText, WhatTheToolsCannotTakeIsCountedByKind) {
+  CDxfRead read = ReadDxfText(
+      Dxf({"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "door", "0", "LINE", "10", "0", "0", "ENDBLK", "0",
+           "ENDSEC"}) +
+      DxfFile(Dxf({"0", "INSERT", "2", "door", "66", "1", "0", "ATTRIB", "1", "x", "0", "SEQEND", "0", "INSERT", "2",
+                   "door", "0", "TEXT", "1", "hello", "0", "SPLINE", "0", "POLYLINE", "70", "8", "0", "VERTEX", "10",
+                   "1", "0", "SEQEND", "0", "LINE", "67", "1", "0", "CIRCLE", "40", "1", "210", "1", "230", "0", "0",
+                   "LINE", "30", "0", "31", "5", "0", "LINE", "11", "1"})));
+  ASSERT_EQ(read.drawing.entities.size(), 1u);  // the last line; the block's line is no entity of the drawing
+  struct Expected {
+    const char* kind;
+    size_t count;
+  } expected[] = {{"INSERT", 2},      {"TEXT", 1},       {"SPLINE", 1},    {"POLYLINE (3D)", 1},
+                  {"LINE (paper space)", 1}, {"CIRCLE (3D)", 1}, {"LINE (3D)", 1}};
+  ASSERT_EQ(read.skipped.size(), std::size(expected));
+  for (size_t i = 0; i < read.skipped.size(); ++i) {
+    EXPECT_EQ(read.skipped[i].kind, expected[i].kind);
+    EXPECT_EQ(read.skipped[i].count, expected[i].count) << expected[i].kind;
+  }
+}
+
+TEST(ReadDxfText, TextsIntoCodePage932FromEveryEncoding) {
+  struct Case {
+    const char* version;
+    const char* codePage;
+    const char* layer;
+    const char* expected;
+  } cases[] = {
+      {"AC1032", "ANSI_1252", "\xe9\x81\x93\xe8\xb7\xaf", "\x93\xb9\x98\x48"},  // UTF-8 from AC1021 on
+      {"AC1009", "ANSI_932", "\\U+9053\\U+8DEF", "\x93\xb9\x98\x48"},          // escapes
+      {"AC1009", "ANSI_932", "\\U+1F600", "\\U+1F600"},                    // not in code page 932: kept
+      {"AC1009", "ANSI_932", "\x83\x5cU+0041", "\x83\x5cU+0041"},          // ソ's second byte is no backslash
+      {"AC1015", "ANSI_1252", "Caf\xe9", "Caf\\U+00E9"},                  // é is not in code page 932
+      {"AC1032", "", "a\xff", "a?"},                                      // no UTF-8
+      {"AC1015", "ANSI_1251", "\xc0" "B", "?B"},                              // a code page the reader does not know
+  };
+  for (const Case& c : cases) {
+    CDxfRead read = ReadDxfText(DxfFile(Dxf({"0", "POINT", "8", c.layer}), c.version, c.codePage));
+    ASSERT_EQ(read.drawing.layers.size(), 1u) << c.layer;
+    EXPECT_EQ(read.drawing.layers[0].name, c.expected) << c.layer;
+  }
+}
+
+TEST(ReadDxfText, BrokenFilesAreNamedAndWhatCanBeReadIsKept) {
+  struct Case {
+    std::string text;
+    size_t entities;
+    const char* problem;  // a piece of the first problem, or of the failure
+    bool failure;
+  } cases[] = {
+      {"AutoCAD Binary DXF\r\n\x1a", 0, "binary DXF", true},
+      {"hello\nworld\n", 0, "not a DXF file", true},
+      {"", 0, "not a DXF file", true},
+      {DxfFile(Dxf({"0", "LINE", "10", "x", "0", "LINE", "10", "1e999", "0", "POINT"})), 1, "LINE: group 10: \"x\"",
+       false},
+      {DxfFile(Dxf({"0", "LWPOLYLINE", "20", "1", "10", "1", "0", "POINT"})), 1, "group 20 before", false},
+      {Cut(DxfFile(Dxf({"0", "POINT"})), "0\r\nENDSEC"), 1, "ends before its EOF", false},
+      {DxfFile(Dxf({"0", "POINT", "abc", "1", "0", "POINT"})), 1, "\"abc\" is no group code", false},
+      {DxfFile(Dxf({"0", "ARC", "40", "-1", "0", "POINT"})), 1, "a radius below 0", false},
+  };
+  for (const Case& c : cases) {
+    CDxfRead read = ReadDxfText(c.text);
+    EXPECT_EQ(read.drawing.entities.size(), c.entities) << c.problem;
+    std::string said = c.failure ? read.failure : (read.problems.empty() ? "" : read.problems[0].what);
+    EXPECT_NE(said.find(c.problem), std::string::npos) << said;
+  }
+}
+
+TEST(ReadDxfText, ProblemsBeyondTheFirstFiftyAreCounted) {
+  std::string entities;
+  for (int i = 0; i < 60; ++i) entities += Dxf({"0", "POINT", "10", "x"});
+  CDxfRead read = ReadDxfText(DxfFile(entities));
+  EXPECT_EQ(read.problems.size(), CDxfRead::kMostProblems);
+  EXPECT_EQ(read.moreProblems, 10u);
+}
+
+TEST(PolylinePieces, BulgesBecomeCounterClockwiseArcs) {
+  const double quarter = std::tan(M_PI / 8);  // a quarter turn
+  struct Case {
+    double bulge;
+    CPoint2D centre;
+    double radius, start, end;
+  } cases[] = {
+      {1.0, {5, 0}, 5, 180, 360},     // half a turn to the right of the way: centre on the chord
+      {-1.0, {5, 0}, 5, 0, 180},      // clockwise: walked back the other way
+      {quarter, {5, 5}, std::sqrt(50.0), -135, -45},
+  };
+  for (const Case& c : cases) {
+    size_t notFinite = 0;
+    std::vector<CDxfPiece> pieces = PolylinePieces({{{{0, 0}, c.bulge}, {{10, 0}, 0}}, false}, notFinite);
+    ASSERT_EQ(pieces.size(), 1u);
+    const CDxfArc& arc = std::get<CDxfArc>(pieces[0]);
+    EXPECT_NEAR(arc.centre.x, c.centre.x, 1e-12) << c.bulge;
+    EXPECT_NEAR(arc.centre.y, c.centre.y, 1e-12) << c.bulge;
+    EXPECT_NEAR(arc.radius, c.radius, 1e-12) << c.bulge;
+    EXPECT_NEAR(std::remainder(arc.startDegrees - c.start, 360.0), 0.0, 1e-9) << c.bulge;
+    EXPECT_NEAR(std::remainder(arc.endDegrees - c.end, 360.0), 0.0, 1e-9) << c.bulge;
+  }
+}
+
+TEST(PolylinePieces, ClosedRepeatedAndOverflowingStretches) {
+  size_t notFinite = 0;
+  CDxfPolyline square{{{{0, 0}, 0}, {{1, 0}, 0}, {{1, 0}, 0}, {{1, 1}, 0}}, true};
+  std::vector<CDxfPiece> pieces = PolylinePieces(square, notFinite);
+  ASSERT_EQ(pieces.size(), 3u);  // the repeated vertex draws nothing; the closing stretch comes last
+  EXPECT_EQ(std::get<CDxfLine>(pieces[2]).to.y, 0.0);
+  EXPECT_EQ(std::get<CDxfLine>(pieces[2]).from.y, 1.0);
+  EXPECT_EQ(notFinite, 0u);
+
+  CDxfPolyline huge{{{{-1e308, 0}, 1e300}, {{1e308, 0}, 0}}, false};
+  EXPECT_TRUE(PolylinePieces(huge, notFinite).empty());
+  EXPECT_EQ(notFinite, 1u);
+}
+
+TEST(DxfText, WhatIsWrittenReadsBackAsTheSameNumbers) {
+  CDxfDrawing drawing;
+  uint32_t tool = drawing.LayerIndex("kessra");
+  uint32_t selection = drawing.LayerIndex("selection", 8);
+  drawing.entities = {
+      {tool, CDxfPoint{{0.1, 1.0 / 3.0}}},
+      {tool, CDxfLine{{1e20, -2.5}, {6004.123456789012, 7e-7}}},
+      {tool, CDxfArc{{1, 2}, 3, 350, 10}},
+      {selection, CDxfCircle{{-4, 5}, 0.25}},
+      {tool, CDxfSolid{{CPoint2D(0, 0), CPoint2D(1, 0), CPoint2D(1, 1), CPoint2D(0, 1)}}},
+      {tool, CDxfPolyline{{{{0, 0}, 0.5}, {{2, 0}, 0}}, true}},
+      {tool, CDxfText{{0, -1}, 2, "\x8a\x84\x95\x74\x90\xa1\x96\x40\x81\x40\x32\x35\r"}},
+  };
+  std::string text = DxfText(drawing);
+  EXPECT_NE(text.find("$ACADVER\r\n1\r\nAC1009\r\n"), std::string::npos);
+  EXPECT_NE(text.find("$DWGCODEPAGE\r\n3\r\nANSI_932\r\n"), std::string::npos);
+  // DXF's solid goes 1, 2, 4, 3
+  EXPECT_NE(text.find("12\r\n0\r\n22\r\n1\r\n32\r\n0\r\n13\r\n1\r\n23\r\n1\r\n"), std::string::npos);
+
+  CDxfRead read = ReadDxfText(text);
+  EXPECT_TRUE(read.problems.empty()) << read.problems[0].what;
+  ASSERT_EQ(read.drawing.entities.size(), 5u);
+  EXPECT_EQ(read.skipped.size(), 2u);  // SOLID and TEXT are written, not taken
+  EXPECT_EQ(ShapeOf<CDxfPoint>(read, 0).at.y, 1.0 / 3.0);
+  EXPECT_EQ(ShapeOf<CDxfLine>(read, 1).from.x, 1e20);
+  EXPECT_EQ(ShapeOf<CDxfLine>(read, 1).to.x, 6004.123456789012);
+  EXPECT_EQ(ShapeOf<CDxfLine>(read, 1).to.y, 7e-7);
+  EXPECT_EQ(ShapeOf<CDxfArc>(read, 2).startDegrees, 350.0);
+  EXPECT_EQ(ShapeOf<CDxfCircle>(read, 3).centre.x, -4.0);
+  EXPECT_EQ(LayerOf(read, 3), "selection");
+  const CDxfPolyline& polyline = ShapeOf<CDxfPolyline>(read, 4);
+  EXPECT_TRUE(polyline.closed);
+  EXPECT_EQ(polyline.vertices[0].bulge, 0.5);
+  EXPECT_NE(text.find("1\r\n\x8a\x84\x95\x74\x90\xa1\x96\x40\x81\x40\x32\x35 \r\n"), std::string::npos);
+}
+
+}  // namespace

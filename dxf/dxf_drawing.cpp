@@ -14,18 +14,18 @@ bool IsFinite(const CPoint2D& p) { return std::isfinite(p.x) && std::isfinite(p.
 double DegreesOf(const CPoint2D& v) { return fmath::Atan2(v.y, v.x) * kDegreesPerRadianExact; }
 
 // The arc from `from` to `to` whose bulge is `bulge` (not 0, the points
-// apart). Its centre lies off the chord's middle along the chord's left
+// apart). Its center lies off the chord's middle along the chord's left
 // normal by (1 - b^2) / (4 b) of the chord: half a turn (b = 1) has its
-// centre on the chord, a positive bulge its centre on the left.
+// center on the chord, a positive bulge its center on the left.
 CDxfArc ArcOfBulge(const CPoint2D& from, const CPoint2D& to, double bulge) {
   CPoint2D chord = to - from;
   CPoint2D middle = from + 0.5 * chord;
   CPoint2D leftNormal(-chord.y, chord.x);
   CDxfArc arc;
-  arc.centre = middle + ((1.0 - bulge * bulge) / (4.0 * bulge)) * leftNormal;
+  arc.center = middle + ((1.0 - bulge * bulge) / (4.0 * bulge)) * leftNormal;
   arc.radius = Length(chord) * (1.0 + bulge * bulge) / (4.0 * std::fabs(bulge));
-  double fromDegrees = DegreesOf(from - arc.centre);
-  double toDegrees = DegreesOf(to - arc.centre);
+  double fromDegrees = DegreesOf(from - arc.center);
+  double toDegrees = DegreesOf(to - arc.center);
   arc.startDegrees = bulge > 0.0 ? fromDegrees : toDegrees;
   arc.endDegrees = bulge > 0.0 ? toDegrees : fromDegrees;
   return arc;
@@ -34,7 +34,7 @@ CDxfArc ArcOfBulge(const CPoint2D& from, const CPoint2D& to, double bulge) {
 bool IsFinite(const CDxfPiece& piece) {
   if (const CDxfLine* line = std::get_if<CDxfLine>(&piece)) return IsFinite(line->from) && IsFinite(line->to);
   const CDxfArc& arc = std::get<CDxfArc>(piece);
-  return IsFinite(arc.centre) && std::isfinite(arc.radius) && std::isfinite(arc.startDegrees) &&
+  return IsFinite(arc.center) && std::isfinite(arc.radius) && std::isfinite(arc.startDegrees) &&
          std::isfinite(arc.endDegrees);
 }
 

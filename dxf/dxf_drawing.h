@@ -28,14 +28,14 @@ struct CDxfLine {
 
 // Counter-clockwise from `startDegrees` to `endDegrees`.
 struct CDxfArc {
-  CPoint2D centre;
+  CPoint2D center;
   double radius = 0.0;
   double startDegrees = 0.0;
   double endDegrees = 0.0;
 };
 
 struct CDxfCircle {
-  CPoint2D centre;
+  CPoint2D center;
   double radius = 0.0;
 };
 

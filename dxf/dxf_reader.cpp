@@ -237,10 +237,8 @@ struct CEntityGroups {
 };
 
 std::optional<double> NumberOf(std::string_view value) {
-  std::string text(Trimmed(value));
-  if (!CFieldList::HoldsOnlyNumber(text)) return std::nullopt;
-  double number = CFieldList::ParseReal(text);
-  if (!std::isfinite(number)) return std::nullopt;
+  std::optional<double> number = CFieldList::ParseWholeReal(std::string(Trimmed(value)));
+  if (!number || !std::isfinite(*number)) return std::nullopt;
   return number;
 }
 
@@ -388,11 +386,11 @@ class CEntitiesReader {
     if (facing == CFacing::kOther) return Skip(std::string(e.kind) + " (3D)");
     if (e.radius < 0.0) return Problem(e.lineNumber, e.kind, "a radius below 0");
     bool down = facing == CFacing::kDown;
-    CPoint2D centre(down ? -e.x[0] : e.x[0], e.y[0]);
-    if (e.kind == "CIRCLE") return Add(e.layer, CDxfCircle{centre, e.radius});
+    CPoint2D center(down ? -e.x[0] : e.x[0], e.y[0]);
+    if (e.kind == "CIRCLE") return Add(e.layer, CDxfCircle{center, e.radius});
     double start = down ? 180.0 - e.endDegrees : e.startDegrees;
     double end = down ? 180.0 - e.startDegrees : e.endDegrees;
-    Add(e.layer, CDxfArc{centre, e.radius, start, end});
+    Add(e.layer, CDxfArc{center, e.radius, start, end});
   }
 
   void TakeLightweight(CEntityGroups& e) {

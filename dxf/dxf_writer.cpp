@@ -120,14 +120,14 @@ struct CEntityWriter {
   }
   void operator()(const CDxfArc& a) {
     Begin("ARC");
-    out.Point(10, a.centre);
+    out.Point(10, a.center);
     out.Number(40, a.radius);
     out.Number(50, a.startDegrees);
     out.Number(51, a.endDegrees);
   }
   void operator()(const CDxfCircle& c) {
     Begin("CIRCLE");
-    out.Point(10, c.centre);
+    out.Point(10, c.center);
     out.Number(40, c.radius);
   }
   void operator()(const CDxfPolyline& p) {

@@ -123,8 +123,9 @@ double CFieldList::ParseReal(const std::string& text) {
   return negative ? -value : value;
 }
 
-bool CFieldList::HoldsOnlyNumber(const std::string& text) {
-  return !text.empty() && DecimalPrefixEnd(text, 0) == text.size();
+std::optional<double> CFieldList::ParseWholeReal(const std::string& text) {
+  if (text.empty() || DecimalPrefixEnd(text, 0) != text.size()) return std::nullopt;
+  return ParseReal(text);
 }
 
 double CFieldList::ParseRealOrMarker(const std::string& text) {

@@ -5,6 +5,7 @@
 #ifndef FRAME_FIELD_LIST_H_
 #define FRAME_FIELD_LIST_H_
 
+#include <optional>
 #include <string>
 
 class CFieldList {
@@ -37,14 +38,15 @@ class CFieldList {
   // sign, one too small as 0.
   static double ParseReal(const std::string& text);
 
+  // The number that `text` is, whole, by ParseReal's rule: [sign] digits
+  // [. digits] [e|E [sign] digits] with no white space and nothing after it,
+  // so "12abc", " 1", "1e" and "" are none (nullopt). A value too large for a
+  // double gives an infinity of its sign, as ParseReal does.
+  static std::optional<double> ParseWholeReal(const std::string& text);
+
   // As ParseReal, but the marker 99999.99999 where the text gives 0 and is
   // not exactly "0": the one-character text "0" is the only way to write zero.
   static double ParseRealOrMarker(const std::string& text);
-
-  // Whether `text`, whole, is one number in ParseReal's grammar (no blanks,
-  // no other characters around it): for readers that must tell a number
-  // from text that only begins like one.
-  static bool HoldsOnlyNumber(const std::string& text);
 
   // Decimal integer text (leading white space, sign, digits; clamped to the
   // 32-bit int range) or, when that gives 0, one lone lower-case letter "a"

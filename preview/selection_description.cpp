@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "frame/field_list.h"
-#include "preview/drawing.h"
 
 namespace {
 
@@ -35,6 +34,8 @@ std::vector<std::string> SplitAtCommas(const std::string& text) {
   }
   return pieces;
 }
+
+bool IsNumber(const std::string& text) { return CFieldList::ParseWholeReal(text).has_value(); }
 
 bool IsWholeNumber(const std::string& text) {
   return !text.empty() && text.size() <= 9 &&
@@ -68,7 +69,7 @@ std::string AddDescriptionOption(const std::string& option, const std::string& v
   for (const CElementOption& element : kElementOptions) {
     if (option != element.name) continue;
     std::vector<std::string> numbers = SplitAtCommas(value);
-    bool ok = numbers.size() == element.count && std::all_of(numbers.begin(), numbers.end(), IsDecimalNumber);
+    bool ok = numbers.size() == element.count && std::all_of(numbers.begin(), numbers.end(), IsNumber);
     if (!ok) return option + " takes " + element.form + " (decimal numbers), not \"" + value + "\"";
     description.elements.push_back({element.kind, numbers});
     return "";
@@ -88,7 +89,7 @@ std::string AddDescriptionOption(const std::string& option, const std::string& v
     return "";
   }
   if (option == "--angle") {
-    if (!IsDecimalNumber(value)) return "--angle takes a number of degrees, not \"" + value + "\"";
+    if (!IsNumber(value)) return "--angle takes a number of degrees, not \"" + value + "\"";
     description.angle = value;
     return "";
   }

@@ -37,7 +37,7 @@ struct CBounds {
 
 CPoint2D PointOnArc(const CArc& arc, double degrees) {
   double a = degrees * kDegree;
-  return CPoint2D(arc.centre.x + arc.radius * fmath::Cos(a), arc.centre.y + arc.radius * fmath::Sin(a));
+  return CPoint2D(arc.center.x + arc.radius * fmath::Cos(a), arc.center.y + arc.radius * fmath::Sin(a));
 }
 
 // The ends of the arc and every axis point it passes.
@@ -56,10 +56,10 @@ void AddDrawing(CBounds& bounds, const CDrawing& drawing) {
     bounds.Add(s.to);
   }
   for (const CPoint2D& p : drawing.marks) bounds.Add(p);
-  for (const CLabelledPoint& p : drawing.picked) bounds.Add(p.at);
+  for (const CPickedPoint& p : drawing.picked) bounds.Add(p.at);
   for (const CArc& arc : drawing.arcs) AddArc(bounds, arc);
-  for (const auto& solid : drawing.solids) {
-    for (const CPoint2D& p : solid) bounds.Add(p);
+  for (const CSolid& solid : drawing.solids) {
+    for (const CPoint2D& p : solid.corners) bounds.Add(p);
   }
 }
 
@@ -112,7 +112,7 @@ std::string LineElement(const CView& view, const CPoint2D& a, const CPoint2D& b)
 std::string ArcElement(const CView& view, const CArc& arc) {
   double r = arc.radius * view.Scale();
   if (arc.sweepDegrees >= 360.0) {
-    return "<circle cx=\"" + Number(view.X(arc.centre.x)) + "\" cy=\"" + Number(view.Y(arc.centre.y)) +
+    return "<circle cx=\"" + Number(view.X(arc.center.x)) + "\" cy=\"" + Number(view.Y(arc.center.y)) +
            "\" r=\"" + Number(r) + "\"/>\n";
   }
   if (arc.sweepDegrees <= 0.0 || r <= 0.0) return "";
@@ -129,9 +129,9 @@ std::string CrossElement(const CView& view, const CPoint2D& p) {
          Number(x) + "," + Number(y - kMarkSize) + " V" + Number(y + kMarkSize) + "\"/>\n";
 }
 
-std::string SolidElement(const CView& view, const std::vector<CPoint2D>& corners) {
+std::string SolidElement(const CView& view, const CSolid& solid) {
   std::string points;
-  for (const CPoint2D& p : corners) points += (points.empty() ? "" : " ") + XY(view, p);
+  for (const CPoint2D& p : solid.corners) points += (points.empty() ? "" : " ") + XY(view, p);
   return "<polygon points=\"" + points + "\"/>\n";
 }
 
@@ -149,14 +149,14 @@ std::string DrawingGroup(const CView& view, const CDrawing& drawing, const std::
   for (const CPoint2D& p : drawing.marks) svg += CrossElement(view, p);
   if (!drawing.solids.empty()) {
     svg += "<g fill=\"" + colour + "\">\n";
-    for (const auto& solid : drawing.solids) svg += SolidElement(view, solid);
+    for (const CSolid& solid : drawing.solids) svg += SolidElement(view, solid);
     svg += "</g>\n";
   }
   svg += "</g>\n";
-  for (const CLabelledPoint& p : drawing.picked) {
+  for (const CPickedPoint& p : drawing.picked) {
     svg += "<circle cx=\"" + Number(view.X(p.at.x)) + "\" cy=\"" + Number(view.Y(p.at.y)) + "\" r=\"3\" fill=\"" +
            colour + "\"/>\n";
-    svg += TextElement(view.X(p.at.x) + 5.0, view.Y(p.at.y) - 5.0, p.label,
+    svg += TextElement(view.X(p.at.x) + 5.0, view.Y(p.at.y) - 5.0, p.key,
                        " font-size=\"11\" fill=\"" + colour + "\"");
   }
   return svg;

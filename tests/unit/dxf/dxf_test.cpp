@@ -52,7 +52,7 @@ TEST(ReadDxfText, EveryKindTakenInFileOrderWithItsLayer) {
   EXPECT_EQ(line.from.x, 1.5);
   EXPECT_EQ(line.to.y, 40.0);
   const CDxfArc& arc = ShapeOf<CDxfArc>(read, 1);
-  EXPECT_EQ(arc.centre.x, 5.0);
+  EXPECT_EQ(arc.center.x, 5.0);
   EXPECT_EQ(arc.radius, 2.0);
   EXPECT_EQ(arc.startDegrees, 350.0);
   EXPECT_EQ(arc.endDegrees, 10.0);
@@ -91,8 +91,8 @@ TEST(ReadDxfText, EntitiesSeenFromBelowAreMirrored) {
                                            "42", "0.5", "10", "2", "20", "0", "230", "-1"})));
   ASSERT_EQ(read.drawing.entities.size(), 2u);
   const CDxfArc& arc = ShapeOf<CDxfArc>(read, 0);
-  EXPECT_EQ(arc.centre.x, -5.0);
-  EXPECT_EQ(arc.centre.y, 1.0);
+  EXPECT_EQ(arc.center.x, -5.0);
+  EXPECT_EQ(arc.center.y, 1.0);
   EXPECT_EQ(arc.startDegrees, 90.0);
   EXPECT_EQ(arc.endDegrees, 180.0);
   const CDxfPolyline& polyline = ShapeOf<CDxfPolyline>(read, 1);
@@ -180,10 +180,10 @@ TEST(PolylinePieces, BulgesBecomeCounterClockwiseArcs) {
   const double quarter = std::tan(M_PI / 8);  // a quarter turn
   struct Case {
     double bulge;
-    CPoint2D centre;
+    CPoint2D center;
     double radius, start, end;
   } cases[] = {
-      {1.0, {5, 0}, 5, 180, 360},     // half a turn to the right of the way: centre on the chord
+      {1.0, {5, 0}, 5, 180, 360},     // half a turn to the right of the way: center on the chord
       {-1.0, {5, 0}, 5, 0, 180},      // clockwise: walked back the other way
       {quarter, {5, 5}, std::sqrt(50.0), -135, -45},
   };
@@ -192,8 +192,8 @@ TEST(PolylinePieces, BulgesBecomeCounterClockwiseArcs) {
     std::vector<CDxfPiece> pieces = PolylinePieces({{{{0, 0}, c.bulge}, {{10, 0}, 0}}, false}, notFinite);
     ASSERT_EQ(pieces.size(), 1u);
     const CDxfArc& arc = std::get<CDxfArc>(pieces[0]);
-    EXPECT_NEAR(arc.centre.x, c.centre.x, 1e-12) << c.bulge;
-    EXPECT_NEAR(arc.centre.y, c.centre.y, 1e-12) << c.bulge;
+    EXPECT_NEAR(arc.center.x, c.center.x, 1e-12) << c.bulge;
+    EXPECT_NEAR(arc.center.y, c.center.y, 1e-12) << c.bulge;
     EXPECT_NEAR(arc.radius, c.radius, 1e-12) << c.bulge;
     EXPECT_NEAR(std::remainder(arc.startDegrees - c.start, 360.0), 0.0, 1e-9) << c.bulge;
     EXPECT_NEAR(std::remainder(arc.endDegrees - c.end, 360.0), 0.0, 1e-9) << c.bulge;
@@ -242,7 +242,7 @@ TEST(DxfText, WhatIsWrittenReadsBackAsTheSameNumbers) {
   EXPECT_EQ(ShapeOf<CDxfLine>(read, 1).to.x, 6004.123456789012);
   EXPECT_EQ(ShapeOf<CDxfLine>(read, 1).to.y, 7e-7);
   EXPECT_EQ(ShapeOf<CDxfArc>(read, 2).startDegrees, 350.0);
-  EXPECT_EQ(ShapeOf<CDxfCircle>(read, 3).centre.x, -4.0);
+  EXPECT_EQ(ShapeOf<CDxfCircle>(read, 3).center.x, -4.0);
   EXPECT_EQ(LayerOf(read, 3), "selection");
   const CDxfPolyline& polyline = ShapeOf<CDxfPolyline>(read, 4);
   EXPECT_TRUE(polyline.closed);

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -85,6 +86,14 @@ struct CDxfDrawing {
   // yet. Layer names compare as DXF compares them: ASCII letters in either
   // case are the same.
   uint32_t LayerIndex(const std::string& name, int colour = 7);
+
+  // Appends the entity `shape` on the layer of index `layer`.
+  template <typename Shape>
+  void Add(uint32_t layer, Shape shape) {
+    CDxfEntity& entity = entities.emplace_back();
+    entity.layer = layer;
+    entity.shape.template emplace<Shape>(std::move(shape));
+  }
 };
 
 // Whether two layer names are the same name for DXF (ASCII case ignored).

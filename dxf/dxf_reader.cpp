@@ -368,8 +368,9 @@ class CEntitiesReader {
     return index;
   }
 
-  void Add(std::string_view layer, decltype(CDxfEntity::shape) shape) {
-    m_read.drawing.entities.push_back({LayerOf(layer), std::move(shape)});
+  template <typename Shape>
+  void Add(std::string_view layer, Shape shape) {
+    m_read.drawing.Add(LayerOf(layer), std::move(shape));
   }
 
   // Lines and points are in the drawing's own coordinates.

@@ -14,6 +14,7 @@ const char kPreviewHelp[] =
     "an SVG picture. Everything after PROGRAM goes to the tool unchanged, e.g.\n"
     "  cadpreview run --selection temp.txt kessra /T5-2\n"
     "  cadpreview run --point 0,0 --point 100,0 --point 50,80 madrel /5.7\n"
+    "  cadpreview run --dxf plan.dxf --layer road --out ticks.dxf kessra /T5-2\n"
     "PROGRAM is a path, or a name found beside cadpreview.\n"
     "  --selection FILE       the selection file to give the tool\n"
     "  or a selection described, in picking order:\n"
@@ -24,6 +25,14 @@ const char kPreviewHelp[] =
     "  --scale S              the scale of the current layer group (default 1)\n"
     "  --group G              the current layer group, 0 to 15 (default 0)\n"
     "  --angle A              the reference angle in degrees (the \"hk\" line)\n"
+    "  or a selection from a DXF drawing (its points, lines, arcs, circles and 2D\n"
+    "  polylines; other entities are skipped and counted), with --point and the\n"
+    "  options above as needed:\n"
+    "  --dxf FILE             the drawing, an ASCII DXF file of any version\n"
+    "  --layer NAME           take the elements of layer NAME only (repeatable;\n"
+    "                         default: every layer)\n"
+    "  --point-layer NAME     the picked points: the POINT entities and polyline\n"
+    "                         vertices of layer NAME, in file order\n"
     "  --work FOLDER          run in FOLDER and leave temp.txt and jwc_temp.txt there;\n"
     "                         without a selection given, FOLDER's own temp.txt is used\n"
     "\n"
@@ -31,7 +40,8 @@ const char kPreviewHelp[] =
     "menu: draws a menu settings file as the menu shows it, every tab on one\n"
     "sheet, and lists every problem in it with its line number.\n"
     "\n"
-    "  --out PICTURE          write the SVG picture to PICTURE (default: standard output)\n"
+    "  --out PICTURE          write the SVG picture to PICTURE (default: standard output);\n"
+    "                         a name ending in .dxf gets the drawing as DXF instead\n"
     "\n"
     "Exit status: 0 done; 1 the tool reported a problem, or a file is missing or\n"
     "has lines that cannot be read (each is named); 2 wrong arguments.\n";
@@ -59,6 +69,12 @@ bool ReadOptions(const std::vector<std::string>& arguments, size_t& next, CPrevi
       command.selectionFile = value;
     } else if (option == "--work" && forRun) {
       command.workFolder = value;
+    } else if (option == "--dxf" && forRun) {
+      command.dxfFile = value;
+    } else if (option == "--layer" && forRun) {
+      command.dxfChoice.layers.push_back(value);
+    } else if (option == "--point-layer" && forRun) {
+      command.dxfChoice.pointLayer = value;
     } else if (forRun) {
       error = AddDescriptionOption(option, value, command.description);
       if (error == "unknown") error = "unknown option " + option;
@@ -101,6 +117,15 @@ CParsedCommand ParseCommandLine(const std::vector<std::string>& arguments) {
   if (command.action == CPreviewCommand::Action::kRun) {
     if (!command.selectionFile.empty() && !command.description.Empty()) {
       parsed.error = "--selection and a described selection exclude each other";
+      return parsed;
+    }
+    if (!command.selectionFile.empty() && !command.dxfFile.empty()) {
+      parsed.error = "--selection and --dxf exclude each other";
+      return parsed;
+    }
+    bool choosesLayers = !command.dxfChoice.layers.empty() || !command.dxfChoice.pointLayer.empty();
+    if (choosesLayers && command.dxfFile.empty()) {
+      parsed.error = "--layer and --point-layer choose layers of a --dxf drawing";
       return parsed;
     }
     command.program = arguments[next];

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "preview/dxf_exchange.h"
 #include "preview/selection_description.h"
 
 struct CPreviewCommand {
@@ -14,9 +15,11 @@ struct CPreviewCommand {
   std::vector<std::string> toolArguments;  // run: passed to the tool as they are
   std::string selectionFile;               // run, draw: the selection file, if given
   CSelectionDescription description;       // run: the selection described instead
+  std::string dxfFile;                     // run: the DXF drawing the selection comes from, if given
+  CDxfChoice dxfChoice;                    // run: its layers to take
   std::string workFolder;                  // run: where to run; empty: a scratch folder
   std::string inputFile;                   // draw: the result file; menu: the settings file
-  std::string outputFile;                  // the picture; empty: standard output
+  std::string outputFile;                  // the picture (a DXF drawing when it ends in .dxf); empty: standard output
 };
 
 // The command, or in `error` why the arguments make none.

@@ -1,6 +1,9 @@
 #include "preview/drawing.h"
 
+#include <cmath>
 #include <variant>
+
+#include "frame/fmath.h"
 
 namespace {
 
@@ -27,6 +30,16 @@ class CLineCollector {
   int m_lineNumber = 0;
 };
 
+// The ends of the arc and every axis point it passes.
+void AddArc(CBounds& bounds, const CArc& arc) {
+  bounds.Add(PointOnArc(arc, arc.startDegrees));
+  bounds.Add(PointOnArc(arc, arc.startDegrees + arc.sweepDegrees));
+  double firstAxis = std::ceil(arc.startDegrees / 90.0) * 90.0;
+  for (double axis = firstAxis; axis <= arc.startDegrees + arc.sweepDegrees; axis += 90.0) {
+    bounds.Add(PointOnArc(arc, axis));
+  }
+}
+
 template <typename LineReader>
 CReadDrawing ReadLines(std::string_view text, LineReader readLine) {
   CReadDrawing read;
@@ -43,3 +56,21 @@ CReadDrawing ReadLines(std::string_view text, LineReader readLine) {
 CReadDrawing ReadResultText(std::string_view text) { return ReadLines(text, ReadResultLine); }
 
 CReadDrawing ReadSelectionText(std::string_view text) { return ReadLines(text, ReadSelectionLine); }
+
+void AddDrawing(CBounds& bounds, const CDrawing& drawing) {
+  for (const CSegment& s : drawing.segments) {
+    bounds.Add(s.from);
+    bounds.Add(s.to);
+  }
+  for (const CPoint2D& p : drawing.marks) bounds.Add(p);
+  for (const CPickedPoint& p : drawing.picked) bounds.Add(p.at);
+  for (const CArc& arc : drawing.arcs) AddArc(bounds, arc);
+  for (const CSolid& solid : drawing.solids) {
+    for (const CPoint2D& p : solid.corners) bounds.Add(p);
+  }
+}
+
+CPoint2D PointOnArc(const CArc& arc, double degrees) {
+  double a = degrees * (3.14159265358979323846 / 180.0);
+  return CPoint2D(arc.center.x + arc.radius * fmath::Cos(a), arc.center.y + arc.radius * fmath::Sin(a));
+}

@@ -5,6 +5,8 @@
 #ifndef PREVIEW_DRAWING_H_
 #define PREVIEW_DRAWING_H_
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,30 @@ struct CDrawing {
     return segments.empty() && marks.empty() && arcs.empty() && solids.empty() && picked.empty();
   }
 };
+
+// The box around figures, empty until a point is added.
+struct CBounds {
+  double minX = std::numeric_limits<double>::infinity();
+  double minY = std::numeric_limits<double>::infinity();
+  double maxX = -std::numeric_limits<double>::infinity();
+  double maxY = -std::numeric_limits<double>::infinity();
+
+  void Add(const CPoint2D& p) {
+    minX = std::min(minX, p.x);
+    minY = std::min(minY, p.y);
+    maxX = std::max(maxX, p.x);
+    maxY = std::max(maxY, p.y);
+  }
+  bool Empty() const { return minX > maxX; }
+};
+
+// The point of `arc`'s circle at `degrees`.
+CPoint2D PointOnArc(const CArc& arc, double degrees);
+
+// Widens `bounds` to every figure of `drawing`: the ends of segments, marks,
+// picked points and solid corners, and for an arc its ends and every point
+// of it furthest along an axis.
+void AddDrawing(CBounds& bounds, const CDrawing& drawing);
 
 // A drawing and the lines it could not read, each with what is wrong, in
 // plain English (UTF-8).

@@ -10,9 +10,12 @@
 #include "frame/result_file.h"
 #include "frame/selection_file.h"
 #include "frame/text_lines.h"
+#include "dxf/dxf_reader.h"
+#include "dxf/dxf_writer.h"
 #include "platform/platform.h"
 #include "preview/command_line.h"
 #include "preview/drawing.h"
+#include "preview/dxf_exchange.h"
 #include "preview/menu_preview.h"
 #include "preview/selection_description.h"
 #include "preview/svg_picture.h"
@@ -37,6 +40,21 @@ bool WriteFileBytes(const fs::path& path, const std::string& bytes) {
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   file.close();
   return !file.fail();
+}
+
+// Writes `bytes` beside `path` first and puts them in its place only when
+// all are written: a failed write leaves no half-written file, and an
+// earlier file of that name stays as it was.
+bool WriteFileWhole(const fs::path& path, const std::string& bytes) {
+  fs::path partial = path;
+  partial += ".partial";
+  std::error_code error;
+  if (WriteFileBytes(partial, bytes)) {
+    fs::rename(partial, path, error);
+    if (!error) return true;
+  }
+  fs::remove(partial, error);
+  return false;
 }
 
 // A new empty folder under the system's temporary folder, removed with all
@@ -78,6 +96,11 @@ class CReport {
     m_lines.push_back(text);
     m_failed = true;
   }
+  // Something worth knowing that is no problem, "cadpreview: " before it.
+  void Note(const std::string& text) {
+    m_err << "cadpreview: " << text << "\n";
+    m_lines.push_back(text);
+  }
   // A line the tool itself wrote.
   void ToolMessage(const std::string& text) {
     m_err << text << "\n";
@@ -110,10 +133,44 @@ int WritePicture(const std::string& svg, const std::string& outputFile, std::ost
     out << svg;
     out.flush();
     if (!out) report.Problem("cannot write the picture to standard output");
-  } else if (!WriteFileBytes(outputFile, svg)) {
+  } else if (!WriteFileWhole(outputFile, svg)) {
     report.Problem("cannot write the picture " + outputFile);
   }
   return report.Status();
+}
+
+bool IsDxfName(const std::string& path) {
+  std::string extension = fs::path(path).extension().string();
+  for (char& c : extension) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  return extension == ".dxf";
+}
+
+// What a picture is written as: DXF when its file's name ends in ".dxf",
+// with the result's figures on `toolLayer`; else the SVG picture.
+std::string OutputText(const CPicture& picture, const std::string& toolLayer, const std::string& outputFile) {
+  if (IsDxfName(outputFile)) return DxfText(DxfOfRun(picture.selection, picture.result, toolLayer));
+  return RenderSvg(picture);
+}
+
+// The selection file's text from the DXF drawing and the description of
+// the command, nullopt after a problem that leaves nothing to run on.
+std::optional<std::string> DxfSelection(const CPreviewCommand& command, const fs::path& program, CReport& report) {
+  auto bytes = ReadFileBytes(command.dxfFile);
+  if (!bytes) {
+    report.Problem("cannot read the DXF file " + command.dxfFile);
+    return std::nullopt;
+  }
+  CDxfRead read = ReadDxfText(*bytes);
+  if (!read.failure.empty()) {
+    report.Problem(command.dxfFile + ": " + read.failure);
+    return std::nullopt;
+  }
+  CSelectionDescription description = command.description;
+  CDxfTaken taken = TakeDxfSelection(read, command.dxfChoice, command.dxfFile, description);
+  for (const std::string& note : taken.notes) report.Note(note);
+  for (const std::string& problem : taken.problems) report.Problem(problem);
+  if (!taken.usable) return std::nullopt;
+  return SelectionText(description, program.filename().string());
 }
 
 // The tool named alone is looked for beside this program.
@@ -139,6 +196,7 @@ std::optional<std::string> GivenSelection(const CPreviewCommand& command, const 
     if (!bytes) report.Problem("cannot read the selection file " + command.selectionFile);
     return bytes;
   }
+  if (!command.dxfFile.empty()) return DxfSelection(command, program, report);
   if (command.description.Empty()) return std::nullopt;
   return SelectionText(command.description, program.filename().string());
 }
@@ -202,7 +260,8 @@ int RunTool(const CPreviewCommand& command, const std::string& selfPath, std::os
     return report.Status();
   }
   std::optional<std::string> selection = GivenSelection(command, program, report);
-  if (report.Status() != kPreviewDone) return report.Status();
+  bool nothingToRunOn = !command.dxfFile.empty() && !selection;
+  if (nothingToRunOn || (command.dxfFile.empty() && report.Status() != kPreviewDone)) return report.Status();
 
   std::optional<CScratchFolder> scratch;
   if (command.workFolder.empty()) scratch.emplace();
@@ -220,7 +279,8 @@ int RunTool(const CPreviewCommand& command, const std::string& selfPath, std::os
     report.ToolMessage("(" + program.filename().string() + " ended with exit status " +
                        std::to_string(run.exitStatus) + ")");
   }
-  return WritePicture(RenderSvg(PictureOfRun(folder, program, command, run, report)), command.outputFile, out,
+  CPicture picture = PictureOfRun(folder, program, command, run, report);
+  return WritePicture(OutputText(picture, ToolLayerName(command.program), command.outputFile), command.outputFile, out,
                       report);
 }
 
@@ -247,7 +307,7 @@ int DrawResult(const CPreviewCommand& command, std::ostream& out, CReport& repor
   picture.captions = Utf8Captions(resultRead.drawing);
   report.LineProblems(command.inputFile, resultRead.problems);
   picture.messages = report.Lines();
-  return WritePicture(RenderSvg(picture), command.outputFile, out, report);
+  return WritePicture(OutputText(picture, "result", command.outputFile), command.outputFile, out, report);
 }
 
 // Picture and command paths are taken from the current folder, as the menu

@@ -96,9 +96,14 @@ std::string AddDescriptionOption(const std::string& option, const std::string& v
   return "unknown";
 }
 
-std::string SelectionText(const CSelectionDescription& description, const std::string& toolName) {
-  std::string tool = ToLower(toolName);
+std::string ToolName(const std::string& programFileName) {
+  std::string tool = ToLower(programFileName);
   if (tool.size() > 4 && tool.compare(tool.size() - 4, 4, ".exe") == 0) tool.resize(tool.size() - 4);
+  return tool;
+}
+
+std::string SelectionText(const CSelectionDescription& description, const std::string& toolName) {
+  std::string tool = ToolName(toolName);
 
   std::string text = "hs";
   for (int group = 0; group < 16; ++group) text += " " + (group == description.group ? description.scale : "1");

@@ -31,6 +31,10 @@ struct CSelectionDescription {
 std::string AddDescriptionOption(const std::string& option, const std::string& value,
                                  CSelectionDescription& description);
 
+// The tool's name from its program's file name: lower case, without ".exe"
+// ("Kessra.exe" gives "kessra").
+std::string ToolName(const std::string& programFileName);
+
 // The selection file's text for the tool `toolName` (its program name, any
 // case, with or without ".exe"): the scale table (every group at 1 but the
 // current one), the layer group, the reference angle, then the elements in

@@ -16,52 +16,8 @@ constexpr double kMostDrawingHeight = 520.0;
 constexpr double kScaleBarHeight = 34.0;
 constexpr double kTextLineHeight = 20.0;
 constexpr double kMarkSize = 4.0;        // half the arm of a point mark's cross
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
 constexpr char kFonts[] = "IPAGothic, 'IPAexGothic', 'Noto Sans CJK JP', sans-serif";
 constexpr char kSelectionColour[] = "#9a9a9a";
-
-struct CBounds {
-  double minX = std::numeric_limits<double>::infinity();
-  double minY = std::numeric_limits<double>::infinity();
-  double maxX = -std::numeric_limits<double>::infinity();
-  double maxY = -std::numeric_limits<double>::infinity();
-
-  void Add(const CPoint2D& p) {
-    minX = std::min(minX, p.x);
-    minY = std::min(minY, p.y);
-    maxX = std::max(maxX, p.x);
-    maxY = std::max(maxY, p.y);
-  }
-  bool Empty() const { return minX > maxX; }
-};
-
-CPoint2D PointOnArc(const CArc& arc, double degrees) {
-  double a = degrees * kDegree;
-  return CPoint2D(arc.center.x + arc.radius * fmath::Cos(a), arc.center.y + arc.radius * fmath::Sin(a));
-}
-
-// The ends of the arc and every axis point it passes.
-void AddArc(CBounds& bounds, const CArc& arc) {
-  bounds.Add(PointOnArc(arc, arc.startDegrees));
-  bounds.Add(PointOnArc(arc, arc.startDegrees + arc.sweepDegrees));
-  double firstAxis = std::ceil(arc.startDegrees / 90.0) * 90.0;
-  for (double axis = firstAxis; axis <= arc.startDegrees + arc.sweepDegrees; axis += 90.0) {
-    bounds.Add(PointOnArc(arc, axis));
-  }
-}
-
-void AddDrawing(CBounds& bounds, const CDrawing& drawing) {
-  for (const CSegment& s : drawing.segments) {
-    bounds.Add(s.from);
-    bounds.Add(s.to);
-  }
-  for (const CPoint2D& p : drawing.marks) bounds.Add(p);
-  for (const CPickedPoint& p : drawing.picked) bounds.Add(p.at);
-  for (const CArc& arc : drawing.arcs) AddArc(bounds, arc);
-  for (const CSolid& solid : drawing.solids) {
-    for (const CPoint2D& p : solid.corners) bounds.Add(p);
-  }
-}
 
 // Drawing units to pixels: y up in the drawing, down in the picture.
 class CView {

@@ -1,0 +1,227 @@
+#include "preview/dxf_exchange.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "frame/number_text.h"
+#include "platform/platform.h"
+
+namespace {
+
+using CElement = CSelectionDescription::CElement;
+
+constexpr char kSelectionLayer[] = "selection";
+constexpr int kSelectionColour = 8;  // grey, as the picture draws the selection
+
+// Whether `layer` is one the user named: as its code page 932 bytes, or as
+// UTF-8 (the command line of a POSIX system).
+bool NamesLayer(const std::string& name, const std::string& layer) {
+  if (SameLayerName(name, layer)) return true;
+  std::optional<std::string> cp932 = platform::Cp932FromUtf8(name);
+  return cp932 && SameLayerName(*cp932, layer);
+}
+
+bool NamedIn(const std::vector<std::string>& names, const std::string& layer) {
+  return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return NamesLayer(n, layer); });
+}
+
+std::vector<std::string> Numbers(std::initializer_list<double> values) {
+  std::vector<std::string> numbers;
+  for (double v : values) numbers.push_back(FormatShortest(v));
+  return numbers;
+}
+
+CElement PointElement(const CPoint2D& p) { return {CElement::Kind::kPoint, Numbers({p.x, p.y})}; }
+CElement SegmentElement(const CPoint2D& from, const CPoint2D& to) {
+  return {CElement::Kind::kSegment, Numbers({from.x, from.y, to.x, to.y})};
+}
+CElement ArcElement(const CDxfArc& a) {
+  return {CElement::Kind::kArc, Numbers({a.center.x, a.center.y, a.radius, a.startDegrees, a.endDegrees})};
+}
+CElement CircleElement(const CDxfCircle& c) {
+  return {CElement::Kind::kCircle, Numbers({c.center.x, c.center.y, c.radius})};
+}
+
+// Counts of what was not taken, by kind, in the order first met.
+class CSkipCount {
+ public:
+  void Add(const std::string& kind, size_t count = 1) {
+    for (CDxfSkipped& s : m_skipped) {
+      if (s.kind == kind) {
+        s.count += count;
+        return;
+      }
+    }
+    m_skipped.push_back({kind, count});
+  }
+  std::vector<std::string> Notes(const std::string& fileName) const {
+    std::vector<std::string> notes;
+    for (const CDxfSkipped& s : m_skipped) notes.push_back(fileName + ": skipped " + std::to_string(s.count) + " " + s.kind);
+    return notes;
+  }
+
+ private:
+  std::vector<CDxfSkipped> m_skipped;
+};
+
+const char* KindName(const CDxfEntity& entity) {
+  static const char* const kNames[] = {"POINT", "LINE", "ARC", "CIRCLE", "POLYLINE", "SOLID", "TEXT"};
+  return kNames[entity.shape.index()];
+}
+
+// The picked points an entity of the point layer gives; false for a kind
+// that gives none.
+bool AddPickedPoints(const CDxfEntity& entity, std::vector<CElement>& points) {
+  if (const CDxfPoint* point = std::get_if<CDxfPoint>(&entity.shape)) {
+    points.push_back(PointElement(point->at));
+    return true;
+  }
+  const CDxfPolyline* polyline = std::get_if<CDxfPolyline>(&entity.shape);
+  if (!polyline) return false;
+  for (const CDxfVertex& v : polyline->vertices) points.push_back(PointElement(v.at));
+  if (polyline->closed && !polyline->vertices.empty()) points.push_back(PointElement(polyline->vertices[0].at));
+  return true;
+}
+
+// The elements an entity of a chosen layer gives; false for a kind that
+// gives none. Stretches of a polyline that cannot be computed are counted.
+bool AddElements(const CDxfEntity& entity, std::vector<CElement>& elements, size_t& notFinite) {
+  const auto& shape = entity.shape;
+  if (const CDxfLine* line = std::get_if<CDxfLine>(&shape)) {
+    elements.push_back(SegmentElement(line->from, line->to));
+  } else if (const CDxfArc* arc = std::get_if<CDxfArc>(&shape)) {
+    elements.push_back(ArcElement(*arc));
+  } else if (const CDxfCircle* circle = std::get_if<CDxfCircle>(&shape)) {
+    elements.push_back(CircleElement(*circle));
+  } else if (const CDxfPolyline* polyline = std::get_if<CDxfPolyline>(&shape)) {
+    for (const CDxfPiece& piece : PolylinePieces(*polyline, notFinite)) {
+      if (const CDxfLine* l = std::get_if<CDxfLine>(&piece)) {
+        elements.push_back(SegmentElement(l->from, l->to));
+      } else {
+        elements.push_back(ArcElement(std::get<CDxfArc>(piece)));
+      }
+    }
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::string LineName(const std::string& fileName, size_t lineNumber) {
+  return lineNumber > 0 ? fileName + " line " + std::to_string(lineNumber) : fileName;
+}
+
+// Every layer the user named must be in the drawing: a misspelt name would
+// give an empty selection that looks like the tool's fault.
+void CheckNamedLayers(const CDxfRead& read, const CDxfChoice& choice, const std::string& fileName,
+                      CDxfTaken& taken) {
+  std::vector<std::string> named = choice.layers;
+  if (!choice.pointLayer.empty()) named.push_back(choice.pointLayer);
+  for (const std::string& name : named) {
+    bool found = std::any_of(read.drawing.layers.begin(), read.drawing.layers.end(),
+                             [&](const CDxfLayer& layer) { return NamesLayer(name, layer.name); });
+    if (!found) {
+      taken.problems.push_back(fileName + ": no entity the tools can take on a layer \"" + name + "\"");
+      taken.usable = false;
+    }
+  }
+}
+
+}  // namespace
+
+CDxfTaken TakeDxfSelection(const CDxfRead& read, const CDxfChoice& choice, const std::string& fileName,
+                           CSelectionDescription& description) {
+  CDxfTaken taken;
+  for (const CDxfProblem& p : read.problems) taken.problems.push_back(LineName(fileName, p.lineNumber) + ": " + p.what);
+  if (read.moreProblems > 0) {
+    taken.problems.push_back(fileName + ": " + std::to_string(read.moreProblems) + " more entities left out");
+  }
+  CheckNamedLayers(read, choice, fileName, taken);
+  if (!taken.usable) return taken;
+
+  CSkipCount skipped;
+  for (const CDxfSkipped& s : read.skipped) skipped.Add(s.kind, s.count);
+  std::vector<bool> isPointLayer, isChosen;
+  for (const CDxfLayer& layer : read.drawing.layers) {
+    bool point = !choice.pointLayer.empty() && NamesLayer(choice.pointLayer, layer.name);
+    isPointLayer.push_back(point);
+    isChosen.push_back(!point && (choice.layers.empty() || NamedIn(choice.layers, layer.name)));
+  }
+  std::vector<CElement> points, elements;
+  size_t notFinite = 0;
+  for (const CDxfEntity& entity : read.drawing.entities) {
+    if (isPointLayer[entity.layer]) {
+      if (!AddPickedPoints(entity, points)) skipped.Add(std::string(KindName(entity)) + " (on the point layer)");
+    } else if (isChosen[entity.layer]) {
+      if (!AddElements(entity, elements, notFinite)) skipped.Add(KindName(entity));
+    }
+  }
+  if (notFinite > 0) {
+    taken.problems.push_back(fileName + ": " + std::to_string(notFinite) +
+                             " polyline stretches whose arcs cannot be computed (numbers too large); left out");
+  }
+  taken.notes = skipped.Notes(fileName);
+  // Picked points first: a path begins at its first picked point.
+  auto firstElement = std::find_if(description.elements.begin(), description.elements.end(),
+                                   [](const CElement& e) { return e.kind != CElement::Kind::kPoint; });
+  description.elements.insert(firstElement, points.begin(), points.end());
+  description.elements.insert(description.elements.end(), elements.begin(), elements.end());
+  return taken;
+}
+
+namespace {
+
+CDxfArc DxfArc(const CArc& arc) {
+  return CDxfArc{arc.center, arc.radius, arc.startDegrees, arc.startDegrees + arc.sweepDegrees};
+}
+
+void AddFigures(const CDrawing& drawing, uint32_t layer, CDxfDrawing& dxf) {
+  for (const CSegment& s : drawing.segments) dxf.Add(layer, CDxfLine{s.from, s.to});
+  for (const CPoint2D& p : drawing.marks) dxf.Add(layer, CDxfPoint{p});
+  for (const CPickedPoint& p : drawing.picked) dxf.Add(layer, CDxfPoint{p.at});
+  for (const CArc& arc : drawing.arcs) {
+    if (arc.sweepDegrees >= 360.0) {
+      dxf.Add(layer, CDxfCircle{arc.center, arc.radius});
+    } else {
+      dxf.Add(layer, DxfArc(arc));
+    }
+  }
+  for (const CSolid& solid : drawing.solids) dxf.Add(layer, CDxfSolid{solid.corners});
+}
+
+// The messages stand below the figures, one under the other, a fortieth of
+// the figures' size high, so that they are read at the scale the figures are.
+void AddCaptions(const CDrawing& selection, const CDrawing& result, uint32_t layer, CDxfDrawing& dxf) {
+  CBounds bounds;
+  AddDrawing(bounds, selection);
+  AddDrawing(bounds, result);
+  if (bounds.Empty()) bounds.Add(CPoint2D(0.0, 0.0));
+  double size = std::max(bounds.maxX - bounds.minX, bounds.maxY - bounds.minY);
+  double height = size > 0.0 ? size / 40.0 : 1.0;
+  double y = bounds.minY;
+  for (const std::string& caption : result.captions) {
+    y -= 2.0 * height;
+    dxf.Add(layer, CDxfText{CPoint2D(bounds.minX, y), height, caption});
+  }
+}
+
+}  // namespace
+
+CDxfDrawing DxfOfRun(const CDrawing& selection, const CDrawing& result, const std::string& toolLayer) {
+  CDxfDrawing dxf;
+  uint32_t tool = dxf.LayerIndex(toolLayer);
+  if (!selection.Empty()) AddFigures(selection, dxf.LayerIndex(kSelectionLayer, kSelectionColour), dxf);
+  AddFigures(result, tool, dxf);
+  AddCaptions(selection, result, tool, dxf);
+  return dxf;
+}
+
+std::string ToolLayerName(const std::string& program) {
+  size_t slash = program.find_last_of("/\\");
+  std::string name = ToolName(slash == std::string::npos ? program : program.substr(slash + 1));
+  bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+  });
+  return plain ? name : "result";
+}

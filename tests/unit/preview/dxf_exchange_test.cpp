@@ -1,0 +1,100 @@
+#include "preview/dxf_exchange.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using CElement = CSelectionDescription::CElement;
+
+// A drawing with a road on two layers, its picked point, a closed triangle
+// and what the tools cannot take.
+CDxfRead RoadDrawing() {
+  CDxfRead read;
+  CDxfDrawing& d = read.drawing;
+  uint32_t road = d.LayerIndex("\x93\xb9\x98\x48");  // 道路
+  uint32_t kerb = d.LayerIndex("kerb");
+  uint32_t points = d.LayerIndex("points");
+  d.Add(points, CDxfPoint{{0, 0}});
+  d.Add(road, CDxfLine{{0, 0}, {10, 0}});
+  d.Add(kerb, CDxfLine{{5, 5}, {6, 6}});
+  d.Add(points, CDxfPolyline{{{{1, 1}, 0}, {{2, 1}, 0}, {{1, 2}, 0}}, true});
+  d.Add(road, CDxfPolyline{{{{10, 0}, 1}, {{10, 10}, 0}, {{0, 10}, 0}}, false});
+  d.Add(points, CDxfLine{{0, 0}, {1, 1}});
+  d.Add(road, CDxfText{{0, 0}, 1, "x"});
+  read.skipped.push_back({"INSERT", 2});
+  return read;
+}
+
+std::string Joined(const CElement& e) {
+  std::string text;
+  for (const std::string& n : e.numbers) text += (text.empty() ? "" : " ") + n;
+  return text;
+}
+
+TEST(TakeDxfSelection, PickedPointsFirstThenTheChosenLayersElementsInFileOrder) {
+  CSelectionDescription description;
+  description.elements.push_back({CElement::Kind::kPoint, {"9", "9"}});
+  CDxfChoice choice{{"道路"}, "POINTS"};  // UTF-8 names a code page 932 layer; case is no matter
+  CDxfTaken taken = TakeDxfSelection(RoadDrawing(), choice, "plan.dxf", description);
+  EXPECT_TRUE(taken.usable);
+  EXPECT_TRUE(taken.problems.empty());
+  const char* expected[] = {"9 9", "0 0", "1 1", "2 1", "1 2", "1 1",  // the triangle closed back to its first
+                            "0 0 10 0", "10 5 5 -90 90", "10 10 0 10"};
+  ASSERT_EQ(description.elements.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(Joined(description.elements[i]), expected[i]) << i;
+  EXPECT_EQ(description.elements[7].kind, CElement::Kind::kArc);
+  ASSERT_EQ(taken.notes.size(), 3u);
+  EXPECT_EQ(taken.notes[0], "plan.dxf: skipped 2 INSERT");
+  EXPECT_EQ(taken.notes[1], "plan.dxf: skipped 1 LINE (on the point layer)");
+  EXPECT_EQ(taken.notes[2], "plan.dxf: skipped 1 TEXT");
+}
+
+TEST(TakeDxfSelection, EveryLayerByDefaultAndAMissingLayerStopsTheRun) {
+  CSelectionDescription all;
+  TakeDxfSelection(RoadDrawing(), CDxfChoice{}, "plan.dxf", all);
+  EXPECT_EQ(all.elements.size(), 8u);  // no point layer: the triangle and the line of "points" are elements too
+
+  CSelectionDescription none;
+  CDxfTaken taken = TakeDxfSelection(RoadDrawing(), CDxfChoice{{"walls"}, ""}, "plan.dxf", none);
+  EXPECT_FALSE(taken.usable);
+  ASSERT_EQ(taken.problems.size(), 1u);
+  EXPECT_EQ(taken.problems[0], "plan.dxf: no entity the tools can take on a layer \"walls\"");
+  EXPECT_TRUE(none.elements.empty());
+}
+
+TEST(DxfOfRun, ResultOnTheToolsLayerSelectionOnItsOwnCaptionBelow) {
+  CDrawing selection;
+  selection.segments.push_back({{0, 0}, {40, 0}});
+  selection.picked.push_back({"hp1-", {0, 0}});
+  CDrawing result;
+  result.marks.push_back({20, 0});
+  result.arcs.push_back({{0, 0}, 5, 350, 20});
+  result.arcs.push_back({{0, 0}, 5, 0, 360});
+  result.solids.push_back({{CPoint2D(0, 0), CPoint2D(1, 0), CPoint2D(1, 1), CPoint2D(0, 1)}});
+  result.captions.push_back("\x8a\x84\x95\x74\x90\xa1\x96\x40\x81\x40\x35");
+  CDxfDrawing dxf = DxfOfRun(selection, result, "kessra");
+  ASSERT_EQ(dxf.layers.size(), 2u);
+  EXPECT_EQ(dxf.layers[0].name, "kessra");
+  EXPECT_EQ(dxf.layers[1].name, "selection");
+  EXPECT_EQ(dxf.layers[1].colour, 8);
+  ASSERT_EQ(dxf.entities.size(), 7u);
+  EXPECT_EQ(dxf.entities[0].layer, 1u);
+  EXPECT_EQ(dxf.entities[2].layer, 0u);
+  const CDxfArc& arc = std::get<CDxfArc>(dxf.entities[3].shape);
+  EXPECT_EQ(arc.startDegrees, 350.0);
+  EXPECT_EQ(arc.endDegrees, 370.0);
+  EXPECT_TRUE(std::holds_alternative<CDxfCircle>(dxf.entities[4].shape));
+  const CDxfText& text = std::get<CDxfText>(dxf.entities[6].shape);
+  EXPECT_EQ(text.text, result.captions[0]);
+  EXPECT_LT(text.at.y, -5.0);  // below the figures
+}
+
+TEST(ToolLayerName, PlainLowerCaseNames) {
+  EXPECT_EQ(ToolLayerName("/usr/bin/kessra"), "kessra");
+  EXPECT_EQ(ToolLayerName("C:\\tools\\Madrel.exe"), "madrel");
+  EXPECT_EQ(ToolLayerName("my tool"), "result");
+}
+
+}  // namespace

@@ -11,7 +11,11 @@ set -euo pipefail
 packages=(cmake g++ make libgtest-dev libbenchmark-dev
           # the preview's pictures: checked by an XML parser, a renderer, a
           # browser; their pixels read back, Japanese captions drawn
-          libxml2-utils librsvg2-bin chromium imagemagick fonts-ipafont-gothic)
+          libxml2-utils librsvg2-bin chromium imagemagick fonts-ipafont-gothic
+          # the preview's DXF drawings: read, written and audited by ezdxf,
+          # printed by LibreCAD's dxf2pdf (Qt's offscreen platform comes with
+          # it), the page read back as pixels by pdftoppm
+          python3-ezdxf librecad poppler-utils)
 if [ "${1:-}" = fuzz ] || [ "${1:-}" = windows ]; then
   packages+=(clang libclang-rt-14-dev libfuzzer-14-dev)
 fi

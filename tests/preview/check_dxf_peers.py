@@ -1,0 +1,474 @@
+#!/usr/bin/python3
+"""The preview's DXF exchange checked by real peers.
+
+    check_dxf_peers.py ezdxf CADPREVIEW BUILD_DIR SAMPLES_DIR WORK_DIR
+    check_dxf_peers.py librecad WORK_DIR
+
+ezdxf: drawings that ezdxf writes (release 12 with code page 932 texts,
+release 2018 in UTF-8; lines, arcs, circles, polylines of both kinds with
+bulges, closed ones, Japanese layer names) go through every tool with
+"run --dxf" and must give the very result bytes of a run on the same
+selection written by hand; every DXF the preview writes (those runs, every
+sample, one "draw") must pass ezdxf's audit, and each of its entities must
+hold the numbers of the result or selection line it came from. The DXF files
+written stay in WORK_DIR/dxf for the second step.
+
+librecad: LibreCAD's headless dxf2pdf prints each sample's DXF (monochrome,
+a known scale, the drawing's origin at the page's lower left corner);
+pdftoppm turns the page into pixels, which must be inked where the figures
+run and blank away from them.
+"""
+import math
+import os
+import shutil
+import subprocess
+import sys
+
+import ezdxf
+from ezdxf import bbox
+
+failed = False
+
+
+def fail(message):
+    global failed
+    failed = True
+    print("FAIL: " + message)
+
+
+# --- the files of a run ---------------------------------------------------
+
+def read_lines(path):
+    with open(path, "rb") as f:
+        return [l for l in f.read().split(b"\r\n") if l]
+
+
+def result_figures(path):
+    """The figures of a result file by kind, in file order; arcs with their
+    angles turned, as (cx, cy, r, start, sweep) or (cx, cy, r) for a circle."""
+    figures = {"LINE": [], "POINT": [], "ARC": [], "CIRCLE": [], "SOLID": [], "TEXT": []}
+    for line in read_lines(path):
+        fields = line.split()
+        key = fields[0]
+        if key.startswith(b"h#"):
+            figures["TEXT"].append(line[line.index(b"h#") + 2:].decode("cp932"))
+        elif key == b"hd":
+            continue
+        elif key == b"pt":
+            figures["POINT"].append(tuple(float(f) for f in fields[1:3]))
+        elif key == b"sl":
+            n = [float(f) for f in fields[1:9]]
+            figures["SOLID"].append([(n[0], n[1]), (n[2], n[3]), (n[4], n[5]), (n[6], n[7])])
+        elif key == b"ci":
+            add_arc(figures, [float(f) for f in fields[1:]])
+        else:
+            figures["LINE"].append(tuple(float(f) for f in fields[0:4]))
+    return figures
+
+
+def add_arc(figures, n):
+    if len(n) == 3:
+        figures["CIRCLE"].append(tuple(n))
+        return
+    turn = n[6] if len(n) > 6 else 0.0
+    start, end = n[3] + turn, n[4] + turn
+    sweep = math.fmod(end - start, 360.0)
+    if sweep < 0:
+        sweep += 360.0
+    if sweep == 0 and end != start:
+        sweep = 360.0
+    if sweep == 360.0:
+        figures["CIRCLE"].append(tuple(n[0:3]))
+    else:
+        figures["ARC"].append((n[0], n[1], n[2], start, sweep))
+
+
+def selection_figures(path):
+    figures = {"LINE": [], "POINT": [], "ARC": [], "CIRCLE": [], "SOLID": [], "TEXT": []}
+    for line in read_lines(path):
+        fields = line.split()
+        if line.startswith(b" "):
+            figures["LINE"].append(tuple(float(f) for f in fields[0:4]))
+        elif fields[0] == b"ci":
+            add_arc(figures, [float(f) for f in fields[1:8]])
+        elif line.startswith(b"hp"):
+            figures["POINT"].append(tuple(float(f) for f in fields[1:3]))
+    return figures
+
+
+# --- a DXF against the files it came from ---------------------------------
+
+def same_angle(a, b):
+    return abs(math.remainder(a - b, 360.0)) < 1e-9
+
+
+def entity_numbers_match(kind, e, expected):
+    d = e.dxf
+    if kind == "LINE":
+        return (d.start.x, d.start.y, d.end.x, d.end.y) == expected
+    if kind == "POINT":
+        return (d.location.x, d.location.y) == expected
+    if kind == "CIRCLE":
+        return (d.center.x, d.center.y, d.radius) == expected
+    if kind == "ARC":
+        cx, cy, r, start, sweep = expected
+        return ((d.center.x, d.center.y, d.radius) == (cx, cy, r) and same_angle(d.start_angle, start)
+                and abs((d.end_angle - d.start_angle) - sweep) < 1e-9)
+    if kind == "SOLID":
+        corners = [(v.x, v.y) for v in (d.vtx0, d.vtx1, d.vtx3, d.vtx2)]  # DXF runs 1, 2, 4, 3
+        return corners == expected
+    if kind == "TEXT":
+        return d.text == expected
+    return False
+
+
+def check_layer(name, doc, layer, figures):
+    msp = doc.modelspace()
+    for kind, expected in figures.items():
+        entities = [e for e in msp.query(kind) if e.dxf.layer == layer]
+        if len(entities) != len(expected):
+            fail(f"{name}: {len(entities)} {kind} on layer {layer}, expected {len(expected)}")
+            continue
+        for e, x in zip(entities, expected):
+            if not entity_numbers_match(kind, e, x):
+                fail(f"{name}: {kind} on layer {layer} holds other numbers than {x}")
+                break
+
+
+def check_dxf(name, dxf_path, tool_layer, result_path, selection_path):
+    try:
+        doc = ezdxf.readfile(dxf_path)
+    except Exception as error:  # any failure to read is the finding
+        fail(f"{name}: ezdxf cannot read {dxf_path}: {error}")
+        return
+    auditor = doc.audit()
+    if auditor.has_errors:
+        fail(f"{name}: ezdxf's audit finds {len(auditor.errors)} errors: {auditor.errors[:3]}")
+    if doc.dxfversion != "AC1009" or doc.encoding != "cp932":
+        fail(f"{name}: {doc.dxfversion} in {doc.encoding}, expected AC1009 in cp932")
+    layers = {e.dxf.layer for e in doc.modelspace()}
+    expected_layers = {tool_layer} | ({"selection"} if selection_path else set())
+    if not layers <= expected_layers:
+        fail(f"{name}: entities on layers {sorted(layers)}, expected only {sorted(expected_layers)}")
+    check_layer(name, doc, tool_layer, result_figures(result_path))
+    if selection_path:
+        check_layer(name, doc, "selection", selection_figures(selection_path))
+
+
+# --- drawings of ezdxf's own, through every tool ----------------------------
+
+HEADER = "hs" + " 1" * 16 + "\r\nlg0\r\n"
+
+
+def road_drawing(doc, modern):
+    """Kessra's path: a picked point, a line, a quarter arc, a polyline with
+    a half turn each way; a circle (no element of a path), an excluded layer
+    whose line would break the path, and what no tool takes."""
+    msp = doc.modelspace()
+    msp.add_point((0, 0), dxfattribs={"layer": "点"})
+    msp.add_line((0, 0), (4000, 0), dxfattribs={"layer": "道路"})
+    msp.add_arc((4000, 3000), 3000, 270, 360, dxfattribs={"layer": "道路"})
+    msp.add_line((100, 100), (200, 900), dxfattribs={"layer": "除外"})
+    points = [(7000, 3000, 0), (7000, 6000, 1), (7000, 8000, 0), (5000, 8000, 0)]
+    if modern:
+        msp.add_lwpolyline(points, format="xyb", dxfattribs={"layer": "道路"})
+    else:
+        polyline = msp.add_polyline2d([(x, y) for x, y, _ in points], dxfattribs={"layer": "道路"})
+        for vertex, (_, _, bulge) in zip(polyline.vertices, points):
+            vertex.dxf.bulge = bulge
+    old = msp.add_polyline2d([(5000, 8000), (3000, 8000), (3000, 7000)], dxfattribs={"layer": "道路2"})
+    old.vertices[0].dxf.bulge = -1
+    msp.add_circle((9000, 9000), 500, dxfattribs={"layer": "道路"})
+    msp.add_text("注記", dxfattribs={"layer": "道路"})
+    block = doc.blocks.new("扉")
+    block.add_line((0, 0), (1, 1))
+    msp.add_blockref("扉", (0, 0), dxfattribs={"layer": "道路"})
+    msp.add_polyline3d([(0, 0, 0), (1, 1, 1)], dxfattribs={"layer": "道路"})
+
+
+ROAD_SELECTION = (HEADER + "hp1- 0 0\r\n 0 0 4000 0\r\nci 4000 3000 3000 270 360 1 0\r\n 7000 3000 7000 6000\r\n"
+                  "ci 7000 7000 1000 -90 90 1 0\r\n 7000 8000 5000 8000\r\n"
+                  "ci 4000 8000 1000 180 0 1 0\r\n 3000 8000 3000 7000\r\nci 9000 9000 500\r\n")
+
+
+def closed_polyline(doc, layer, points, modern):
+    msp = doc.modelspace()
+    if modern:
+        msp.add_lwpolyline(points, close=True, dxfattribs={"layer": layer})
+    else:
+        msp.add_polyline2d(points, close=True, dxfattribs={"layer": layer})
+
+
+def triangle_drawing(doc, modern):
+    closed_polyline(doc, "三角", [(0, 0), (6000, 0), (2000, 4000)], modern)
+
+
+def arrow_drawing(doc, modern):
+    doc.modelspace().add_polyline2d([(0, 0), (3000, 0), (3000, 2000)], dxfattribs={"layer": "矢印"})
+
+
+def outline_drawing(doc, modern):
+    closed_polyline(doc, "外形", [(0, 0), (12000, 0), (12000, 8000), (0, 8000)], modern)
+
+
+# name, the drawing, the preview's options, the tool and its options, the
+# selection by hand, the notes the run must print
+CASES = [
+    ("kessra-road", road_drawing, ["--layer", "道路", "--layer", "道路2", "--point-layer", "点"], "kessra", ["/D7"],
+     ROAD_SELECTION, ["skipped 1 TEXT", "skipped 1 INSERT", "skipped 1 POLYLINE (3D)"]),
+    ("kessra-ticks", road_drawing, ["--scale", "100", "--layer", "道路", "--layer", "道路2", "--point-layer", "点"],
+     "kessra", ["/T5-2"], ROAD_SELECTION.replace("hs 1 1 1 1", "hs 100 1 1 1"), []),
+    ("madrel-triangle", triangle_drawing, ["--point-layer", "三角"], "madrel", ["/12"],
+     HEADER + "hp1- 0 0\r\nhp2 6000 0\r\nhp3 2000 4000\r\n", []),
+    ("fendra-arrow", arrow_drawing, ["--point-layer", "矢印"], "fendra", ["/30", "/5"],
+     HEADER + "hp1- 0 0\r\nhp2- 3000 0\r\nhp3- 3000 2000\r\n", []),
+    ("lumo-outline", outline_drawing, ["--point-layer", "外形"], "lumo", ["/150..100..1"],
+     HEADER + "hp1- 0 0\r\nhp2- 12000 0\r\nhp3- 12000 8000\r\nhp4- 0 8000\r\nhp5- 0 0\r\n", []),
+]
+
+VERSIONS = [("R12", "cp932", False), ("R2018", "utf8", True)]
+
+
+def run_preview(preview, arguments, log):
+    with open(log, "wb") as err:
+        return subprocess.run([preview] + arguments, stdout=subprocess.DEVNULL, stderr=err, timeout=120).returncode
+
+
+def check_ezdxf_drawings(preview, build, work, written):
+    for version, encoding, modern in VERSIONS:
+        for name, draw, options, tool, tool_options, selection, notes in CASES:
+            case = f"{name}-{version}"
+            folder = os.path.join(work, case)
+            os.makedirs(folder)
+            doc = ezdxf.new(version)
+            if not modern:
+                doc.encoding = "cp932"  # as Japanese CAD programs write release 12
+            draw(doc, modern)
+            drawing = os.path.join(folder, "drawing.dxf")
+            doc.saveas(drawing)
+            with open(os.path.join(folder, "hand.txt"), "wb") as f:
+                f.write(selection.encode("cp932"))
+            program = os.path.join(build, tool, tool)
+            out = os.path.join(work, "dxf", case + ".dxf")
+            by_dxf = run_preview(preview, ["run", "--dxf", drawing] + options + ["--work", folder + "/dxf", "--out",
+                                           out, program] + tool_options, folder + "/dxf.err")
+            by_hand = run_preview(preview, ["run", "--selection", folder + "/hand.txt", "--work", folder + "/hand",
+                                            "--out", folder + "/hand.svg", program] + tool_options,
+                                  folder + "/hand.err")
+            messages = open(folder + "/dxf.err", encoding="utf-8", errors="replace").read()
+            if by_dxf != 0 or by_hand != 0:
+                fail(f"{case}: exit status {by_dxf} from the DXF, {by_hand} by hand: {messages}")
+                continue
+            for note in notes:
+                if f"drawing.dxf: {note}\n" not in messages:
+                    fail(f"{case}: no note \"{note}\" among: {messages}")
+            result = open(folder + "/dxf/jwc_temp.txt", "rb").read()
+            if result != open(folder + "/hand/jwc_temp.txt", "rb").read():
+                fail(f"{case}: the result from the DXF differs from the result by hand (see {folder})")
+            if len(result) < 40:
+                fail(f"{case}: a result of {len(result)} bytes draws nothing worth comparing")
+            written.append((case, out, tool, folder + "/dxf/jwc_temp.txt", folder + "/dxf/temp.txt"))
+
+
+def check_samples(preview, build, samples, work, written):
+    for root, _, files in sorted(os.walk(samples)):
+        if "args" not in files:
+            continue
+        relative = os.path.relpath(root, samples)
+        tool = relative.split(os.sep)[0]
+        name = relative.replace(os.sep, "-")
+        folder = os.path.join(work, "sample-" + name)
+        arguments = open(os.path.join(root, "args")).read().split("\n")
+        arguments = [a for a in arguments if a]
+        out = os.path.join(work, "dxf", name + ".dxf")
+        status = run_preview(preview, ["run", "--selection", os.path.join(root, "temp.txt"), "--work", folder, "--out",
+                                       out, os.path.join(build, tool, tool)] + arguments, folder + ".err")
+        if status != 0:
+            fail(f"sample {name}: exit status {status}")
+            continue
+        written.append((name, out, tool, folder + "/jwc_temp.txt", folder + "/temp.txt"))
+    # an existing result file: its figures on the layer "result"
+    case, _, _, result, selection = written[-1]
+    out = os.path.join(work, "draw.dxf")
+    if run_preview(preview, ["draw", "--selection", selection, "--out", out, result], work + "/draw.err") != 0:
+        fail("draw: exit status not 0")
+    check_dxf("draw " + case, out, "result", result, selection)
+
+
+def check_ezdxf(preview, build, samples, work):
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(os.path.join(work, "dxf"))
+    written = []
+    check_ezdxf_drawings(preview, build, work, written)
+    check_samples(preview, build, samples, work, written)
+    for name, dxf_path, tool, result, selection in written:
+        check_dxf(name, dxf_path, tool, result, selection)
+    print(f"ezdxf: {len(written)} DXF drawings checked")
+    with open(os.path.join(work, "dxf", "samples.txt"), "w") as f:
+        for name, dxf_path, tool, result, selection in written:
+            if not name.endswith(("-R12", "-R2018")):
+                f.write(f"{dxf_path}\n")
+
+
+# --- LibreCAD ---------------------------------------------------------------
+
+DOTS_PER_MM = 2  # pixels per millimetre of the printed page
+FIGURES_MM = (150.0, 150.0)  # the room the figures are scaled into, on a page of A4 or more
+
+
+def read_pgm(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    magic, size, depth, pixels = data.split(b"\n", 3)
+    width, height = (int(v) for v in size.split())
+    return width, height, pixels
+
+
+def figures_of(doc):
+    """Lines, arcs (cx, cy, r, start, end), solids and points of a DXF
+    drawing (LibreCAD draws a point as a dot too small to look for)."""
+    lines, arcs, solids, points = [], [], [], []
+    for e in doc.modelspace():
+        kind = e.dxftype()
+        if kind == "LINE":
+            lines.append((e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y))
+        elif kind == "ARC":
+            arcs.append((e.dxf.center.x, e.dxf.center.y, e.dxf.radius, e.dxf.start_angle, e.dxf.end_angle))
+        elif kind == "CIRCLE":
+            arcs.append((e.dxf.center.x, e.dxf.center.y, e.dxf.radius, 0.0, 360.0))
+        elif kind == "SOLID":
+            corners = [(v.x, v.y) for v in (e.dxf.vtx0, e.dxf.vtx1, e.dxf.vtx3, e.dxf.vtx2)]
+            solids.append(corners)
+            lines += [(a[0], a[1], b[0], b[1]) for a, b in zip(corners, corners[1:] + corners[:1])]
+        elif kind == "POINT":
+            points.append((e.dxf.location.x, e.dxf.location.y))
+    return lines, arcs, solids, points
+
+
+def on_arc(arc, degrees):
+    cx, cy, r, start, end = arc
+    sweep = (end - start) % 360.0 or 360.0
+    return (degrees - start) % 360.0 <= sweep
+
+
+def distance_to_figures(x, y, lines, arcs, solids, points):
+    best = math.inf
+    for x1, y1, x2, y2 in lines:
+        dx, dy = x2 - x1, y2 - y1
+        t = 0.0 if dx == dy == 0 else max(0.0, min(1.0, ((x - x1) * dx + (y - y1) * dy) / (dx * dx + dy * dy)))
+        best = min(best, math.hypot(x - x1 - t * dx, y - y1 - t * dy))
+    for arc in arcs:
+        cx, cy, r, start, end = arc
+        if on_arc(arc, math.degrees(math.atan2(y - cy, x - cx))):
+            best = min(best, abs(math.hypot(x - cx, y - cy) - r))
+        for a in (start, end):
+            best = min(best, math.hypot(x - cx - r * math.cos(math.radians(a)), y - cy - r * math.sin(math.radians(a))))
+    for corners in solids:
+        inside = True
+        for (ax, ay), (bx, by) in zip(corners, corners[1:] + corners[:1]):
+            inside = inside and (bx - ax) * (y - ay) - (by - ay) * (x - ax) >= 0
+        inside = inside or all((bx - ax) * (y - ay) - (by - ay) * (x - ax) <= 0
+                               for (ax, ay), (bx, by) in zip(corners, corners[1:] + corners[:1]))
+        best = 0.0 if inside else best  # its edges are among the lines
+    for px, py in points:
+        best = min(best, math.hypot(x - px, y - py))
+    return best
+
+
+def ink_corner(width, height, pixels):
+    """The leftmost column and the top row that hold ink."""
+    left, top = width, height
+    for row in range(height):
+        line = pixels[row * width:(row + 1) * width]
+        dark = [column for column, value in enumerate(line) if value < 128]
+        if dark:
+            top = min(top, row)
+            left = min(left, dark[0])
+    return left, top
+
+
+def check_librecad_page(dxf_path, work):
+    name = os.path.splitext(os.path.basename(dxf_path))[0]
+    doc = ezdxf.readfile(dxf_path)
+    lines, arcs, solids, points = figures_of(doc)
+    box = bbox.extents(e for e in doc.modelspace() if e.dxftype() != "TEXT")
+    if not box.has_data:
+        print(f"librecad {name}: no line, arc or solid to look for")
+        return
+    scale = min(FIGURES_MM[0] / max(box.size.x, 1e-9), FIGURES_MM[1] / max(box.size.y, 1e-9))
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    run = subprocess.run(["librecad", "dxf2pdf", "-m", "-c", "-s", repr(scale), "-t", work, dxf_path],
+                         env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
+    pdf = os.path.join(work, name + ".pdf")
+    if run.returncode != 0 or not os.path.exists(pdf):
+        fail(f"librecad {name}: dxf2pdf failed: {run.stdout[-500:]!r}")
+        return
+    stem = os.path.join(work, name)
+    subprocess.run(["pdftoppm", "-r", str(25.4 * DOTS_PER_MM), "-gray", "-singlefile", pdf, stem], check=True)
+    width, height, pixels = read_pgm(stem + ".pgm")
+    pixel_mm = 1.0 / DOTS_PER_MM
+    # LibreCAD centres the whole drawing, texts included, whose size depends
+    # on its fonts; the figures' upper left corner is found by its ink (the
+    # texts stand below the figures, from their left edge on; every point is
+    # a dot)
+    left, top = ink_corner(width, height, pixels)
+
+    def to_pixel(x, y):
+        return (left + (x - box.extmin.x) * scale * DOTS_PER_MM, top + (box.extmax.y - y) * scale * DOTS_PER_MM)
+
+    def darkest(px, py, reach=3):
+        values = [pixels[int(v) * width + int(u)] for u in range(int(px) - reach, int(px) + reach + 1)
+                  for v in range(int(py) - reach, int(py) + reach + 1) if 0 <= u < width and 0 <= v < height]
+        return min(values) if values else 255
+
+    probes = [((x1 + x2) / 2, (y1 + y2) / 2) for x1, y1, x2, y2 in lines]
+    for cx, cy, r, start, end in arcs:
+        middle = math.radians(start + ((end - start) % 360.0 or 360.0) / 2)
+        probes.append((cx + r * math.cos(middle), cy + r * math.sin(middle)))
+    probes += [(sum(x for x, _ in c) / 4, sum(y for _, y in c) / 4) for c in solids]
+    inked = missing = 0
+    for x, y in probes:
+        px, py = to_pixel(x, y)
+        if not (3 <= px < width - 3 and 3 <= py < height - 3):
+            continue
+        if darkest(px, py) < 128:
+            inked += 1
+        else:
+            missing += 1
+            if missing <= 3:
+                fail(f"librecad {name}: nothing drawn at ({x:g}, {y:g}), pixel ({px:.0f}, {py:.0f})")
+    if inked == 0:
+        fail(f"librecad {name}: no figure found on the page")
+    # away from every figure the page is blank (the texts stand below the figures)
+    blank_checked = 0
+    step = max(box.size.x, box.size.y) / 25.0
+    for i in range(26):
+        for j in range(26):
+            x, y = box.extmin.x + i * step, box.extmin.y + j * step
+            px, py = to_pixel(x, y)
+            if not (3 <= px < width - 3 and 3 <= py < height - 3):
+                continue
+            if distance_to_figures(x, y, lines, arcs, solids, points) * scale < 6 * pixel_mm:
+                continue
+            blank_checked += 1
+            if darkest(px, py, 1) < 128:
+                fail(f"librecad {name}: something drawn at ({x:g}, {y:g}), far from every figure")
+                return
+    print(f"librecad {name}: {inked} figures found where they must be, {blank_checked} blank places blank")
+
+
+def check_librecad(work):
+    listing = os.path.join(work, "dxf", "samples.txt")
+    pages = os.path.join(work, "librecad")
+    shutil.rmtree(pages, ignore_errors=True)
+    os.makedirs(pages)
+    for dxf_path in open(listing).read().split():
+        check_librecad_page(dxf_path, pages)
+
+
+if __name__ == "__main__":
+    if sys.argv[1] == "ezdxf":
+        check_ezdxf(*sys.argv[2:6])
+    else:
+        check_librecad(sys.argv[2])
+    sys.exit(1 if failed else 0)

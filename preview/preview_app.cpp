@@ -46,9 +46,11 @@ bool WriteFileBytes(const fs::path& path, const std::string& bytes) {
 // all are written: a failed write leaves no half-written file, and an
 // earlier file of that name stays as it was.
 bool WriteFileWhole(const fs::path& path, const std::string& bytes) {
+  std::error_code error;
+  // a device or a pipe (/dev/stdout) is written where it is, never replaced
+  if (fs::exists(path, error) && !fs::is_regular_file(path, error)) return WriteFileBytes(path, bytes);
   fs::path partial = path;
   partial += ".partial";
-  std::error_code error;
   if (WriteFileBytes(partial, bytes)) {
     fs::rename(partial, path, error);
     if (!error) return true;
@@ -337,6 +339,7 @@ int RunPreview(const std::vector<std::string>& arguments, const std::string& sel
     err << "cadpreview: " << parsed.error << "\n(cadpreview --help tells how to use it)\n";
     return kPreviewUsage;
   }
+  platform::PrepareFileWriting();  // a write past the file-size limit fails and is reported
   CReport report(err);
   switch (parsed.command.action) {
     case CPreviewCommand::Action::kHelp: out << kPreviewHelp; return kPreviewDone;

@@ -78,8 +78,36 @@ grep -q 'cannot write the picture to standard output' "$work/full-output.err" ||
 mkdir -p "$work/stuck/jwc_temp.txt/inside"  # an old result that cannot be removed
 check_problem old-result-stays "cannot remove the old $work/stuck/jwc_temp.txt" run --point 0,0 --work "$work/stuck" "$tools/lumo/lumo" /1,1
 
+# a selection from a DXF drawing, the result written as DXF
+dxf_drawing=$'0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nPOINT\r\n8\r\npoints\r\n10\r\n0\r\n20\r\n0\r\n'
+dxf_drawing+=$'0\r\nLINE\r\n8\r\nroad\r\n10\r\n0\r\n20\r\n0\r\n11\r\n100\r\n21\r\n0\r\n0\r\nTEXT\r\n1\r\nx\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n'
+printf '%s' "$dxf_drawing" > "$work/road.dxf"
+"$preview" run --dxf "$work/road.dxf" --layer ROAD --point-layer points --out "$work/road-ticks.dxf" \
+  "$tools/kessra/kessra" /D4 2> "$work/road.err"
+status=$?
+expect_status road 0
+grep -qx "cadpreview: $work/road.dxf: skipped 1 TEXT" "$work/road.err" || fail "road: $(cat "$work/road.err")"
+grep -q $'^kessra\r$' "$work/road-ticks.dxf" || fail "road: no layer kessra in the DXF"
+check_problem dxf-no-layer "$work/road.dxf: no entity the tools can take on a layer \"walls\"" \
+  run --dxf "$work/road.dxf" --layer walls "$tools/kessra/kessra" /D4
+printf 'AutoCAD Binary DXF\r\n\x1a\0' > "$work/binary.dxf"
+check_problem dxf-binary "$work/binary.dxf: a binary DXF file: save the drawing as an ASCII DXF" \
+  run --dxf "$work/binary.dxf" "$tools/kessra/kessra" /D4
+check_problem dxf-missing "cannot read the DXF file $work/none.dxf" run --dxf "$work/none.dxf" "$tools/kessra/kessra" /D4
+# a DXF that cannot be written whole (beyond the file-size limit) leaves
+# the earlier file as it was and no part of the new one
+cp "$work/road-ticks.dxf" "$work/kept.dxf"
+for i in $(seq 100); do printf ' 0 %d 100 %d\r\n' "$i" "$i"; done > "$work/many.txt"
+(ulimit -f 1; "$preview" draw --out "$work/kept.dxf" "$work/many.txt" > /dev/null 2> "$work/kept.err")
+status=$?
+expect_status kept 1
+grep -q "cannot write the picture $work/kept.dxf" "$work/kept.err" || fail "kept: $(cat "$work/kept.err")"
+cmp -s "$work/road-ticks.dxf" "$work/kept.dxf" || fail "kept: the earlier DXF was changed"
+[ -e "$work/kept.dxf.partial" ] && fail "kept: a partial DXF is left"
+
 # wrong arguments: status 2, a hint, nothing on standard output
-for arguments in "" "paint" "run" "run --point 1 x" "draw a b" "draw --colour red a"; do
+for arguments in "" "paint" "run" "run --point 1 x" "draw a b" "draw --colour red a" "run --layer a kessra" \
+                 "run --dxf a --selection b kessra" "draw --dxf a b"; do
   # shellcheck disable=SC2086
   "$preview" $arguments > "$work/usage.out" 2> "$work/usage.err"
   status=$?

@@ -100,7 +100,12 @@ CPoint2D CKessraWave::AcrossAt(size_t i) const {
   const CPitchPoint& mark = m_marks[i];
   CPoint2D across = mark.m_left - mark.m_right;
   if (across.x != 0.0 || across.y != 0.0) return across;
+  // Left and right points coincide at a width of one diameter, but also where
+  // a width just off it is lost in rounding: the axis must then still point
+  // the way the element's other points have it, to the right of the travel
+  // when the width is below one diameter.
   across = LeftOfTravelAt(i);
+  if (m_width < 0.0) across = -1.0 * across;
   if (across.x == 0.0 && across.y == 0.0) across = CPoint2D(0.0, 1.0);
   return across;
 }

@@ -91,8 +91,8 @@ class CKessraWave {
   CPoint2D LeftOfTravelAt(size_t i) const;
   // The vector from the right to the left point of layout point i: toward
   // the left of the travel for a width above one diameter, toward its right
-  // below. Where the two points coincide (a width of one diameter), the
-  // path's left-hand direction; never zero.
+  // below. Where the two points coincide, the path's left-hand direction, or
+  // its right-hand one below one diameter; never zero.
   CPoint2D AcrossAt(size_t i) const;
   // The arc of layout point i on a selected line segment, with the touching
   // point `tangent` and its angle `alpha` of the straight wave.

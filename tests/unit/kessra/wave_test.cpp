@@ -264,6 +264,26 @@ TEST(KessraWave, WidthOfOneDiameterOnALegMatchesASegment) {
   }
 }
 
+// A width a hair below one diameter puts the left points a hair to the right
+// of the path; far from the origin rounding makes them one with the right
+// points, near it not. The arcs on both kinds of point must still lie the
+// same way round, as those of exactly one diameter do.
+TEST(KessraWave, WidthJustBelowOneDiameterDrawsTheWaveOfOneDiameter) {
+  const char* selection = "hp1- -3000 -4000\r\nhp2- 3000 4000\r\n";
+  KessraJob below({"/N2000-1.9999999999999-1"}, selection);
+  KessraJob exact({"/N2000-2-1"}, selection);
+  CKessraWave belowWave = BuildWave(below, true);
+  CKessraWave exactWave = BuildWave(exact, true);
+  const std::vector<CPitchPoint>& marks = below.Doc().m_marks;
+  ASSERT_EQ(marks.size(), 5u);
+  ASSERT_TRUE(SamePoint(marks[0].m_left, marks[0].m_right));     // at (-2400, -3200)
+  ASSERT_FALSE(SamePoint(marks[2].m_left, marks[2].m_right));    // at the origin
+  ASSERT_EQ(belowWave.Arcs().size(), exactWave.Arcs().size());
+  for (size_t k = 0; k < belowWave.Arcs().size(); ++k) {
+    ExpectSameArcs(belowWave.Arcs()[k], exactWave.Arcs()[k], "arc " + std::to_string(k));
+  }
+}
+
 TEST(KessraWave, WidthCheckComparesTheHalfDiagonalWithTheRadius) {
   // Width 3 less one diameter 3 is 0; half the pitch 3 equals the radius.
   JobRun run = RunJob<CKessraDoc>({"/N3-3-1.5"}, "hp1- 0 0\r\nhp2- 40 0\r\n");

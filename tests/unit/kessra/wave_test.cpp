@@ -276,8 +276,8 @@ TEST(KessraWave, WidthJustBelowOneDiameterDrawsTheWaveOfOneDiameter) {
   CKessraWave exactWave = BuildWave(exact, true);
   const std::vector<CPitchPoint>& marks = below.Doc().m_marks;
   ASSERT_EQ(marks.size(), 5u);
-  ASSERT_TRUE(SamePoint(marks[0].m_left, marks[0].m_right));     // at (-2400, -3200)
-  ASSERT_FALSE(SamePoint(marks[2].m_left, marks[2].m_right));    // at the origin
+  ASSERT_TRUE(SamePoint(marks[0].m_left, marks[0].m_right));  // at (-2400, -3200)
+  ASSERT_FALSE(SamePoint(marks[2].m_left, marks[2].m_right));  // at the origin
   ASSERT_EQ(belowWave.Arcs().size(), exactWave.Arcs().size());
   for (size_t k = 0; k < belowWave.Arcs().size(); ++k) {
     ExpectSameArcs(belowWave.Arcs()[k], exactWave.Arcs()[k], "arc " + std::to_string(k));

@@ -7,6 +7,7 @@ set -u
 build=$1
 prefix=$2/prefix
 rm -rf "$2"
+mkdir -p "$2"  # its folder too, for the log beside it
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 

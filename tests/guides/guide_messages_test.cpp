@@ -5,6 +5,7 @@
 // the check; the guides are found by a rule too. A constant with printf
 // conversions (a result's message line) is documented by a line of its form,
 // each conversion standing for one word ("h#割付寸法　ピッチ").
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -68,6 +69,12 @@ std::string ReadWholeFile(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// A byte above 0x7F written as an escape: code page 932 text in C++ source.
+const std::regex& HighByteEscape() {
+  static const std::regex escape(R"(\\x[89a-fA-F][0-9a-fA-F])");
+  return escape;
+}
+
 bool IsHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
 // The bytes of the body of a C++ string literal (between the quotes). Takes
@@ -105,8 +112,9 @@ std::string DecodeLiteral(const std::string& body, std::string& error) {
 }
 
 // The `constexpr char kName[] = "..." "...";` constants of a header's text,
-// each turned from code page 932 into UTF-8. A constant that cannot be read
-// is a test failure naming it.
+// each turned from code page 932 into UTF-8. A constant that cannot be read,
+// and code page 932 text outside such constants (which would go unchecked),
+// are test failures naming them.
 std::vector<ShownText> ReadShownTexts(const std::string& headerText, const std::string& headerName) {
   static const std::regex constant(R"re(constexpr\s+char\s+(\w+)\s*\[\]\s*=\s*((?:"(?:[^"\\\n]|\\.)*"\s*)+);)re");
   static const std::regex piece(R"re("((?:[^"\\\n]|\\.)*)")re");
@@ -127,6 +135,10 @@ std::vector<ShownText> ReadShownTexts(const std::string& headerText, const std::
     } else {
       texts.push_back({origin, utf8});
     }
+  }
+  const std::string rest = std::regex_replace(std::regex_replace(headerText, constant, ""), std::regex("//[^\n]*"), "");
+  if (std::regex_search(rest, HighByteEscape())) {
+    ADD_FAILURE() << headerName << " holds code page 932 text outside constexpr char constants";
   }
   return texts;
 }
@@ -290,14 +302,12 @@ TEST(GuideMessages, NoProgramTextOutsideTheMessageHeaders) {
       "tabbo/win32/tabbo.rc",               // the menu's labels and the About box
       "tabbo/win32/tabbo_dlg.cpp",          // the buttons' window texts, never drawn
   };
-  // A byte above 0x7F: written as an escape in C++, as it is in a resource file.
-  const std::regex highEscape(R"(\\x[89a-fA-F][0-9a-fA-F])");
   for (const fs::path& source : ProgramSources()) {
     if (IsMessageHeader(source)) continue;
     const std::string text = ReadWholeFile(kSourceRoot / source);
     const bool holdsText = source.extension() == ".rc"
                                ? std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; })
-                               : std::regex_search(text, highEscape);
+                               : std::regex_search(text, HighByteEscape());
     const bool listed =
         std::find(holdsNoMessage.begin(), holdsNoMessage.end(), source.generic_string()) != holdsNoMessage.end();
     EXPECT_TRUE(!holdsText || listed) << source.generic_string()
@@ -319,6 +329,11 @@ TEST(GuideMessages, ReadsConstantsAsTheCompilerDoes) {
   EXPECT_EQ(texts[0].utf8, "オプション");
   EXPECT_EQ(texts[0].origin, "kA in h.h");
   EXPECT_EQ(texts[1].utf8, "h#巾　%f , %f\n");
+
+  EXPECT_NONFATAL_FAILURE(ReadShownTexts("inline const char* kC = \"\\x82\\xa0\";\n", "c.h"),
+                          "c.h holds code page 932 text outside constexpr char constants");
+  EXPECT_NONFATAL_FAILURE(ReadShownTexts("inline constexpr char kD[] = \"\\x82\";\n", "d.h"),
+                          "kD in d.h: not code page 932 text");
 }
 
 TEST(GuideMessages, ReportsEachTextAGuideLeavesOut) {

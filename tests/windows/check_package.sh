@@ -6,7 +6,7 @@
 #
 #   check_package.sh PACKAGE.zip FOLDER FILE...
 set -u
-zip=$1
+zip=$(realpath "$1")
 folder=$2
 shift 2
 

@@ -1,6 +1,7 @@
 # The Windows package: one zip with the .exe files of every tool program, the
 # files the programs list in the global property TOOL_PACKAGE_FILES (Tabbo's
-# sample menu and pictures) and a short README, made by the Windows build
+# sample menu and pictures) and a short guide in English and in Japanese, made
+# by the Windows build
 # (target windows_package, part of "all"). Included last, when every program
 # is known.
 get_property(programs GLOBAL PROPERTY TOOL_PROGRAMS)
@@ -24,20 +25,26 @@ foreach(file IN LISTS package_files)
 endforeach()
 
 set(PACKAGE_VERSION ${PROJECT_VERSION})
-# README.txt is UTF-8 with a byte order mark, which Notepad on every Windows
-# reads right whatever the system's code page (it quotes Japanese messages).
+# The guides are UTF-8 with a byte order mark, which Notepad on every Windows
+# reads right whatever the system's code page (both quote Japanese messages).
+# The Japanese one has an ASCII name: a zip's non-ASCII file names come out
+# differently from one unpacking program to the next.
+set(guide_names README.txt README.ja.txt)
+set(guide_files ${package_dir}/README.txt ${package_dir}/README.ja.txt)
 configure_file(${CMAKE_SOURCE_DIR}/cmake/README-windows.txt.in ${package_dir}/README.txt
+               NEWLINE_STYLE CRLF @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/cmake/README-windows.ja.txt.in ${package_dir}/README.ja.txt
                NEWLINE_STYLE CRLF @ONLY)
 
 add_custom_command(
   OUTPUT ${package_zip}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${package_dir}/${package_name} ${package_zip}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${package_dir}/${package_name}
-  COMMAND ${CMAKE_COMMAND} -E copy ${program_files} ${package_files} ${package_dir}/README.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${program_files} ${package_files} ${guide_files}
           ${package_dir}/${package_name}
   COMMAND ${CMAKE_COMMAND} -E chdir ${package_dir}
           ${CMAKE_COMMAND} -E tar cf ${package_zip} --format=zip ${package_name}
-  DEPENDS ${programs} cadpreview ${package_files} ${package_dir}/README.txt
+  DEPENDS ${programs} cadpreview ${package_files} ${guide_files}
   COMMENT "Packing ${package_name}.zip"
   VERBATIM)
 add_custom_target(windows_package ALL DEPENDS ${package_zip})
@@ -45,5 +52,5 @@ add_custom_target(windows_package ALL DEPENDS ${package_zip})
 if(TOOLS_BUILD_TESTS)
   add_test(NAME windows.package
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/check_package.sh ${package_zip}
-                   ${package_name} README.txt ${program_names} ${package_file_names})
+                   ${package_name} ${guide_names} ${program_names} ${package_file_names})
 endif()

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Checks that the Windows package holds exactly what a Windows user needs:
-# one folder with the given files (the README and the .exe files), nothing
-# else.
+# one folder with the given files (the guides and the .exe files), nothing
+# else; and that each guide (README*.txt) opens right in Notepad on any
+# Windows: UTF-8 with a byte order mark, every line ended by CR LF.
 #
 #   check_package.sh PACKAGE.zip FOLDER FILE...
 set -u
-zip=$1
+zip=$(realpath "$1")
 folder=$2
 shift 2
 
@@ -16,3 +17,20 @@ if [ "$actual" != "$expected" ]; then
   diff <(echo "$expected") <(echo "$actual")
   exit 1
 fi
+
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+(cd "$unpacked" && cmake -E tar xf "$zip") || { echo "FAIL: cannot unpack $zip"; exit 1; }
+failed=0
+for guide in "$unpacked/$folder"/README*.txt; do
+  name=${guide##*/}
+  [ "$(head -c 3 "$guide" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
+    { echo "FAIL: $name does not begin with a UTF-8 byte order mark"; failed=1; }
+  iconv -f UTF-8 -t UTF-8 "$guide" > /dev/null 2>&1 || { echo "FAIL: $name is not UTF-8"; failed=1; }
+  # A line end without CR, or a CR without LF, counted as bytes.
+  lf=$(tr -cd '\n' < "$guide" | wc -c)
+  crlf=$(grep -c $'\r$' "$guide")
+  cr=$(tr -cd '\r' < "$guide" | wc -c)
+  [ "$lf" -eq "$crlf" ] && [ "$cr" -eq "$lf" ] || { echo "FAIL: $name has line ends other than CR LF"; failed=1; }
+done
+exit $failed

@@ -1,10 +1,12 @@
 # The Windows package: one zip with the .exe files of every tool program, the
 # files the programs list in the global property TOOL_PACKAGE_FILES (Tabbo's
-# sample menu and pictures) and a short README, made by the Windows build
-# (target windows_package, part of "all"). Included last, when every program
-# is known.
+# sample menu, its pictures and command files) and a short README, made by
+# the Windows build (target windows_package, part of "all"). Included last,
+# when every program is known.
 get_property(programs GLOBAL PROPERTY TOOL_PROGRAMS)
 get_property(package_files GLOBAL PROPERTY TOOL_PACKAGE_FILES)
+# The menu settings files among them, whose named files the package must hold.
+get_property(package_menus GLOBAL PROPERTY TOOL_PACKAGE_MENUS)
 
 set(package_name ${PROJECT_NAME}-${PROJECT_VERSION}-windows)
 set(package_dir ${CMAKE_BINARY_DIR}/package)
@@ -43,7 +45,11 @@ add_custom_command(
 add_custom_target(windows_package ALL DEPENDS ${package_zip})
 
 if(TOOLS_BUILD_TESTS)
+  set(menu_options "")
+  foreach(menu IN LISTS package_menus)
+    list(APPEND menu_options --menu ${menu})
+  endforeach()
   add_test(NAME windows.package
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/check_package.sh ${package_zip}
-                   ${package_name} README.txt ${program_names} ${package_file_names})
+                   ${package_name} ${menu_options} README.txt ${program_names} ${package_file_names})
 endif()

@@ -52,4 +52,21 @@ if(TOOLS_BUILD_TESTS)
   add_test(NAME windows.package
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/check_package.sh ${package_zip}
                    ${package_name} ${menu_options} README.txt ${program_names} ${package_file_names})
+
+  # The sample menu as the user gets it, unpacked from the zip and used under
+  # Wine: checked by CadPreview.exe, and every button from the double click
+  # to the drawing, which must be the Linux tools' (tests/windows/sample_menu.sh).
+  set(TOOLS_NATIVE_BUILD_DIR ${CMAKE_SOURCE_DIR}/build/native CACHE PATH
+      "The Linux build whose tools the Windows tests compare drawings with")
+  if(TARGET tabbo AND TARGET window_probe)
+    foreach(scenario IN ITEMS checked buttons)
+      set(test windows.sample_menu.${scenario})
+      add_test(NAME ${test}
+               COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/sample_menu.sh ${CMAKE_BINARY_DIR}/wine ${package_zip}
+                       ${package_name} $<TARGET_FILE:window_probe> ${TOOLS_NATIVE_BUILD_DIR}
+                       ${CMAKE_SOURCE_DIR}/samples ${CMAKE_BINARY_DIR}/artifacts ${scenario})
+      set_tests_properties(${test} PROPERTIES TIMEOUT 300)
+      use_wine_session(${test})
+    endforeach()
+  endif()
 endif()

@@ -7,7 +7,7 @@
 #
 #   check_package.sh PACKAGE.zip FOLDER [--menu MENU]... FILE...
 set -u
-zip=$1
+zip=$(realpath "$1")
 folder=$2
 shift 2
 menus=()

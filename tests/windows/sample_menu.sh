@@ -86,10 +86,11 @@ tool_call() {
 # sample_for TOOL OPTION...: the sample folder of TOOL whose args are these
 # options.
 sample_for() {
-  local tool=$1 args
+  local tool=$1 args options
   shift
   while read -r args; do
-    [ "$(tr '\n' ' ' < "$args")" = "$* " ] && { dirname "$args"; return 0; }
+    mapfile -t options < "$args"
+    [ "${options[*]}" = "$*" ] && { dirname "$args"; return 0; }
   done < <(find "$samples/$tool" -name args | sort)
   return 1
 }

@@ -66,21 +66,24 @@ class CScratchFolder {
   fs::path m_path;
 };
 
-// Collects what the run says: on the error stream at once, in the picture
+// One line on standard error. Nothing is left to tell a failure to.
+void PrintErrorLine(const std::string& line) {
+  platform::WriteStandardText(platform::StandardStream::kError, line + "\n");
+}
+
+// Collects what the run says: on standard error at once, in the picture
 // below the drawing, and whether anything went wrong.
 class CReport {
  public:
-  explicit CReport(std::ostream& err) : m_err(err) {}
-
   // A problem of our own, "cadpreview: " before it.
   void Problem(const std::string& text) {
-    m_err << "cadpreview: " << text << "\n";
+    PrintErrorLine("cadpreview: " + text);
     m_lines.push_back(text);
     m_failed = true;
   }
   // A line the tool itself wrote.
   void ToolMessage(const std::string& text) {
-    m_err << text << "\n";
+    PrintErrorLine(text);
     m_lines.push_back(text);
   }
   void LineProblems(const std::string& fileName, const std::vector<CLineProblem>& problems) {
@@ -94,7 +97,6 @@ class CReport {
   int Status() const { return m_failed ? kPreviewProblem : kPreviewDone; }
 
  private:
-  std::ostream& m_err;
   std::vector<std::string> m_lines;
   bool m_failed = false;
 };
@@ -105,11 +107,11 @@ std::vector<std::string> Utf8Captions(const CDrawing& drawing) {
   return captions;
 }
 
-int WritePicture(const std::string& svg, const std::string& outputFile, std::ostream& out, CReport& report) {
+int WritePicture(const std::string& svg, const std::string& outputFile, CReport& report) {
   if (outputFile.empty()) {
-    out << svg;
-    out.flush();
-    if (!out) report.Problem("cannot write the picture to standard output");
+    if (!platform::WriteStandardText(platform::StandardStream::kOutput, svg)) {
+      report.Problem("cannot write the picture to standard output");
+    }
   } else if (!WriteFileBytes(outputFile, svg)) {
     report.Problem("cannot write the picture " + outputFile);
   }
@@ -194,7 +196,7 @@ CPicture PictureOfRun(const fs::path& folder, const fs::path& program, const CPr
   return picture;
 }
 
-int RunTool(const CPreviewCommand& command, const std::string& selfPath, std::ostream& out, CReport& report) {
+int RunTool(const CPreviewCommand& command, const std::string& selfPath, CReport& report) {
   fs::path program = ProgramPath(command.program, selfPath);
   std::error_code error;
   if (!fs::is_regular_file(program, error)) {
@@ -220,11 +222,10 @@ int RunTool(const CPreviewCommand& command, const std::string& selfPath, std::os
     report.ToolMessage("(" + program.filename().string() + " ended with exit status " +
                        std::to_string(run.exitStatus) + ")");
   }
-  return WritePicture(RenderSvg(PictureOfRun(folder, program, command, run, report)), command.outputFile, out,
-                      report);
+  return WritePicture(RenderSvg(PictureOfRun(folder, program, command, run, report)), command.outputFile, report);
 }
 
-int DrawResult(const CPreviewCommand& command, std::ostream& out, CReport& report) {
+int DrawResult(const CPreviewCommand& command, CReport& report) {
   CPicture picture;
   picture.title = fs::path(command.inputFile).filename().string();
   auto result = ReadFileBytes(command.inputFile);
@@ -247,12 +248,12 @@ int DrawResult(const CPreviewCommand& command, std::ostream& out, CReport& repor
   picture.captions = Utf8Captions(resultRead.drawing);
   report.LineProblems(command.inputFile, resultRead.problems);
   picture.messages = report.Lines();
-  return WritePicture(RenderSvg(picture), command.outputFile, out, report);
+  return WritePicture(RenderSvg(picture), command.outputFile, report);
 }
 
 // Picture and command paths are taken from the current folder, as the menu
 // takes them from the folder it runs in.
-int DrawMenu(const CPreviewCommand& command, std::ostream& out, CReport& report) {
+int DrawMenu(const CPreviewCommand& command, CReport& report) {
   auto bytes = ReadFileBytes(command.inputFile);
   if (!bytes) {
     report.Problem("cannot read the settings file " + command.inputFile);
@@ -265,24 +266,25 @@ int DrawMenu(const CPreviewCommand& command, std::ostream& out, CReport& report)
                    p.what);
   }
   std::string name = fs::path(command.inputFile).filename().string();
-  return WritePicture(RenderMenuSvg(check, name, files), command.outputFile, out, report);
+  return WritePicture(RenderMenuSvg(check, name, files), command.outputFile, report);
 }
 
 }  // namespace
 
-int RunPreview(const std::vector<std::string>& arguments, const std::string& selfPath, std::ostream& out,
-               std::ostream& err) {
+int RunPreview(const std::vector<std::string>& arguments, const std::string& selfPath) {
   CParsedCommand parsed = ParseCommandLine(arguments);
   if (!parsed.error.empty()) {
-    err << "cadpreview: " << parsed.error << "\n(cadpreview --help tells how to use it)\n";
+    PrintErrorLine("cadpreview: " + parsed.error + "\n(cadpreview --help tells how to use it)");
     return kPreviewUsage;
   }
-  CReport report(err);
+  CReport report;
   switch (parsed.command.action) {
-    case CPreviewCommand::Action::kHelp: out << kPreviewHelp; return kPreviewDone;
-    case CPreviewCommand::Action::kRun: return RunTool(parsed.command, selfPath, out, report);
-    case CPreviewCommand::Action::kDraw: return DrawResult(parsed.command, out, report);
-    case CPreviewCommand::Action::kMenu: return DrawMenu(parsed.command, out, report);
+    case CPreviewCommand::Action::kHelp:
+      return platform::WriteStandardText(platform::StandardStream::kOutput, kPreviewHelp) ? kPreviewDone
+                                                                                         : kPreviewProblem;
+    case CPreviewCommand::Action::kRun: return RunTool(parsed.command, selfPath, report);
+    case CPreviewCommand::Action::kDraw: return DrawResult(parsed.command, report);
+    case CPreviewCommand::Action::kMenu: return DrawMenu(parsed.command, report);
   }
   return kPreviewUsage;
 }

@@ -88,6 +88,11 @@ std::string Utf8FromCp932(const std::string& cp932) {
   return out;
 }
 
+bool WriteStandardText(StandardStream stream, const std::string& utf8) {
+  std::FILE* file = stream == StandardStream::kOutput ? stdout : stderr;
+  return std::fwrite(utf8.data(), 1, utf8.size(), file) == utf8.size() && std::fflush(file) == 0;
+}
+
 void PrepareFileWriting() { signal(SIGXFSZ, SIG_IGN); }
 
 void PreferLargePages(void* data, size_t bytes) {

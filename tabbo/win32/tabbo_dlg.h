@@ -4,7 +4,9 @@
 // settings file in use. The dialog ends with the OK result after a double
 // click on a button (which has written the launch form) or the Enter key, and
 // with the cancel result after Escape, the close box, a settings file that
-// cannot be read or a picture that cannot be opened.
+// cannot be read or a picture that cannot be opened. The messages the
+// buttons' draws find are shown once the drawing is over, one box at a time
+// in button order, while the menu is disabled behind it.
 #ifndef TABBO_WIN32_TABBO_DLG_H_
 #define TABBO_WIN32_TABBO_DLG_H_
 

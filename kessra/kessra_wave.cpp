@@ -16,6 +16,9 @@ constexpr size_t kNoElement = static_cast<size_t>(-1);
 // The angle of (x, y) in degrees.
 double DegreesOf(const CPoint2D& v) { return fmath::Atan2(v.y, v.x) * kDegreesPerRadianShort; }
 
+// The scalar product of a and b.
+double Dot(const CPoint2D& a, const CPoint2D& b) { return a.x * b.x + a.y * b.y; }
+
 // A vector turned 90 degrees clockwise.
 CPoint2D TurnedClockwise(const CPoint2D& v) { return CPoint2D(v.y, -v.x); }
 
@@ -32,7 +35,7 @@ struct CLocalFrame {
   // The local coordinates (along, across) of the point g.
   CPoint2D LocalOf(const CPoint2D& g) const {
     CPoint2D d = g - origin;
-    return CPoint2D(d.x * along.x + d.y * along.y, d.x * across.x + d.y * across.y);
+    return CPoint2D(Dot(d, along), Dot(d, across));
   }
 };
 
@@ -85,14 +88,24 @@ CPoint2D CKessraWave::TangentPoint(const CPoint2D& v, int side) const {
   return MapToFrame(CPoint2D(t, side == 1 ? h : -h), v);
 }
 
+CPoint2D CKessraWave::LeftOfTravelAt(size_t i) const {
+  const CPitchPoint& mark = m_marks[i];
+  const CPathElement& element = m_path[mark.m_element];
+  if (element.m_kind == PathKind::kArc) return element.m_center - mark.m_point;
+  if (element.m_kind == PathKind::kReversedArc) return mark.m_point - element.m_center;
+  return TurnedClockwise(element.m_start - element.m_end);  // the direction turned to the left
+}
+
 CPoint2D CKessraWave::AcrossAt(size_t i) const {
   const CPitchPoint& mark = m_marks[i];
   CPoint2D across = mark.m_left - mark.m_right;
   if (across.x != 0.0 || across.y != 0.0) return across;
-  const CPathElement& element = m_path[mark.m_element];
-  if (element.m_kind == PathKind::kArc) across = element.m_center - mark.m_point;
-  else if (element.m_kind == PathKind::kReversedArc) across = mark.m_point - element.m_center;
-  else across = TurnedClockwise(element.m_start - element.m_end);  // the direction turned to the left
+  // Left and right points coincide at a width of one diameter, but also where
+  // a width just off it is lost in rounding: the axis must then still point
+  // the way the element's other points have it, to the right of the travel
+  // when the width is below one diameter.
+  across = LeftOfTravelAt(i);
+  if (m_width < 0.0) across = -1.0 * across;
   if (across.x == 0.0 && across.y == 0.0) across = CPoint2D(0.0, 1.0);
   return across;
 }
@@ -137,9 +150,14 @@ CWaveArc CKessraWave::SegmentArc(size_t i, const CPoint2D& tangent, double alpha
 bool CKessraWave::SetUpTangents(size_t i, CTangents& tangents) const {
   const CPitchPoint& mark = m_marks[i];
   double w = Length(mark.m_left - mark.m_right);
-  CLocalFrame frame = FrameOf(mark.m_right, AcrossAt(i));
-  // Without a next point, the path is taken to run straight on for a pitch.
-  CPoint2D nextLeft(m_pitch, w), nextRight(m_pitch, 0.0);
+  CPoint2D across = AcrossAt(i);
+  CLocalFrame frame = FrameOf(mark.m_right, across);
+  // Without a next point, the path is taken to run straight on for a pitch,
+  // in the direction of travel: the frame's along axis runs against it where
+  // the left point lies to the right of the path (a width below one
+  // diameter).
+  double ahead = Dot(across, LeftOfTravelAt(i)) < 0.0 ? -m_pitch : m_pitch;
+  CPoint2D nextLeft(ahead, w), nextRight(ahead, 0.0);
   if (i + 1 < m_marks.size()) {
     nextLeft = frame.LocalOf(m_marks[i + 1].m_left);
     nextRight = frame.LocalOf(m_marks[i + 1].m_right);
@@ -160,7 +178,10 @@ bool CKessraWave::SetUpTangents(size_t i, CTangents& tangents) const {
 CWaveArc CKessraWave::TurningArc(size_t i, const CTangents& tangents) const {
   const CPitchPoint& mark = m_marks[i];
   CPoint2D across = AcrossAt(i);
-  double phi = DegreesOf(across) - 90.0;  // the direction of travel at the point
+  // The direction of the frame's along axis: the direction of travel, or
+  // against it where the left point lies to the right of the path. The
+  // touching points were measured in the same kind of frame.
+  double phi = DegreesOf(across) - 90.0;
   CPoint2D along = TurnedClockwise(across);
   if (i % 2 == 0) {
     const CPoint2D& center = mark.m_left;

@@ -39,10 +39,12 @@ class CKessraWave {
   // even-numbered points, around its right point for odd ones, with the
   // points where the lines between the arcs arrive and depart. A picked leg
   // or arc carrying only the path's last point is set up as if the path ran
-  // straight on for one more pitch. Returns nullptr, or the message that
-  // ends the job: "巾が狭すぎます　！" when the width leaves no room for the
-  // arcs between two points, "巾が狭すぎます　！！" when a diagonal between
-  // two points on a picked leg or an arc is too short for the radius.
+  // straight on for one more pitch in its direction of travel there (along
+  // the leg, or along the arc's tangent at the point). Returns nullptr, or
+  // the message that ends the job: "巾が狭すぎます　！" when the width leaves
+  // no room for the arcs between two points, "巾が狭すぎます　！！" when a
+  // diagonal between two points on a picked leg or an arc is too short for
+  // the radius.
   const char* BuildArcs();
 
   // Where two consecutive arcs lie on different path elements, replaces the
@@ -83,9 +85,14 @@ class CKessraWave {
   // False when a half-diagonal from layout point i is too short for the
   // radius.
   bool SetUpTangents(size_t i, CTangents& tangents) const;
-  // The vector from the right to the left point of layout point i, across
-  // the path toward its left; where they coincide (a width of one diameter),
-  // the path's own left-hand direction at the point.
+  // The path's own left-hand direction at layout point i (not of unit
+  // length): the leg's direction or the arc's tangent turned to the left.
+  // Zero on an element of length 0.
+  CPoint2D LeftOfTravelAt(size_t i) const;
+  // The vector from the right to the left point of layout point i: toward
+  // the left of the travel for a width above one diameter, toward its right
+  // below. Where the two points coincide, the path's left-hand direction, or
+  // its right-hand one below one diameter; never zero.
   CPoint2D AcrossAt(size_t i) const;
   // The arc of layout point i on a selected line segment, with the touching
   // point `tangent` and its angle `alpha` of the straight wave.

@@ -26,6 +26,16 @@ std::string Utf8FromCp932(const std::string& cp932);
 // or holds a character that code page 932 has no form for.
 std::optional<std::string> Cp932FromUtf8(const std::string& utf8);
 
+// The two text streams a console program writes to.
+enum class StandardStream { kOutput, kError };
+
+// Writes `utf8` (UTF-8 text) to the process's standard output or standard
+// error and flushes it. Windows: to a console as wide text, so that it reads
+// right whatever the console's code page; to a file or a pipe as the UTF-8
+// bytes, through the C runtime (which ends each line with CR LF). POSIX: the
+// bytes as they are. Returns false when the text could not be written whole.
+bool WriteStandardText(StandardStream stream, const std::string& utf8);
+
 // Prepares the process for writing files before a program does its work.
 // POSIX: a write past the file-size limit (ulimit -f) then fails with an error,
 // which the writer reports and cleans up after, instead of ending the process

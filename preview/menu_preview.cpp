@@ -58,22 +58,17 @@ std::string EdgeBandRects(int side, int d, RgbColor color) {
 // The picture stretched onto `target` as the drawing call does, one cell per
 // target pixel (nearest source pixel), runs of one colour merged.
 std::string PictureRects(const CBmpPicture& picture, const PixelRect& target) {
-  std::vector<RgbColor> pixels = DecodePixels(picture);
-  int width = picture.m_width;
-  int height = picture.m_height < 0 ? -picture.m_height : picture.m_height;
-  if (pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height) || target.width <= 0 ||
-      target.height <= 0) {
-    return "";
-  }
+  // Only the pixels shown are read: a picture may be far larger than a face.
+  const CPixelReader pixels(picture);
+  const long long width = picture.m_width;
+  const long long height = picture.m_height;
+  if (!pixels.IsValid() || target.width <= 0 || target.height <= 0) return "";
   std::string svg;
   for (int y = 0; y < target.height; ++y) {
-    int sy = static_cast<int>(static_cast<long long>(y) * height / target.height);
+    const long long sy = static_cast<long long>(y) * height / target.height;
     int runStart = 0;
     for (int x = 1; x <= target.width; ++x) {
-      auto at = [&](int px) {
-        int sx = static_cast<int>(static_cast<long long>(px) * width / target.width);
-        return pixels[static_cast<size_t>(sy) * static_cast<size_t>(width) + static_cast<size_t>(sx)];
-      };
+      auto at = [&](int px) { return pixels.At(static_cast<long long>(px) * width / target.width, sy); };
       if (x == target.width || at(x) != at(runStart)) {
         svg += Rect(target.left + runStart, target.top + y, x - runStart, 1, at(runStart));
         runStart = x;

@@ -86,26 +86,29 @@ class CScratchFolder {
   fs::path m_path;
 };
 
-// Collects what the run says: on the error stream at once, in the picture
+// One line on standard error. Nothing is left to tell a failure to.
+void PrintErrorLine(const std::string& line) {
+  platform::WriteStandardText(platform::StandardStream::kError, line + "\n");
+}
+
+// Collects what the run says: on standard error at once, in the picture
 // below the drawing, and whether anything went wrong.
 class CReport {
  public:
-  explicit CReport(std::ostream& err) : m_err(err) {}
-
   // A problem of our own, "cadpreview: " before it.
   void Problem(const std::string& text) {
-    m_err << "cadpreview: " << text << "\n";
+    PrintErrorLine("cadpreview: " + text);
     m_lines.push_back(text);
     m_failed = true;
   }
   // Something worth knowing that is no problem, "cadpreview: " before it.
   void Note(const std::string& text) {
-    m_err << "cadpreview: " << text << "\n";
+    PrintErrorLine("cadpreview: " + text);
     m_lines.push_back(text);
   }
   // A line the tool itself wrote.
   void ToolMessage(const std::string& text) {
-    m_err << text << "\n";
+    PrintErrorLine(text);
     m_lines.push_back(text);
   }
   void LineProblems(const std::string& fileName, const std::vector<CLineProblem>& problems) {
@@ -119,7 +122,6 @@ class CReport {
   int Status() const { return m_failed ? kPreviewProblem : kPreviewDone; }
 
  private:
-  std::ostream& m_err;
   std::vector<std::string> m_lines;
   bool m_failed = false;
 };
@@ -130,11 +132,11 @@ std::vector<std::string> Utf8Captions(const CDrawing& drawing) {
   return captions;
 }
 
-int WritePicture(const std::string& svg, const std::string& outputFile, std::ostream& out, CReport& report) {
+int WritePicture(const std::string& svg, const std::string& outputFile, CReport& report) {
   if (outputFile.empty()) {
-    out << svg;
-    out.flush();
-    if (!out) report.Problem("cannot write the picture to standard output");
+    if (!platform::WriteStandardText(platform::StandardStream::kOutput, svg)) {
+      report.Problem("cannot write the picture to standard output");
+    }
   } else if (!WriteFileWhole(outputFile, svg)) {
     report.Problem("cannot write the picture " + outputFile);
   }
@@ -254,7 +256,7 @@ CPicture PictureOfRun(const fs::path& folder, const fs::path& program, const CPr
   return picture;
 }
 
-int RunTool(const CPreviewCommand& command, const std::string& selfPath, std::ostream& out, CReport& report) {
+int RunTool(const CPreviewCommand& command, const std::string& selfPath, CReport& report) {
   fs::path program = ProgramPath(command.program, selfPath);
   std::error_code error;
   if (!fs::is_regular_file(program, error)) {
@@ -282,11 +284,11 @@ int RunTool(const CPreviewCommand& command, const std::string& selfPath, std::os
                        std::to_string(run.exitStatus) + ")");
   }
   CPicture picture = PictureOfRun(folder, program, command, run, report);
-  return WritePicture(OutputText(picture, ToolLayerName(command.program), command.outputFile), command.outputFile, out,
+  return WritePicture(OutputText(picture, ToolLayerName(command.program), command.outputFile), command.outputFile,
                       report);
 }
 
-int DrawResult(const CPreviewCommand& command, std::ostream& out, CReport& report) {
+int DrawResult(const CPreviewCommand& command, CReport& report) {
   CPicture picture;
   picture.title = fs::path(command.inputFile).filename().string();
   auto result = ReadFileBytes(command.inputFile);
@@ -309,12 +311,12 @@ int DrawResult(const CPreviewCommand& command, std::ostream& out, CReport& repor
   picture.captions = Utf8Captions(resultRead.drawing);
   report.LineProblems(command.inputFile, resultRead.problems);
   picture.messages = report.Lines();
-  return WritePicture(OutputText(picture, "result", command.outputFile), command.outputFile, out, report);
+  return WritePicture(OutputText(picture, "result", command.outputFile), command.outputFile, report);
 }
 
 // Picture and command paths are taken from the current folder, as the menu
 // takes them from the folder it runs in.
-int DrawMenu(const CPreviewCommand& command, std::ostream& out, CReport& report) {
+int DrawMenu(const CPreviewCommand& command, CReport& report) {
   auto bytes = ReadFileBytes(command.inputFile);
   if (!bytes) {
     report.Problem("cannot read the settings file " + command.inputFile);
@@ -327,25 +329,26 @@ int DrawMenu(const CPreviewCommand& command, std::ostream& out, CReport& report)
                    p.what);
   }
   std::string name = fs::path(command.inputFile).filename().string();
-  return WritePicture(RenderMenuSvg(check, name, files), command.outputFile, out, report);
+  return WritePicture(RenderMenuSvg(check, name, files), command.outputFile, report);
 }
 
 }  // namespace
 
-int RunPreview(const std::vector<std::string>& arguments, const std::string& selfPath, std::ostream& out,
-               std::ostream& err) {
+int RunPreview(const std::vector<std::string>& arguments, const std::string& selfPath) {
   CParsedCommand parsed = ParseCommandLine(arguments);
   if (!parsed.error.empty()) {
-    err << "cadpreview: " << parsed.error << "\n(cadpreview --help tells how to use it)\n";
+    PrintErrorLine("cadpreview: " + parsed.error + "\n(cadpreview --help tells how to use it)");
     return kPreviewUsage;
   }
   platform::PrepareFileWriting();  // a write past the file-size limit fails and is reported
-  CReport report(err);
+  CReport report;
   switch (parsed.command.action) {
-    case CPreviewCommand::Action::kHelp: out << kPreviewHelp; return kPreviewDone;
-    case CPreviewCommand::Action::kRun: return RunTool(parsed.command, selfPath, out, report);
-    case CPreviewCommand::Action::kDraw: return DrawResult(parsed.command, out, report);
-    case CPreviewCommand::Action::kMenu: return DrawMenu(parsed.command, out, report);
+    case CPreviewCommand::Action::kHelp:
+      return platform::WriteStandardText(platform::StandardStream::kOutput, kPreviewHelp) ? kPreviewDone
+                                                                                         : kPreviewProblem;
+    case CPreviewCommand::Action::kRun: return RunTool(parsed.command, selfPath, report);
+    case CPreviewCommand::Action::kDraw: return DrawResult(parsed.command, report);
+    case CPreviewCommand::Action::kMenu: return DrawMenu(parsed.command, report);
   }
   return kPreviewUsage;
 }

@@ -4,7 +4,6 @@
 #ifndef PREVIEW_PREVIEW_APP_H_
 #define PREVIEW_PREVIEW_APP_H_
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,10 +14,10 @@ inline constexpr int kPreviewUsage = 2;    // the arguments make no command
 
 // Runs the command `arguments` (after the program's own path); `selfPath` is
 // the program's own path, beside which a tool named without a folder is
-// found. The picture goes to its file or to `out`, every message as one line
-// "cadpreview: ..." (a tool's own messages as the tool gave them) to `err`.
-// Returns one of the exit statuses above.
-int RunPreview(const std::vector<std::string>& arguments, const std::string& selfPath, std::ostream& out,
-               std::ostream& err);
+// found. The picture goes to its file or to standard output, every message as
+// one line "cadpreview: ..." (a tool's own messages as the tool gave them) to
+// standard error, both as platform::WriteStandardText writes them (UTF-8, or
+// wide text to a Windows console). Returns one of the exit statuses above.
+int RunPreview(const std::vector<std::string>& arguments, const std::string& selfPath);
 
 #endif  // PREVIEW_PREVIEW_APP_H_

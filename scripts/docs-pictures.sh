@@ -24,7 +24,7 @@ for sample in "${pictures[@]}"; do
 done
 
 # The sample menu, from its own folder as the menu runs there.
-(cd "$root/samples/tabbo" && "$build/preview/cadpreview" menu --out "$out/tabbo-menu.svg" menu.txt)
+(cd "$root/samples/tabbo" && "$build/preview/cadpreview" menu --out "$out/tabbo-menu.svg" TabboMenu.txt)
 pictures+=(tabbo-menu)
 
 if [ "${2:-}" = --check ]; then

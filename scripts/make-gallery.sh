@@ -9,7 +9,7 @@
 # tool's options, one per line), `temp.txt` (the selection) and `title` (one
 # line saying what it shows); the tool is the first folder of its path
 # (samples/kessra/ticks runs kessra). The sample menu settings file
-# samples/tabbo/menu.txt is drawn as the menu shows it, with its problems.
+# samples/tabbo/TabboMenu.txt is drawn as the menu shows it, with its problems.
 # Exits 1 when a picture is missing.
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -70,7 +70,7 @@ while IFS= read -r args_file; do
   } >> "$page"
 done < <(find "$samples" -name args -type f | LC_ALL=C sort)
 
-menu="$samples/tabbo/menu.txt"
+menu="$samples/tabbo/TabboMenu.txt"
 if [ -f "$menu" ]; then
   set +e
   # picture and command paths are relative to the folder the menu runs in
@@ -81,7 +81,7 @@ if [ -f "$menu" ]; then
   {
     echo "<section id=\"tabbo-menu\" style=\"max-width: none\">"
     echo "<h2>The sample menu settings file, every tab as the menu shows it</h2>"
-    echo "<p><code>cadpreview menu menu.txt</code> in <code>samples/tabbo/</code>, exit status $status</p>"
+    echo "<p><code>cadpreview menu TabboMenu.txt</code> in <code>samples/tabbo/</code>, exit status $status</p>"
     [ -n "$messages" ] && echo "<pre>$(html_escape <<< "$messages")</pre>"
     echo "<img src=\"tabbo-menu.svg\" alt=\"the sample menu\">"
     echo "</section>"

@@ -103,9 +103,10 @@ bool IsSupported(const InfoFields& info) {
   }
 }
 
+// Any positive width and height that fit an int: the rows that must be in
+// the file bound an uncompressed picture, kMaxExpandedBytes a compressed one.
 bool IsDrawableSize(const InfoFields& info) {
-  return info.width > 0 && info.width <= kMaxPictureSide && info.height != 0 && info.height >= -kMaxPictureSide &&
-         info.height <= kMaxPictureSide;
+  return info.width > 0 && info.height != 0 && info.height > INT32_MIN;
 }
 
 void PutU32(std::vector<unsigned char>& bytes, size_t at, uint32_t value) {
@@ -204,6 +205,9 @@ PictureStatus ParseBmp(const std::string& fileBytes, CBmpPicture& picture) {
   }
 
   const bool compressed = info.compression == kRle8 || info.compression == kRle4;
+  if (compressed && RowBytes(info.width, info.bitCount) * static_cast<uint64_t>(info.height) > kMaxExpandedBytes) {
+    return PictureStatus::kExpandsTooLarge;
+  }
   const uint64_t offset = file.U32(10);
   const uint64_t rowsLength =
       compressed ? info.sizeImage
@@ -252,6 +256,8 @@ PictureStatus ParseBmp(const std::string& fileBytes, CBmpPicture& picture) {
 
 PictureStatus ReadPicture(CFileAccess& files, const std::string& path, CBmpPicture& picture) {
   if (!files.Exists(path)) return PictureStatus::kMissing;
+  uint64_t size = 0;
+  if (files.FileSize(path, size) && size > CFileAccess::kMaxFileBytes) return PictureStatus::kFileTooLarge;
   std::string bytes;
   if (!files.ReadAll(path, bytes)) return PictureStatus::kUnreadable;
   return ParseBmp(bytes, picture);
@@ -280,63 +286,65 @@ int MaskedComponent(uint32_t pixel, uint32_t mask) {
 
 }  // namespace
 
-std::vector<RgbColor> DecodePixels(const CBmpPicture& picture) {
+CPixelReader::CPixelReader(const CBmpPicture& picture) : m_picture(picture) {
   const CBytes info(picture.m_info);
-  if (info.Size() < 4) return {};
+  if (info.Size() < 4) return;
   const uint32_t headerSize = info.U32(0);
-  if (info.Size() < headerSize || (headerSize != kCoreHeaderSize && headerSize < kInfoHeaderSize)) return {};
+  if (info.Size() < headerSize || (headerSize != kCoreHeaderSize && headerSize < kInfoHeaderSize)) return;
   const int bitCount = picture.m_bitCount;
-  if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32) return {};
-  if (picture.m_width <= 0 || picture.m_height <= 0) return {};
+  if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32) return;
+  if (picture.m_width <= 0 || picture.m_height <= 0) return;
   const InfoFields fields = ReadInfoFields(info, 0);
-  const int64_t width = picture.m_width;
-  const int64_t rows = picture.m_height;
-  const uint64_t stride = RowBytes(width, picture.m_bitCount);
-  if (picture.m_bits.size() < stride * static_cast<uint64_t>(rows)) return {};
+  m_stride = RowBytes(picture.m_width, bitCount);
+  if (picture.m_bits.size() < m_stride * static_cast<uint64_t>(picture.m_height)) return;
 
-  const uint64_t tableAt = fields.headerSize + fields.maskBytes;
-  const uint64_t tableEntries =
-      std::min(fields.colorCount, info.Size() > tableAt ? (info.Size() - tableAt) / fields.colorSize : 0);
-  auto tableColor = [&](uint32_t index) {
-    if (index >= tableEntries) return kBlack;
-    const unsigned char* entry = info.At(static_cast<size_t>(tableAt + index * fields.colorSize));
-    return MakeRgb(entry[2], entry[1], entry[0]);
-  };
-  uint32_t masks[3] = {0x7C00, 0x03E0, 0x001F};  // 16 bits without masks: 5-5-5
-  if (picture.m_bitCount == 32) masks[0] = 0xFF0000, masks[1] = 0xFF00, masks[2] = 0xFF;
+  m_tableAt = fields.headerSize + fields.maskBytes;
+  m_colorSize = fields.colorSize;
+  m_tableEntries =
+      std::min(fields.colorCount, info.Size() > m_tableAt ? (info.Size() - m_tableAt) / fields.colorSize : 0);
+  if (bitCount == 32) m_masks[0] = 0xFF0000, m_masks[1] = 0xFF00, m_masks[2] = 0xFF;
   if (picture.m_compression == kBitFields || picture.m_compression == kAlphaBitFields) {
-    if (info.Size() < 52) return {};
-    for (int i = 0; i < 3; ++i) masks[i] = info.U32(40 + 4 * static_cast<size_t>(i));
+    if (info.Size() < 52) return;
+    for (int i = 0; i < 3; ++i) m_masks[i] = info.U32(40 + 4 * static_cast<size_t>(i));
   }
+  m_valid = true;
+}
 
-  std::vector<RgbColor> pixels;
-  pixels.reserve(static_cast<size_t>(width * rows));
-  const CBytes bits(picture.m_bits);
-  for (int64_t outRow = 0; outRow < rows; ++outRow) {
-    const int64_t stored = rows - 1 - outRow;
-    const size_t row = static_cast<size_t>(static_cast<uint64_t>(stored) * stride);
-    for (int64_t x = 0; x < width; ++x) {
-      const size_t at = row + static_cast<size_t>(x * picture.m_bitCount / 8);
-      switch (picture.m_bitCount) {
-        case 1:
-          pixels.push_back(tableColor(*bits.At(at) >> (7 - x % 8) & 1));
-          break;
-        case 4:
-          pixels.push_back(tableColor(*bits.At(at) >> (x % 2 == 0 ? 4 : 0) & 0x0F));
-          break;
-        case 8:
-          pixels.push_back(tableColor(*bits.At(at)));
-          break;
-        case 24:
-          pixels.push_back(MakeRgb(bits.At(at)[2], bits.At(at)[1], bits.At(at)[0]));
-          break;
-        default: {
-          const uint32_t value = picture.m_bitCount == 16 ? bits.U16(at) : bits.U32(at);
-          pixels.push_back(MakeRgb(MaskedComponent(value, masks[0]), MaskedComponent(value, masks[1]),
-                                   MaskedComponent(value, masks[2])));
-        }
-      }
+RgbColor CPixelReader::TableColor(uint32_t index) const {
+  if (index >= m_tableEntries) return kBlack;
+  const unsigned char* entry = m_picture.m_info.data() + m_tableAt + index * m_colorSize;
+  return MakeRgb(entry[2], entry[1], entry[0]);
+}
+
+RgbColor CPixelReader::At(int64_t x, int64_t y) const {
+  const CBytes bits(m_picture.m_bits);
+  const int bitCount = m_picture.m_bitCount;
+  const uint64_t stored = static_cast<uint64_t>(m_picture.m_height - 1 - y);  // rows are kept bottom-up
+  const size_t at = static_cast<size_t>(stored * m_stride + static_cast<uint64_t>(x * bitCount / 8));
+  switch (bitCount) {
+    case 1:
+      return TableColor(*bits.At(at) >> (7 - x % 8) & 1);
+    case 4:
+      return TableColor(*bits.At(at) >> (x % 2 == 0 ? 4 : 0) & 0x0F);
+    case 8:
+      return TableColor(*bits.At(at));
+    case 24:
+      return MakeRgb(bits.At(at)[2], bits.At(at)[1], bits.At(at)[0]);
+    default: {
+      const uint32_t value = bitCount == 16 ? bits.U16(at) : bits.U32(at);
+      return MakeRgb(MaskedComponent(value, m_masks[0]), MaskedComponent(value, m_masks[1]),
+                     MaskedComponent(value, m_masks[2]));
     }
+  }
+}
+
+std::vector<RgbColor> DecodePixels(const CBmpPicture& picture) {
+  const CPixelReader reader(picture);
+  if (!reader.IsValid()) return {};
+  std::vector<RgbColor> pixels;
+  pixels.reserve(static_cast<size_t>(picture.m_width) * static_cast<size_t>(picture.m_height));
+  for (int64_t y = 0; y < picture.m_height; ++y) {
+    for (int64_t x = 0; x < picture.m_width; ++x) pixels.push_back(reader.At(x, y));
   }
   return pixels;
 }

@@ -8,9 +8,16 @@
 // the file, and a size that cannot be drawn, make the picture unusable (the
 // menu shows the format message), and neither this code nor the drawing call
 // ever reads outside the buffers it is given.
+//
+// A picture's size is limited only where memory needs it. Uncompressed rows
+// are copied from the file, so they are bounded by the file, and the file by
+// CFileAccess::kMaxFileBytes; run-length rows can expand a few bytes into any
+// size, so their expanded rows are bounded by kMaxExpandedBytes. Either limit
+// gives the format message like any other picture Tabbo cannot draw.
 #ifndef TABBO_BMP_PICTURE_H_
 #define TABBO_BMP_PICTURE_H_
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,9 +27,10 @@
 // The picture a button shows in place of one whose file is missing.
 inline constexpr char kFallbackPicture[] = "BitS0.bmp";
 
-// Larger pictures are refused: a button face is about 70 x 42 pixels, and a
-// run-length compressed picture this large already expands to 64 megabytes.
-inline constexpr int kMaxPictureSide = 8192;
+// The most bytes that run-length compressed rows may expand to: 64 MiB, an
+// 8-bit picture of 8192 x 8192 pixels, far beyond the 70 x 42 pixels a
+// button shows.
+inline constexpr unsigned long long kMaxExpandedBytes = 64ULL * 1024 * 1024;
 
 // What a usable BMP file gives, in buffers of its own that the drawing call
 // takes directly, with the source rectangle (0, 0, m_width, m_height).
@@ -43,7 +51,7 @@ struct CBmpPicture {
   // size; a positive biHeight), so the drawing call never follows runs and
   // never meets a negative height.
   std::vector<unsigned char> m_bits;
-  // The picture's size: 0 < m_width, m_height <= kMaxPictureSide.
+  // The picture's size, both above 0.
   int m_width = 0;
   int m_height = 0;
   int m_bitCount = 0;     // 1, 4, 8, 16, 24 or 32
@@ -58,7 +66,9 @@ enum class PictureStatus {
   kNotBmp,             // does not begin with "BM"
   kHeaderPastEnd,      // the file or info header reaches past the end
   kUnsupportedFormat,  // an info header size, bit count or compression no drawing call takes
-  kSizeNotDrawable,    // width or height 0, negative width, or a side above kMaxPictureSide
+  kSizeNotDrawable,    // width or height 0, negative width, or a height of -2^31 (no positive int)
+  kExpandsTooLarge,    // run-length rows that would expand beyond kMaxExpandedBytes
+  kFileTooLarge,       // a file above CFileAccess::kMaxFileBytes: it is not read
   kColorTablePastEnd,  // the colour table, masks or profile reach past the end
   kPixelsPastEnd,      // the pixel rows reach past the end (or biSizeImage is 0 for compressed rows)
 };
@@ -74,7 +84,8 @@ bool IsFormatProblem(PictureStatus status);
 PictureStatus ParseBmp(const std::string& fileBytes, CBmpPicture& picture);
 
 // Reads the picture at `path` through `files`: kMissing when nothing exists
-// there, kUnreadable when it cannot be read, else as ParseBmp.
+// there, kFileTooLarge when the file is above CFileAccess::kMaxFileBytes (it
+// is not read), kUnreadable when it cannot be read, else as ParseBmp.
 PictureStatus ReadPicture(CFileAccess& files, const std::string& path, CBmpPicture& picture);
 
 // How a button finds its picture when it draws. `path` is the entry's
@@ -91,10 +102,37 @@ struct PictureLoad {
 };
 PictureLoad LoadButtonPicture(CFileAccess& files, const std::string& path, CBmpPicture& picture);
 
-// The picture's pixels as colours, `m_width` x |`m_height`| of them, the top
-// row first, for drawings made without the system (the menu preview). A
-// colour index beyond the colour table gives black; alpha is dropped. Empty
-// when the buffers do not match the header (a picture ParseBmp did not fill).
+// Single pixels of a picture as colours, for drawings made without the
+// system (the menu preview), which read only the pixels they show: a large
+// picture is never decoded whole. A colour index beyond the colour table
+// gives black; alpha is dropped. The picture must outlive the reader.
+class CPixelReader {
+ public:
+  explicit CPixelReader(const CBmpPicture& picture);
+
+  // Whether the buffers match the header (false for a picture ParseBmp did
+  // not fill); At may be called only then.
+  bool IsValid() const { return m_valid; }
+
+  // The colour at column `x`, row `y` counted from the top.
+  // REQUIRES: IsValid(), 0 <= x < m_width, 0 <= y < m_height.
+  RgbColor At(std::int64_t x, std::int64_t y) const;
+
+ private:
+  RgbColor TableColor(std::uint32_t index) const;
+
+  const CBmpPicture& m_picture;
+  bool m_valid = false;
+  std::uint64_t m_stride = 0;
+  std::uint64_t m_tableAt = 0;      // the colour table's offset in m_info
+  std::uint64_t m_colorSize = 4;    // bytes per colour table entry
+  std::uint64_t m_tableEntries = 0;
+  std::uint32_t m_masks[3] = {0x7C00, 0x03E0, 0x001F};  // 16 bits without masks: 5-5-5
+};
+
+// All the picture's pixels as colours, `m_width` x `m_height` of them, the
+// top row first, as CPixelReader reads them. Empty when the buffers do not
+// match the header.
 std::vector<RgbColor> DecodePixels(const CBmpPicture& picture);
 
 #endif  // TABBO_BMP_PICTURE_H_

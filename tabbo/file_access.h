@@ -1,5 +1,5 @@
-// The few file operations Tabbo's model needs: an existence test, reading a
-// whole file and writing a whole file. Paths are code page 932 bytes as the
+// The few file operations Tabbo's model needs: an existence test, a file's
+// size, reading a whole file, writing a whole file and removing one. Paths are code page 932 bytes as the
 // settings file holds them; a relative path is taken relative to the folder
 // the menu runs in (the current directory of Tabbo, not the folder of the
 // settings file).
@@ -12,25 +12,41 @@
 #ifndef TABBO_FILE_ACCESS_H_
 #define TABBO_FILE_ACCESS_H_
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
 class CFileAccess {
  public:
+  // Files beyond this size are not read: the whole file is held in memory,
+  // no picture or settings file of a menu comes near it, and it keeps one
+  // buffer within reach of any machine.
+  static constexpr std::uint64_t kMaxFileBytes = 512ULL * 1024 * 1024;
+
   virtual ~CFileAccess() = default;
 
   // Whether anything (a file or a folder) exists at `path`.
   virtual bool Exists(const std::string& path) = 0;
 
+  // Sets `size` to the length in bytes of the file at `path`. Returns false
+  // when there is no file there (a folder included) or it cannot be asked.
+  virtual bool FileSize(const std::string& path, std::uint64_t& size) = 0;
+
   // Reads the whole file at `path` into `bytes`. Returns false when it cannot
-  // be opened or read (a folder included); `bytes` then holds what was read
-  // before the failure (nothing when the open failed).
+  // be opened or read (a folder included) or holds more than kMaxFileBytes;
+  // `bytes` then holds what was read before the failure (nothing when the
+  // open failed).
   virtual bool ReadAll(const std::string& path, std::string& bytes) = 0;
 
   // Creates the file at `path`, or empties an existing one, and writes
   // `bytes` unchanged (binary). Returns false when it cannot be created or
   // written completely.
   virtual bool WriteAll(const std::string& path, const std::string& bytes) = 0;
+
+  // Removes the file at `path`. Returns true when no file is there
+  // afterwards: it was removed, or there was none (a folder stays, and is no
+  // file); false when a file is still there.
+  virtual bool RemoveFile(const std::string& path) = 0;
 };
 
 // Files through the C++ standard library. `folder` is "" for the current
@@ -41,8 +57,10 @@ class CStdFileAccess : public CFileAccess {
   explicit CStdFileAccess(std::string folder = "") : m_folder(std::move(folder)) {}
 
   bool Exists(const std::string& path) override;
+  bool FileSize(const std::string& path, std::uint64_t& size) override;
   bool ReadAll(const std::string& path, std::string& bytes) override;
   bool WriteAll(const std::string& path, const std::string& bytes) override;
+  bool RemoveFile(const std::string& path) override;
 
   // The path by which `path` is opened: `path` itself when it is absolute
   // (it begins with "/" or a backslash, or with a drive letter and ":"), else the

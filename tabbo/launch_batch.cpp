@@ -1,5 +1,7 @@
 #include "tabbo/launch_batch.h"
 
+#include "tabbo/tabbo_messages.h"
+
 namespace {
 
 // "@REM 外変  フォルダ移動用　BAT": two ASCII spaces after "外変", an
@@ -17,14 +19,39 @@ std::string BatchText(const std::string* command) {
   return text + kTail;
 }
 
+// Whether `bytes`, what an earlier run left, can start nothing.
+bool HoldsNoCommand(const std::string& bytes) { return bytes.empty() || bytes == BatchText(nullptr); }
+
+BatchWrite WriteBatch(CFileAccess& files, const std::string& text) {
+  if (files.WriteAll(kLaunchBatchName, text)) return BatchWrite::kWritten;
+  if (files.RemoveFile(kLaunchBatchName)) return BatchWrite::kNoCommandLeft;
+  // A file that cannot be removed (in use, or protected) may still be
+  // harmless: an earlier cancel form, or emptied by the failed write.
+  std::string earlier;
+  if (files.ReadAll(kLaunchBatchName, earlier) && HoldsNoCommand(earlier)) return BatchWrite::kNoCommandLeft;
+  return BatchWrite::kEarlierFileLeft;
+}
+
 }  // namespace
 
 std::string LaunchBatchText(const std::string& command) { return BatchText(&command); }
 
 std::string CancelBatchText() { return BatchText(nullptr); }
 
-bool WriteLaunchBatch(CFileAccess& files, const std::string& command) {
-  return files.WriteAll(kLaunchBatchName, LaunchBatchText(command));
+BatchWrite WriteLaunchBatch(CFileAccess& files, const std::string& command) {
+  return WriteBatch(files, LaunchBatchText(command));
 }
 
-bool WriteLaunchBatch(CFileAccess& files) { return files.WriteAll(kLaunchBatchName, CancelBatchText()); }
+BatchWrite WriteLaunchBatch(CFileAccess& files) { return WriteBatch(files, CancelBatchText()); }
+
+std::string LaunchBatchProblemText(BatchWrite result) {
+  switch (result) {
+    case BatchWrite::kWritten:
+      break;
+    case BatchWrite::kNoCommandLeft:
+      return tabbo_messages::FileNotWritableText(kLaunchBatchName);
+    case BatchWrite::kEarlierFileLeft:
+      return tabbo_messages::EarlierBatchLeftText(kLaunchBatchName);
+  }
+  return std::string();
+}

@@ -19,14 +19,32 @@ std::string LaunchBatchText(const std::string& command);
 // The bytes of the cancel form, 105 bytes.
 std::string CancelBatchText();
 
+// How writing "Zep0.bat" ended. The host runs whatever command the file
+// names once the menu has ended, so a file this run could not write must not
+// keep the command of an earlier run.
+enum class BatchWrite {
+  kWritten,          // the file holds what this run meant to write
+  kNoCommandLeft,    // it could not be written, and no command is left in its
+                     // place: the earlier file was removed, or none was there,
+                     // or what is there holds no command (empty, the cancel form)
+  kEarlierFileLeft,  // it could not be written nor removed, and the earlier
+                     // file, which may name a command, is still there
+};
+
 // Creates "Zep0.bat" in the menu's folder through `files` (an existing file is
-// replaced) and writes the launch form naming `command`. Returns false when
-// the file could not be created or written; the caller then shows
-// FileNotWritableText(kLaunchBatchName) with the error icon and ends the menu
-// as it would have.
-bool WriteLaunchBatch(CFileAccess& files, const std::string& command);
+// replaced) and writes the launch form naming `command`. When that fails,
+// removes the earlier file, so that no earlier command outlives this run.
+// The caller shows LaunchBatchProblemText(result), if any, with the error icon
+// and ends the menu as it would have.
+BatchWrite WriteLaunchBatch(CFileAccess& files, const std::string& command);
 
 // As above, with the cancel form.
-bool WriteLaunchBatch(CFileAccess& files);
+BatchWrite WriteLaunchBatch(CFileAccess& files);
+
+// The message for a write that did not give the file this run meant:
+// FileNotWritableText(kLaunchBatchName) for kNoCommandLeft,
+// tabbo_messages::EarlierBatchLeftText(kLaunchBatchName) for kEarlierFileLeft,
+// "" for kWritten.
+std::string LaunchBatchProblemText(BatchWrite result);
 
 #endif  // TABBO_LAUNCH_BATCH_H_

@@ -61,6 +61,11 @@ std::string PictureProblem(PictureStatus status) {
       return "is a kind of BMP file Tabbo cannot draw (header size, bits per pixel or compression)";
     case PictureStatus::kSizeNotDrawable:
       return "has a width or height that cannot be drawn";
+    case PictureStatus::kExpandsTooLarge:
+      return "is run-length compressed and would expand beyond " + std::to_string(kMaxExpandedBytes / (1024 * 1024)) +
+             " MiB";
+    case PictureStatus::kFileTooLarge:
+      return "is larger than " + std::to_string(CFileAccess::kMaxFileBytes / (1024 * 1024)) + " MiB";
     case PictureStatus::kColorTablePastEnd:
       return "is cut short: its colour table reaches past the end of the file";
     case PictureStatus::kPixelsPastEnd:

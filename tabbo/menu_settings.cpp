@@ -149,12 +149,18 @@ CMenuSettings ReadSettingsText(const std::string& text, RgbColor buttonFace) {
 
 CMenuSettings ReadSettings(const std::string& settingsPath, RgbColor buttonFace, CFileAccess& files,
                            CSettingsReactions& reactions) {
+  return ReadSettings(
+      settingsPath, buttonFace, [&](std::string& bytes) { return files.ReadAll(settingsPath, bytes); }, reactions);
+}
+
+CMenuSettings ReadSettings(const std::string& shownPath, RgbColor buttonFace, const SettingsFileReader& read,
+                           CSettingsReactions& reactions) {
   std::string bytes;
-  bool read = files.ReadAll(settingsPath, bytes);
+  const bool wasRead = read(bytes);
   CMenuSettings settings = ReadSettingsText(bytes, buttonFace);
-  settings.m_settingsPath = settingsPath;
-  if (!read) {
-    reactions.ShowMessage(tabbo_messages::FileMissingText(settingsPath), platform::MessageIcon::kError);
+  settings.m_settingsPath = shownPath;
+  if (!wasRead) {
+    reactions.ShowMessage(tabbo_messages::FileMissingText(shownPath), platform::MessageIcon::kError);
     reactions.EndWithCancel();
   }
   return settings;

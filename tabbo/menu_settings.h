@@ -12,6 +12,7 @@
 #define TABBO_MENU_SETTINGS_H_
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,17 @@ class CSettingsReactions {
 // shows FileMissingText(settingsPath) with the error icon and calls
 // EndWithCancel(); the lines read before a read error stay in the model.
 CMenuSettings ReadSettings(const std::string& settingsPath, RgbColor buttonFace, CFileAccess& files,
+                           CSettingsReactions& reactions);
+
+// Reads a settings file's bytes into `bytes`; false when it cannot be opened
+// or read (`bytes` then holds what was read before the failure).
+using SettingsFileReader = std::function<bool(std::string& bytes)>;
+
+// As above, for a settings file that `read` reads by a path of its own (on
+// Windows the command line's path, which may hold characters code page 932
+// has not); `shownPath` is that path as code page 932 text for the model and
+// the message.
+CMenuSettings ReadSettings(const std::string& shownPath, RgbColor buttonFace, const SettingsFileReader& read,
                            CSettingsReactions& reactions);
 
 #endif  // TABBO_MENU_SETTINGS_H_

@@ -24,9 +24,22 @@ inline std::string FileMissingText(const std::string& path) {
 }
 
 // `path` + ": ファイルに書き込めません": the launch batch file could not be
-// written. Shown with the error icon.
+// written, and no command is left in its place. Shown with the error icon.
 inline std::string FileNotWritableText(const std::string& path) {
   return path + ": " + messages::kFileNotWritable;
+}
+
+// "。前回の内容が残っています。" (the earlier content is still there).
+inline constexpr char kEarlierContentLeft[] =
+    "\x81\x42\x91\x4f\x89\xf1\x82\xcc\x93\xe0\x97\x65\x82\xaa\x8e\x63\x82\xc1\x82\xc4\x82\xa2\x82\xdc"
+    "\x82\xb7\x81\x42";
+
+// `path` + ": ファイルに書き込めません。前回の内容が残っています。": the
+// launch batch file could neither be written nor removed (another program
+// holds it, or it is protected), so the host may still run the command of an
+// earlier menu. Shown with the error icon.
+inline std::string EarlierBatchLeftText(const std::string& path) {
+  return FileNotWritableText(path) + kEarlierContentLeft;
 }
 
 }  // namespace tabbo_messages

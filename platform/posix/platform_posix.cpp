@@ -106,6 +106,11 @@ std::optional<std::string> Cp932FromUtf8(const std::string& utf8) {
   return out;
 }
 
+bool WriteStandardText(StandardStream stream, const std::string& utf8) {
+  std::FILE* file = stream == StandardStream::kOutput ? stdout : stderr;
+  return std::fwrite(utf8.data(), 1, utf8.size(), file) == utf8.size() && std::fflush(file) == 0;
+}
+
 void PrepareFileWriting() { signal(SIGXFSZ, SIG_IGN); }
 
 void PreferLargePages(void* data, size_t bytes) {

@@ -5,7 +5,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +35,29 @@ std::wstring QuotedArgument(const std::wstring& argument) {
   return quoted;
 }
 
+// A console takes wide text; a file or a pipe is no console.
+bool IsConsole(HANDLE handle) {
+  DWORD mode = 0;
+  return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode);
+}
+
+// In pieces, since older consoles refuse a very long write; a piece never
+// ends between the two halves of a surrogate pair.
+bool WriteConsoleText(HANDLE console, const std::wstring& wide) {
+  constexpr size_t kPiece = 8192;
+  size_t done = 0;
+  while (done < wide.size()) {
+    size_t count = (std::min)(kPiece, wide.size() - done);  // windows.h may define a min macro
+    if (count > 1 && IS_HIGH_SURROGATE(wide[done + count - 1])) --count;
+    DWORD written = 0;
+    if (!WriteConsoleW(console, wide.data() + done, static_cast<DWORD>(count), &written, nullptr) || written == 0) {
+      return false;
+    }
+    done += written;
+  }
+  return true;
+}
+
 UINT IconStyle(MessageIcon icon) {
   switch (icon) {
     case MessageIcon::kQuestion: return MB_ICONQUESTION;
@@ -48,6 +73,14 @@ UINT IconStyle(MessageIcon icon) {
 // Windows set to any language.
 void ShowOwnedMessageBox(HWND owner, const std::string& caption, const std::string& text, MessageIcon icon) {
   MessageBoxW(owner, WideFromCp932(text).c_str(), WideFromCp932(caption).c_str(), MB_OK | IconStyle(icon));
+}
+
+bool WriteStandardText(StandardStream stream, const std::string& utf8) {
+  const bool output = stream == StandardStream::kOutput;
+  std::FILE* file = output ? stdout : stderr;
+  HANDLE handle = GetStdHandle(output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+  if (IsConsole(handle)) return std::fflush(file) == 0 && WriteConsoleText(handle, WideFromUtf8(utf8));
+  return std::fwrite(utf8.data(), 1, utf8.size(), file) == utf8.size() && std::fflush(file) == 0;
 }
 
 // Windows has no file-size signal: a write beyond what the disk takes fails.

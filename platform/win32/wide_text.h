@@ -14,6 +14,9 @@ namespace platform {
 // input gives an empty result.
 std::wstring WideFromCp932(const std::string& cp932);
 
+// The UTF-16 form of `utf8`, with the same promises as WideFromCp932.
+std::wstring WideFromUtf8(const std::string& utf8);
+
 // The code page 932 form of `wide` (text from Windows, such as the command
 // line). A character that code page 932 cannot hold becomes "?", never a
 // look-alike, so a path holding one names no existing file rather than

@@ -1,1 +1,3 @@
-Kessra.exe /R5-2
+@echo off
+REM 作図ツールはこのファイルと同じフォルダから起動し、今のフォルダ（temp.txt のあるフォルダ）で作図します
+"%~dp0Kessra.exe" /R5-2

@@ -1,1 +1,3 @@
-Madrel.exe /12
+@echo off
+REM 作図ツールはこのファイルと同じフォルダから起動し、今のフォルダ（temp.txt のあるフォルダ）で作図します
+"%~dp0Madrel.exe" /12

@@ -1,1 +1,3 @@
-Madrel.exe /5.7
+@echo off
+REM 作図ツールはこのファイルと同じフォルダから起動し、今のフォルダ（temp.txt のあるフォルダ）で作図します
+"%~dp0Madrel.exe" /5.7

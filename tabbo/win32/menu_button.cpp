@@ -59,6 +59,7 @@ void CMenuButton::SetEntry(CButtonEntry entry) {
   m_armed = 0;
   m_formatReported = false;
   m_openFailed = false;
+  m_pending.clear();  // they speak of a picture no longer shown
 }
 
 LRESULT CALLBACK CMenuButton::SubclassProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
@@ -82,9 +83,7 @@ LRESULT CALLBACK CMenuButton::SubclassProc(HWND hWnd, UINT message, WPARAM wPara
 }
 
 void CMenuButton::OnLButtonDblClk() {
-  if (!WriteLaunchBatch(m_files, m_entry.m_command)) {
-    ShowMessage(tabbo_messages::FileNotWritableText(kLaunchBatchName), platform::MessageIcon::kError);
-  }
+  ShowLaunchBatchProblem(GetParent(m_hWnd), WriteLaunchBatch(m_files, m_entry.m_command));
   SendCommandToParent(m_hWnd, IDC_END_LAUNCHED);
 }
 
@@ -181,8 +180,9 @@ bool CMenuButton::LoadPicture(CBmpPicture& picture) {
   if (m_openFailed) return false;
   const std::string entryPicture = m_entry.m_picture;
   const PictureLoad load = LoadButtonPicture(m_files, entryPicture, picture);
-  // Everything this draw decides is kept before a message shows: a draw
-  // while the box is open finds the fallback and shows no box of its own.
+  // Everything this draw decides is kept at once: a draw before the messages
+  // are shown, or while their box is open, finds the fallback and finds no
+  // message of its own.
   m_entry.m_picture = load.path;
   const bool openFailed = load.status == PictureStatus::kMissing || load.status == PictureStatus::kUnreadable;
   const bool reportFormat = IsFormatProblem(load.status) && !m_formatReported;
@@ -190,16 +190,22 @@ bool CMenuButton::LoadPicture(CBmpPicture& picture) {
   if (reportFormat) m_formatReported = true;
 
   if (load.fellBack) {
-    ShowMessage(tabbo_messages::FileMissingText(entryPicture), platform::MessageIcon::kError);
+    QueueMessage(tabbo_messages::FileMissingText(entryPicture), platform::MessageIcon::kError, false);
   }
   if (openFailed) {
-    ShowMessage(tabbo_messages::FileMissingText(load.path), platform::MessageIcon::kError);
-    SendCommandToParent(m_hWnd, IDC_END_CANCELLED);
+    QueueMessage(tabbo_messages::FileMissingText(load.path), platform::MessageIcon::kError, true);
   } else if (reportFormat) {
-    ShowMessage(tabbo_messages::kPictureFormatWrong, platform::MessageIcon::kWarning);
+    QueueMessage(tabbo_messages::kPictureFormatWrong, platform::MessageIcon::kWarning, false);
   }
   return load.status == PictureStatus::kReady;
 }
+
+void CMenuButton::QueueMessage(const std::string& text, platform::MessageIcon icon, bool endsMenu) {
+  m_pending.push_back({text, icon, endsMenu});
+  PostMessageW(GetParent(m_hWnd), kShowMessagesMessage, 0, 0);
+}
+
+std::vector<CMenuButton::PendingMessage> CMenuButton::TakeMessages() { return std::exchange(m_pending, {}); }
 
 void CMenuButton::ShowMessage(const std::string& text, platform::MessageIcon icon) {
   ShowMenuMessage(GetParent(m_hWnd), text, icon);

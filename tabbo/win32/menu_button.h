@@ -4,6 +4,11 @@
 // draw and reads the picture from disk every time, so a changed picture shows
 // at the next redraw.
 //
+// A draw shows no message itself: a modal box opened inside a draw would
+// nest inside the draws of other buttons. It keeps what it found to say (a
+// picture missing or unusable) and posts kShowMessagesMessage to the parent,
+// which shows the messages one box at a time once the drawing is over.
+//
 // The user acts on it: a double click writes the launch form of "Zep0.bat"
 // and ends the menu with the OK result; a right click checks the command
 // file and, once the button has been drawn pressed since its entry was set,
@@ -14,6 +19,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 #include "tabbo/bmp_picture.h"
@@ -21,8 +27,19 @@
 #include "tabbo/win32/gdi.h"
 #include "tabbo/win32/wide_file_access.h"
 
+// Posted by a button to its parent when it has messages to show
+// (CMenuButton::TakeMessages).
+inline constexpr UINT kShowMessagesMessage = WM_APP + 1;
+
 class CMenuButton {
  public:
+  // A message a draw found to show, with the error or warning icon.
+  struct PendingMessage {
+    std::string text;  // code page 932
+    platform::MessageIcon icon;
+    bool endsMenu;     // after it, the menu ends with the cancel result
+  };
+
   CMenuButton() = default;
   ~CMenuButton() = default;
   CMenuButton(const CMenuButton&) = delete;
@@ -38,13 +55,21 @@ class CMenuButton {
 
   // Shows `entry` from the next draw on, as if the button were new: the next
   // draw shows the raised face, the button is no longer armed for editing, and
-  // a picture problem is reported again. Does not redraw.
+  // a picture problem is reported again; messages not yet taken are dropped.
+  // Does not redraw.
   void SetEntry(CButtonEntry entry);
 
   // Draws the button for the parent's WM_DRAWITEM.
   void DrawItem(const DRAWITEMSTRUCT& item);
 
   HWND Window() const { return m_hWnd; }
+
+  // Whether draws have found messages that were not yet taken.
+  bool HasMessages() const { return !m_pending.empty(); }
+
+  // Hands over the messages the draws have found since the last call, in the
+  // order found.
+  std::vector<PendingMessage> TakeMessages();
 
  private:
   static LRESULT CALLBACK SubclassProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
@@ -58,6 +83,7 @@ class CMenuButton {
   void PaintButton(HDC screen, int width, int height, UINT state);
   bool LoadPicture(CBmpPicture& picture);
   void ShowMessage(const std::string& text, platform::MessageIcon icon);
+  void QueueMessage(const std::string& text, platform::MessageIcon icon, bool endsMenu);
 
   HWND m_hWnd = nullptr;
   int m_armed = 0;      // 1 once drawn pressed since the last SetEntry: right click edits
@@ -73,8 +99,9 @@ class CMenuButton {
   // draw would open the box again and again.
   bool m_formatReported = false;
   // The picture could not be opened and the menu is ending; draws until then
-  // show no further message.
+  // find no further message.
   bool m_openFailed = false;
+  std::vector<PendingMessage> m_pending;  // found by draws, not yet shown
   CWideFileAccess m_files;
 };
 

@@ -27,3 +27,8 @@ void ShowMenuMessage(HWND owner, const std::string& text, platform::MessageIcon 
   static const std::string caption = ProgramName();
   platform::ShowOwnedMessageBox(owner, caption, text, icon);
 }
+
+void ShowLaunchBatchProblem(HWND owner, BatchWrite result) {
+  if (result == BatchWrite::kWritten) return;
+  ShowMenuMessage(owner, LaunchBatchProblemText(result), platform::MessageIcon::kError);
+}

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "tabbo/launch_batch.h"
 
 // The file name of the running program without folder and extension, as
 // code page 932 bytes ("Tabbo" for ...\Tabbo.exe).
@@ -17,5 +18,9 @@ std::string ProgramName();
 // Shows `text` (code page 932 bytes) with `icon` and an OK button, owned by
 // `owner` (none when null), and returns when the user has closed it.
 void ShowMenuMessage(HWND owner, const std::string& text, platform::MessageIcon icon);
+
+// Says, with the error icon, that "Zep0.bat" is not what this run meant to
+// write (LaunchBatchProblemText); nothing for BatchWrite::kWritten.
+void ShowLaunchBatchProblem(HWND owner, BatchWrite result);
 
 #endif  // TABBO_WIN32_MENU_MESSAGES_H_

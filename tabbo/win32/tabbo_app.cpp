@@ -4,18 +4,16 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
-#include "platform/win32/wide_text.h"
 #include "tabbo/launch_batch.h"
-#include "tabbo/tabbo_messages.h"
 #include "tabbo/win32/menu_messages.h"
 #include "tabbo/win32/tabbo_dlg.h"
 #include "tabbo/win32/wide_file_access.h"
 
-std::string FirstCommandLineArgument() {
+std::wstring FirstCommandLineArgument() {
   int count = 0;
   LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (arguments == nullptr) return std::string();
-  std::string first = count > 1 ? platform::Cp932FromWide(arguments[1]) : std::string();
+  if (arguments == nullptr) return std::wstring();
+  std::wstring first = count > 1 ? arguments[1] : std::wstring();
   LocalFree(arguments);
   return first;
 }
@@ -27,10 +25,7 @@ bool CTabboApp::InitInstance() {
   CTabboDlg menu(FirstCommandLineArgument());
   if (menu.DoModal() == IDCANCEL) {
     CWideFileAccess files;
-    if (!WriteLaunchBatch(files)) {
-      ShowMenuMessage(nullptr, tabbo_messages::FileNotWritableText(kLaunchBatchName),
-                      platform::MessageIcon::kError);
-    }
+    ShowLaunchBatchProblem(nullptr, WriteLaunchBatch(files));
   }
   return false;
 }

@@ -14,8 +14,9 @@ class CTabboApp {
 };
 
 // The first argument of the command line, split as CommandLineToArgvW splits
-// it (surrounding quotes removed), as code page 932 bytes; a character that
-// code page 932 cannot hold becomes "?". Empty when there is none.
-std::string FirstCommandLineArgument();
+// it (surrounding quotes removed), as Windows gives it: the settings file is
+// opened by this path, so that any character a folder name may hold is kept.
+// Empty when there is none.
+std::wstring FirstCommandLineArgument();
 
 #endif  // TABBO_WIN32_TABBO_APP_H_

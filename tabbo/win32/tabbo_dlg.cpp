@@ -10,6 +10,7 @@
 #include "tabbo/win32/gdi.h"
 #include "tabbo/win32/menu_messages.h"
 #include "tabbo/win32/resource.h"
+#include "tabbo/win32/wide_file_access.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ HINSTANCE ProgramInstance() { return GetModuleHandleW(nullptr); }
 
 }  // namespace
 
-CTabboDlg::CTabboDlg(std::string settingsPath)
+CTabboDlg::CTabboDlg(std::wstring settingsPath)
     : m_settingsPath(std::move(settingsPath)),
       m_hIcon(LoadIconW(ProgramInstance(), MAKEINTRESOURCEW(IDI_TABBO))) {}
 
@@ -63,6 +64,9 @@ INT_PTR CTabboDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return OnPaint();
     case WM_QUERYDRAGICON:
       return reinterpret_cast<INT_PTR>(m_hIcon);
+    case kShowMessagesMessage:
+      OnShowMessages();
+      return TRUE;
     default:
       return FALSE;
   }
@@ -72,7 +76,7 @@ BOOL CTabboDlg::OnInitDialog() {
   m_tab = GetDlgItem(m_hWnd, IDC_MENU_TABS);
   ReadSettings();
   SetWindowTextW(m_hWnd, platform::WideFromCp932(m_title).c_str());
-  SetDlgItemTextW(m_hWnd, IDC_SETTINGS_PATH, platform::WideFromCp932(m_settingsPath).c_str());
+  SetDlgItemTextW(m_hWnd, IDC_SETTINGS_PATH, m_settingsPath.c_str());
   AddAboutItem();
   SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
   SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
@@ -91,7 +95,9 @@ BOOL CTabboDlg::OnInitDialog() {
 }
 
 void CTabboDlg::ReadSettings() {
-  CMenuSettings settings = ::ReadSettings(m_settingsPath, GetSysColor(COLOR_BTNFACE), m_files, *this);
+  CMenuSettings settings = ::ReadSettings(
+      platform::Cp932FromWide(m_settingsPath), GetSysColor(COLOR_BTNFACE),
+      [this](std::string& bytes) { return CWideFileAccess::ReadAllWide(m_settingsPath, bytes); }, *this);
   m_title = std::move(settings.m_title);
   m_tabNames = std::move(settings.m_tabNames);
   m_entries = std::move(settings.m_entries);
@@ -169,6 +175,39 @@ bool CTabboDlg::OnPaint() {
   const int y = (client.bottom - client.top - GetSystemMetrics(SM_CYICON) + 1) / 2;
   DrawIcon(dc, x, y, m_hIcon);
   EndPaint(m_hWnd, &paint);
+  return true;
+}
+
+void CTabboDlg::OnShowMessages() {
+  // A box opened while another is open would nest inside it; the loop below
+  // shows what comes in meanwhile once the open box is closed.
+  if (m_showingMessages) return;
+  m_showingMessages = true;
+  // The draws still due come first, so that every button has found its
+  // messages and the boxes follow in button order.
+  RedrawWindow(m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  for (bool shown = true; shown;) {
+    shown = false;
+    for (CMenuButton& button : m_buttons) {
+      if (!button.HasMessages()) continue;
+      shown = true;
+      if (!ShowButtonMessages(button)) {
+        m_showingMessages = false;
+        return;
+      }
+    }
+  }
+  m_showingMessages = false;
+}
+
+bool CTabboDlg::ShowButtonMessages(CMenuButton& button) {
+  for (const CMenuButton::PendingMessage& message : button.TakeMessages()) {
+    ShowMessage(message.text, message.icon);
+    if (message.endsMenu) {
+      EndDialog(m_hWnd, IDCANCEL);
+      return false;
+    }
+  }
   return true;
 }
 

@@ -4,7 +4,9 @@
 // settings file in use. The dialog ends with the OK result after a double
 // click on a button (which has written the launch form) or the Enter key, and
 // with the cancel result after Escape, the close box, a settings file that
-// cannot be read or a picture that cannot be opened.
+// cannot be read or a picture that cannot be opened. The messages the
+// buttons' draws find are shown once the drawing is over, one box at a time
+// in button order, while the menu is disabled behind it.
 #ifndef TABBO_WIN32_TABBO_DLG_H_
 #define TABBO_WIN32_TABBO_DLG_H_
 
@@ -17,13 +19,12 @@
 #include "tabbo/menu_geometry.h"
 #include "tabbo/menu_settings.h"
 #include "tabbo/win32/menu_button.h"
-#include "tabbo/win32/wide_file_access.h"
 
 class CTabboDlg : private CSettingsReactions {
  public:
-  // `settingsPath`: the menu settings file (code page 932), read when the
-  // dialog opens; empty when the command line named none.
-  explicit CTabboDlg(std::string settingsPath);
+  // `settingsPath`: the menu settings file as the command line gave it, read
+  // when the dialog opens; empty when the command line named none.
+  explicit CTabboDlg(std::wstring settingsPath);
   ~CTabboDlg() override = default;
   CTabboDlg(const CTabboDlg&) = delete;
   CTabboDlg& operator=(const CTabboDlg&) = delete;
@@ -46,20 +47,22 @@ class CTabboDlg : private CSettingsReactions {
   void ShowTab(int tab);
   bool OnSysCommand(WPARAM command);
   bool OnPaint();
+  void OnShowMessages();
+  bool ShowButtonMessages(CMenuButton& button);
 
   // CSettingsReactions: how a settings file that cannot be read ends the menu.
   void ShowMessage(const std::string& text, platform::MessageIcon icon) override;
   void EndWithCancel() override;
 
   std::array<std::string, kTabCount> m_tabNames;
-  std::string m_settingsPath;
+  std::wstring m_settingsPath;  // opened and shown as given; code page 932 only in messages
   std::string m_title;
   std::array<CMenuButton, kButtonsPerTab> m_buttons;
   std::array<CButtonEntry, kEntryCount> m_entries;
   HWND m_tab = nullptr;  // control 1003
   HICON m_hIcon;         // shared resource icon: not destroyed
   HWND m_hWnd = nullptr;
-  CWideFileAccess m_files;
+  bool m_showingMessages = false;  // a box of OnShowMessages is open
 };
 
 // The About box (template 100): the program's name, version and icon.

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/win32/wide_text.h"
 
@@ -45,10 +46,25 @@ bool CWideFileAccess::Exists(const std::string& path) {
   return GetFileAttributesW(platform::WideFromCp932(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+bool CWideFileAccess::FileSize(const std::string& path, std::uint64_t& size) {
+  if (path.empty()) return false;
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExW(platform::WideFromCp932(path).c_str(), GetFileExInfoStandard, &data)) return false;
+  if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return false;
+  size = std::uint64_t{data.nFileSizeHigh} << 32 | data.nFileSizeLow;
+  return true;
+}
+
 bool CWideFileAccess::ReadAll(const std::string& path, std::string& bytes) {
   bytes.clear();
   if (path.empty()) return false;
-  ScopedFile file(CreateFileW(platform::WideFromCp932(path).c_str(), GENERIC_READ,
+  return ReadAllWide(platform::WideFromCp932(path), bytes);
+}
+
+bool CWideFileAccess::ReadAllWide(const std::wstring& path, std::string& bytes) {
+  bytes.clear();
+  if (path.empty()) return false;
+  ScopedFile file(CreateFileW(path.c_str(), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.IsOpen()) return false;
@@ -57,7 +73,7 @@ bool CWideFileAccess::ReadAll(const std::string& path, std::string& bytes) {
     DWORD done = 0;
     if (!ReadFile(file.Get(), chunk, kChunkBytes, &done, nullptr)) return false;
     if (done == 0) return true;
-    if (static_cast<long long>(bytes.size()) + done > kMaxFileBytes) return false;
+    if (bytes.size() + done > kMaxFileBytes) return false;
     bytes.append(chunk, done);
   }
 }
@@ -72,4 +88,14 @@ bool CWideFileAccess::WriteAll(const std::string& path, const std::string& bytes
   SetFilePointer(file.Get(), 0, nullptr, FILE_BEGIN);
   SetEndOfFile(file.Get());
   return false;
+}
+
+bool CWideFileAccess::RemoveFile(const std::string& path) {
+  if (path.empty()) return true;
+  const std::wstring wide = platform::WideFromCp932(path);
+  if (DeleteFileW(wide.c_str())) return true;
+  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES) return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;  // a folder is no file
+  const DWORD error = GetLastError();
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }

@@ -5,6 +5,7 @@
 #ifndef TABBO_WIN32_WIDE_FILE_ACCESS_H_
 #define TABBO_WIN32_WIDE_FILE_ACCESS_H_
 
+#include <cstdint>
 #include <string>
 
 #include "tabbo/file_access.h"
@@ -14,19 +15,24 @@ class CWideFileAccess : public CFileAccess {
   // Whether a file or folder exists at `path`; never for an empty path.
   bool Exists(const std::string& path) override;
 
+  bool FileSize(const std::string& path, std::uint64_t& size) override;
+
   // Reads the whole file. False when it cannot be opened (a folder included)
   // or read, or holds more than kMaxFileBytes; `bytes` then holds what was
   // read before the failure.
   bool ReadAll(const std::string& path, std::string& bytes) override;
+
+  // As ReadAll, for a path as Windows gives it (the command line), which may
+  // hold characters code page 932 has not.
+  static bool ReadAllWide(const std::wstring& path, std::string& bytes);
 
   // Creates or empties the file and writes `bytes`. False when it cannot be
   // created or written completely; a file that was created is then left
   // empty, never half-written.
   bool WriteAll(const std::string& path, const std::string& bytes) override;
 
-  // Files beyond this size are not read: no picture or settings file of the
-  // menu comes near it, and it keeps one buffer within reach of any machine.
-  static constexpr long long kMaxFileBytes = 512LL * 1024 * 1024;
+  // A read-only file, or one another program holds, stays and gives false.
+  bool RemoveFile(const std::string& path) override;
 };
 
 #endif  // TABBO_WIN32_WIDE_FILE_ACCESS_H_

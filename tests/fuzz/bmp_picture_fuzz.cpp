@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   size_t rows = static_cast<size_t>(picture.m_height < 0 ? -picture.m_height : picture.m_height);
-  if (picture.m_width <= 0 || picture.m_width > kMaxPictureSide || rows == 0 || rows > kMaxPictureSide) {
+  if (picture.m_width <= 0 || rows == 0) {
     BrokenPromise("an accepted picture has a drawable size");
   }
   if (picture.m_bits.size() < RowBytes(picture) * rows) BrokenPromise("an accepted picture holds all its rows");

@@ -16,11 +16,13 @@ namespace {
 class CNoFiles : public CFileAccess {
  public:
   bool Exists(const std::string&) override { return false; }
+  bool FileSize(const std::string&, std::uint64_t&) override { return false; }
   bool ReadAll(const std::string&, std::string& bytes) override {
     bytes.clear();
     return false;
   }
   bool WriteAll(const std::string&, const std::string&) override { return false; }
+  bool RemoveFile(const std::string&) override { return true; }
 };
 
 }  // namespace

@@ -14,7 +14,7 @@ rm -rf "$work" && mkdir -p "$work"
 bash "$here/../../scripts/make-gallery.sh" "$build" "$work/gallery" > "$work/make.log" 2>&1 ||
   fail "make-gallery.sh: $(cat "$work/make.log")"
 samples=$(find "$here/../../samples" -name args -type f | wc -l)
-[ -f "$here/../../samples/tabbo/menu.txt" ] && samples=$((samples + 1))
+[ -f "$here/../../samples/tabbo/TabboMenu.txt" ] && samples=$((samples + 1))
 pictures=$(find "$work/gallery" -name '*.svg' | wc -l)
 [ "$samples" -eq "$pictures" ] || fail "$samples samples but $pictures pictures"
 for svg in "$work/gallery"/*.svg; do

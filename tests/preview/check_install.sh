@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # `cmake --install` under a fresh prefix: the programs in bin/ (the preview
-# finds the tools beside itself there), the samples and the README in share/.
+# finds the tools beside itself there), the samples and the READMEs in share/.
 #
 #   check_install.sh BUILD_DIR WORK_DIR
 set -u
 build=$1
 prefix=$2/prefix
 rm -rf "$2"
+mkdir -p "$2"  # its folder too, for the log beside it
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
@@ -14,7 +15,8 @@ cmake --install "$build" --prefix "$prefix" > "$2.log" 2>&1 || { cat "$2.log"; e
 for file in bin/kessra bin/madrel bin/fendra bin/lumo bin/cadpreview; do
   [ -x "$prefix/$file" ] || fail "$file is not installed"
 done
-for file in share/cadtools/samples/kessra/wave/temp.txt share/doc/CadTools/README.md share/doc/CadTools/docs/madrel.svg; do
+for file in share/cadtools/samples/kessra/wave/temp.txt share/doc/CadTools/README.md share/doc/CadTools/README.ja.md \
+    share/doc/CadTools/docs/madrel.svg; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 cd "$prefix/share/cadtools/samples/madrel" &&

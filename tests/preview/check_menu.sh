@@ -58,6 +58,6 @@ colour=$(convert "$work/menu.png" -format '%[pixel:p{30,140}]' info:)
 grep -q '問題だらけ' "$work/menu.svg" || fail "the title is not on the sheet"
 
 # The sample menu is clean.
-cd "$samples/tabbo" && "$preview" menu --out "$work/sample.svg" menu.txt > /dev/null 2> "$work/sample.err" ||
+cd "$samples/tabbo" && "$preview" menu --out "$work/sample.svg" TabboMenu.txt > /dev/null 2> "$work/sample.err" ||
   fail "the sample menu has problems: $(cat "$work/sample.err")"
 exit $failed

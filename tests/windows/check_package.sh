@@ -1,18 +1,58 @@
 #!/usr/bin/env bash
 # Checks that the Windows package holds exactly what a Windows user needs:
-# one folder with the given files (the README and the .exe files), nothing
-# else.
+# one folder with the given files (the guides and the .exe files), nothing
+# else; that each guide (README*.txt) opens right in Notepad on any Windows:
+# UTF-8 with a byte order mark, every line ended by CR LF; and, for each menu
+# settings file named with --menu, every picture and command file the menu
+# names, and BitS0.bmp, the picture shown in place of a missing one, all
+# beside it as the menu runs in its own folder.
 #
-#   check_package.sh PACKAGE.zip FOLDER FILE...
+#   check_package.sh PACKAGE.zip FOLDER [--menu MENU]... FILE...
 set -u
-zip=$1
+zip=$(realpath "$1")
 folder=$2
 shift 2
+menus=()
+while [ "${1:-}" = --menu ]; do
+  menus+=("$2")
+  shift 2
+done
+failed=0
 
 expected=$(printf '%s\n' "$folder/" "${@/#/$folder/}" | sort)
 actual=$(cmake -E tar tf "$zip" | sort) || { echo "FAIL: cannot read $zip"; exit 1; }
 if [ "$actual" != "$expected" ]; then
   echo "FAIL: the package holds (expected, then actual):"
   diff <(echo "$expected") <(echo "$actual")
-  exit 1
+  failed=1
 fi
+
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+(cd "$unpacked" && cmake -E tar xf "$zip") || { echo "FAIL: cannot unpack $zip"; exit 1; }
+for guide in "$unpacked/$folder"/README*.txt; do
+  name=${guide##*/}
+  [ "$(head -c 3 "$guide" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
+    { echo "FAIL: $name does not begin with a UTF-8 byte order mark"; failed=1; }
+  iconv -f UTF-8 -t UTF-8 "$guide" > /dev/null 2>&1 || { echo "FAIL: $name is not UTF-8"; failed=1; }
+  # A line end without CR, or a CR without LF, counted as bytes.
+  lf=$(tr -cd '\n' < "$guide" | wc -c)
+  crlf=$(grep -c $'\r$' "$guide")
+  cr=$(tr -cd '\r' < "$guide" | wc -c)
+  [ "$lf" -eq "$crlf" ] && [ "$cr" -eq "$lf" ] || { echo "FAIL: $name has line ends other than CR LF"; failed=1; }
+done
+
+# named_files MENU: the files the menu names (the values of its picture and
+# command lines, folders with "/"), then BitS0.bmp.
+named_files() {
+  iconv -f CP932 -t UTF-8 "$1" | tr -d '\r' | awk '$1 == "画像" || $1 == "起動文" { print $2 }' | tr '\\' /
+  echo BitS0.bmp
+}
+
+for menu in "${menus[@]}"; do
+  [ -f "$unpacked/$folder/$menu" ] || { echo "FAIL: no $menu in the package"; failed=1; continue; }
+  while read -r file; do
+    grep -qxF "$folder/$file" <<< "$actual" || { echo "FAIL: $menu names $file, which the package does not hold"; failed=1; }
+  done < <(named_files "$unpacked/$folder/$menu" | sort -u)
+done
+exit $failed

@@ -160,17 +160,71 @@ TEST(KessraWave, StraightJointHeadingMinusXKeepsTheStraightWave) {
   }
 }
 
-// A picked leg carrying only the path's last point is set up as if the
-// path ran straight on for one more pitch.
-TEST(KessraWave, SinglePointAtThePathsEndContinuesStraight) {
-  KessraJob shortEnd({"/N10-7-1.5"}, "hp1- 0 0\r\nhp2- 30 0\r\nhp3- 30 6\r\n");
-  KessraJob longEnd({"/N10-7-1.5"}, "hp1- 0 0\r\nhp2- 30 0\r\nhp3- 30 16\r\n");
-  CKessraWave shortWave = BuildWave(shortEnd, true);
-  CKessraWave longWave = BuildWave(longEnd, true);
-  ASSERT_EQ(shortWave.Arcs().size(), 4u);
-  ASSERT_EQ(longWave.Arcs().size(), 5u);
-  for (size_t k = 0; k < 4; ++k) {
-    ExpectSameArcs(shortWave.Arcs()[k], longWave.Arcs()[k], "arc " + std::to_string(k));
+// The lines a job writes for the wave, its comment line left out.
+std::string WaveLines(const char* options, const char* selection) {
+  JobRun run = RunJob<CKessraDoc>({options}, selection);
+  EXPECT_TRUE(run.messages.empty()) << selection;
+  size_t comment = run.result.rfind('\n', run.result.size() - 2) + 1;
+  return run.result.substr(0, comment);
+}
+
+// A leg or arc carrying only the path's last point is set up as if the path
+// ran straight on for one more pitch along the travel at that point, even
+// where the left points lie to the right of the path (a width below one
+// diameter). On a picked leg that is the same as a real next point on the
+// leg made one pitch longer (`extended`); the arc rows were worked out apart
+// from the program, with the next point one pitch along the arc's tangent.
+TEST(KessraWave, LonePointAtThePathsEndGoesStraightOnAlongTheTravel) {
+  struct Case {
+    const char* what;
+    const char* options;
+    const char* selection;
+    const char* extended;  // the last leg one pitch longer, or nullptr
+    const char* expected;  // the wave's lines, or nullptr
+  };
+  const Case cases[] = {
+      {"leg, width below one diameter", "/N10-1-1", "hp1- 0 0\r\nhp2- 10 0\r\n", "hp1- 0 0\r\nhp2- 20 0\r\n",
+       " 0.000000 0.000000 4.899494 0.494936\r\n"
+       " ci 5.000000 -0.500000 1.000000 -275.768330 95.768330 1 0\r\n"},
+      {"leg heading -y after a right turn, width below one diameter", "/N10-1-1",
+       "hp1- 0 0\r\nhp2- 10 0\r\nhp3- 10 -10\r\n", "hp1- 0 0\r\nhp2- 10 0\r\nhp3- 10 -20\r\n", nullptr},
+      {"diagonal leg, width of one diameter", "/N10-3-1.5", "hp1- 0 0\r\nhp2- 6 8\r\n",
+       "hp1- 0 0\r\nhp2- 12 16\r\n", nullptr},
+      {"leg after a left turn, width above one diameter", "/N10-7-1.5",
+       "hp1- 0 0\r\nhp2- 30 0\r\nhp3- 30 6\r\n", "hp1- 0 0\r\nhp2- 30 0\r\nhp3- 30 16\r\n", nullptr},
+      // The point lies at 1 radian; its left point 10.5 from the centre.
+      {"arc, width below one diameter", "/N20-1-1", "hp1- 10 0\r\nci 0 0 10 0 90 1 0\r\n", nullptr,
+       " 10.000000 0.000000 5.175676 7.967981\r\n"
+       " ci 5.673174 8.835445 1.000000 -125.573801 240.165360 1 0\r\n"},
+      // Walked clockwise from 90 degrees, the point lies at 90 less 0.8 radian.
+      {"reversed arc, width below one diameter", "/N16-1-1", "hp1- 0 10\r\nci 0 0 10 0 90 1 0\r\n", nullptr,
+       " 0.000000 10.000000 7.487201 7.358976\r\n"
+       " ci 6.814883 6.618714 1.000000 -319.426988 47.753740 1 0\r\n"},
+      // An odd point, its arc around the right point; the corner before it
+      // sets the arrival, the continuation the departure.
+      {"reversed arc after a leg, width below one diameter", "/N4-2.5-1.5",
+       "hp1- -3 10\r\nhp2- 0 10\r\nci 0 0 10 60 90 1 0\r\n", nullptr,
+       " -3.000000 10.000000 -2.106270 10.762999\r\n"
+       " ci -1.000000 9.750000 1.500000 42.479985 137.520015 1 0\r\n"
+       " 0.106270 10.762999 1.922812 8.779200\r\n"
+       " ci 3.029082 9.792199 1.500000 582.479985 293.777402 1 0\r\n"},
+  };
+  for (const Case& c : cases) {
+    if (c.expected != nullptr) {
+      EXPECT_EQ(WaveLines(c.options, c.selection), c.expected) << c.what;
+    }
+    if (c.extended == nullptr) continue;
+    // The written angles of the last arc are not reduced below 360, so the
+    // arcs are compared, not the lines.
+    KessraJob lone({c.options}, c.selection);
+    KessraJob extended({c.options}, c.extended);
+    CKessraWave loneWave = BuildWave(lone, true);
+    CKessraWave extendedWave = BuildWave(extended, true);
+    ASSERT_EQ(extendedWave.Arcs().size(), loneWave.Arcs().size() + 1) << c.what;
+    for (size_t k = 0; k < loneWave.Arcs().size(); ++k) {
+      std::string where = std::string(c.what) + ", arc " + std::to_string(k);
+      ExpectSameArcs(loneWave.Arcs()[k], extendedWave.Arcs()[k], where);
+    }
   }
 }
 
@@ -207,6 +261,26 @@ TEST(KessraWave, WidthOfOneDiameterOnALegMatchesASegment) {
   ASSERT_EQ(legWave.Arcs().size(), 4u);
   for (size_t k = 0; k < 4; ++k) {
     ExpectSameArcs(legWave.Arcs()[k], segmentWave.Arcs()[k], "arc " + std::to_string(k));
+  }
+}
+
+// A width a hair below one diameter puts the left points a hair to the right
+// of the path; far from the origin rounding makes them one with the right
+// points, near it not. The arcs on both kinds of point must still lie the
+// same way round, as those of exactly one diameter do.
+TEST(KessraWave, WidthJustBelowOneDiameterDrawsTheWaveOfOneDiameter) {
+  const char* selection = "hp1- -3000 -4000\r\nhp2- 3000 4000\r\n";
+  KessraJob below({"/N2000-1.9999999999999-1"}, selection);
+  KessraJob exact({"/N2000-2-1"}, selection);
+  CKessraWave belowWave = BuildWave(below, true);
+  CKessraWave exactWave = BuildWave(exact, true);
+  const std::vector<CPitchPoint>& marks = below.Doc().m_marks;
+  ASSERT_EQ(marks.size(), 5u);
+  ASSERT_TRUE(SamePoint(marks[0].m_left, marks[0].m_right));  // at (-2400, -3200)
+  ASSERT_FALSE(SamePoint(marks[2].m_left, marks[2].m_right));  // at the origin
+  ASSERT_EQ(belowWave.Arcs().size(), exactWave.Arcs().size());
+  for (size_t k = 0; k < belowWave.Arcs().size(); ++k) {
+    ExpectSameArcs(belowWave.Arcs()[k], exactWave.Arcs()[k], "arc " + std::to_string(k));
   }
 }
 

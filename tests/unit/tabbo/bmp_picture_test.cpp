@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+#include <filesystem>
 #include <string>
 
+#include "tests/support/tool_fixture.h"
 #include "tests/unit/tabbo/tabbo_test_support.h"
 
 namespace {
@@ -138,7 +142,7 @@ TEST(BmpPicture, FilesThatWouldBeReadPastTheirEndAreRejected) {
       {"width 0", Spoiled([](BmpLayout& s) { s.width = 0; }), PictureStatus::kSizeNotDrawable},
       {"height 0", Spoiled([](BmpLayout& s) { s.height = 0; }), PictureStatus::kSizeNotDrawable},
       {"negative width", Spoiled([](BmpLayout& s) { s.width = -2; }), PictureStatus::kSizeNotDrawable},
-      {"absurd width", Spoiled([](BmpLayout& s) { s.width = 0x7FFFFFFF; }), PictureStatus::kSizeNotDrawable},
+      {"absurd width", Spoiled([](BmpLayout& s) { s.width = 0x7FFFFFFF; }), PictureStatus::kPixelsPastEnd},
       {"most negative height", Spoiled([](BmpLayout& s) { s.height = -2147483647 - 1; }), PictureStatus::kSizeNotDrawable},
       {"bit count 0 (JPEG inside)", Spoiled([](BmpLayout& s) { s.bitCount = 0; s.compression = 4; }),
        PictureStatus::kUnsupportedFormat},
@@ -188,6 +192,88 @@ TEST(BmpPicture, EveryCutOrSpoiledHeaderByteStaysInside) {
       }
     }
   }
+}
+
+// Sizes are limited only where memory needs it: uncompressed rows come from
+// the file and are bounded by it, run-length rows by kMaxExpandedBytes once
+// expanded, and a file above CFileAccess::kMaxFileBytes is not read. Each
+// limit is a format problem, never a missing file.
+TEST(BmpPicture, SizeLimitsOnlyWhereMemoryNeedsThem) {
+  struct SizeCase {
+    const char* name;
+    BmpLayout layout;
+    PictureStatus status;
+  };
+  auto layout = [](int32_t width, int32_t height, uint16_t bits, uint32_t compression, std::string pixels) {
+    BmpLayout s;
+    s.width = width;
+    s.height = height;
+    s.bitCount = bits;
+    s.compression = compression;
+    if (bits <= 8) s.table = GreyTable(1 << bits);
+    if (compression != 0) s.sizeImage = static_cast<uint32_t>(pixels.size());
+    s.pixels = std::move(pixels);
+    return s;
+  };
+  const std::string endOfPicture("\x00\x01", 2);
+  const SizeCase cases[] = {
+      {"a wide uncompressed picture", layout(9000, 1, 1, 0, std::string(1128, '\x55')), PictureStatus::kReady},
+      {"a tall top-down uncompressed picture", layout(1, -9000, 1, 0, std::string(36000, '\x80')),
+       PictureStatus::kReady},
+      {"run-length rows of exactly the limit", layout(8192, 8192, 8, 1, endOfPicture), PictureStatus::kReady},
+      {"run-length rows one row beyond the limit", layout(8192, 8193, 8, 1, endOfPicture),
+       PictureStatus::kExpandsTooLarge},
+      {"4-bit run-length rows far beyond the limit", layout(0x7FFFFFFF, 0x7FFFFFFF, 4, 2, endOfPicture),
+       PictureStatus::kExpandsTooLarge},
+      {"a height of -2^31, which no int holds as a positive height",
+       layout(1, INT32_MIN, 1, 0, std::string(64, '\0')), PictureStatus::kSizeNotDrawable},
+  };
+  for (const SizeCase& c : cases) {
+    CBmpPicture picture;
+    const PictureStatus status = ParseBmp(BuildBmp(c.layout), picture);
+    EXPECT_EQ(status, c.status) << c.name;
+    if (status == PictureStatus::kReady) {
+      EXPECT_EQ(picture.m_width, c.layout.width) << c.name;
+      EXPECT_EQ(picture.m_height, c.layout.height < 0 ? -c.layout.height : c.layout.height) << c.name;
+    } else {
+      EXPECT_TRUE(IsFormatProblem(status)) << c.name;
+    }
+  }
+
+  // A wide picture is read pixel by pixel at any column.
+  CBmpPicture wide;
+  ASSERT_EQ(ParseBmp(BuildBmp(cases[0].layout), wide), PictureStatus::kReady);
+  const CPixelReader pixels(wide);
+  ASSERT_TRUE(pixels.IsValid());
+  EXPECT_EQ(pixels.At(8998, 0), MakeRgb(0, 0, 0));    // 0x55: the even columns 0,
+  EXPECT_EQ(pixels.At(8999, 0), MakeRgb(1, 1, 1));    // the odd ones 1
+}
+
+TEST(BmpPicture, AFileAboveTheReadLimitIsAFormatProblemAndIsNotRead) {
+  CMemoryFiles files;
+  files.m_files["huge.bmp"] = BuildBmp(BmpLayout());
+  files.m_claimedSizes["huge.bmp"] = CFileAccess::kMaxFileBytes + 1;
+  files.m_locked.insert("huge.bmp");  // reading it would fail as unreadable
+  CBmpPicture picture;
+  const PictureLoad load = LoadButtonPicture(files, "huge.bmp", picture);
+  EXPECT_FALSE(load.fellBack);
+  EXPECT_EQ(load.path, "huge.bmp");
+  EXPECT_EQ(load.status, PictureStatus::kFileTooLarge);
+  EXPECT_TRUE(IsFormatProblem(load.status));
+
+  files.m_locked.clear();
+  files.m_claimedSizes["huge.bmp"] = CFileAccess::kMaxFileBytes;  // at the limit: read
+  EXPECT_EQ(ReadPicture(files, "huge.bmp", picture), PictureStatus::kReady);
+
+  // A real file: sparse, so it takes no room on the disk.
+  CTempFolder folder;
+  folder.WriteFile("big.bmp", BuildBmp(BmpLayout()));
+  std::filesystem::resize_file(folder.Path() + "big.bmp", CFileAccess::kMaxFileBytes + 1);
+  CStdFileAccess disk(folder.Path());
+  EXPECT_EQ(ReadPicture(disk, "big.bmp", picture), PictureStatus::kFileTooLarge);
+  std::string bytes;
+  EXPECT_FALSE(disk.ReadAll("big.bmp", bytes));
+  EXPECT_TRUE(bytes.empty());
 }
 
 TEST(BmpPicture, ReadPictureTellsMissingAndUnreadableApart) {

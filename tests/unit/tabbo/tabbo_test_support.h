@@ -28,23 +28,38 @@ inline const std::string kCommand = "\x8b\x4e\x93\xae\x95\xb6";
 class CMemoryFiles : public CFileAccess {
  public:
   bool Exists(const std::string& path) override { return m_files.count(path) > 0 || m_folders.count(path) > 0; }
+  bool FileSize(const std::string& path, std::uint64_t& size) override {
+    auto file = m_files.find(path);
+    if (file == m_files.end()) return false;
+    auto claimed = m_claimedSizes.find(path);
+    size = claimed != m_claimedSizes.end() ? claimed->second : file->second.size();
+    return true;
+  }
   bool ReadAll(const std::string& path, std::string& bytes) override {
     bytes.clear();
     auto file = m_files.find(path);
-    if (file == m_files.end()) return false;
+    if (file == m_files.end() || m_locked.count(path) > 0) return false;
     bytes = file->second.substr(0, m_readLimit);
     return bytes.size() == file->second.size();
   }
   bool WriteAll(const std::string& path, const std::string& bytes) override {
-    if (m_refuseWrites) return false;
+    if (m_refuseWrites || m_locked.count(path) > 0 || m_protected.count(path) > 0) return false;
     m_files[path] = bytes;
+    return true;
+  }
+  bool RemoveFile(const std::string& path) override {
+    if (m_locked.count(path) > 0 || m_protected.count(path) > 0) return m_files.count(path) == 0;
+    m_files.erase(path);
     return true;
   }
 
   std::map<std::string, std::string> m_files;
   std::set<std::string> m_folders;
   size_t m_readLimit = std::string::npos;  // reading fails after this many bytes
-  bool m_refuseWrites = false;
+  bool m_refuseWrites = false;             // no file can be written
+  std::set<std::string> m_locked;          // held by another program: no reading, writing or removing
+  std::set<std::string> m_protected;       // read-only: it can be read, not written or removed
+  std::map<std::string, std::uint64_t> m_claimedSizes;  // FileSize says this instead of the real size
 };
 
 // A BMP file: the 14-byte file header, a 40-byte info header, `table` (colour

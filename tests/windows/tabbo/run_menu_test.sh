@@ -8,21 +8,24 @@
 # expected messages. Every wait is bounded: a window that never appears or
 # never closes fails the scenario within kWaitLimit seconds.
 #
-#   run_menu_test.sh SESSION_DIR TABBO.exe PROBE.exe RECORDER.exe ARTIFACTS_DIR SCENARIO
+#   run_menu_test.sh SESSION_DIR TABBO.exe PROBE.exe RECORDER.exe HOLDER.exe ARTIFACTS_DIR SCENARIO
 #
 # PROBE.exe is window_probe.exe, RECORDER.exe the editing program that
-# records its arguments (recorder.cpp). Screenshots go to
+# records its arguments (recorder.cpp), HOLDER.exe another program that
+# holds a file open (file_holder.cpp). Screenshots go to
 # ARTIFACTS_DIR/tabbo.<scenario>.<what>.png.
 set -u
 session=$1
 tabbo=$(realpath "$2")
 probe=$(realpath "$3")
 recorder=$(realpath "$4")
-artifacts=$5
-scenario=$6
+holder=$(realpath "$5")
+artifacts=$6
+scenario=$7
 here=$(cd "$(dirname "$0")" && pwd)
 source "$session/env"
 source "$here/../message_boxes.sh"
+source "$here/menu_driver.sh"
 source "$here/../../hostile/hostile_inputs.sh"
 
 readonly kWaitLimit=30
@@ -31,82 +34,21 @@ caption=Tabbo
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
-# The menu's layout for its 9-point dialog font at 96 dots per inch (font
-# height -12): buttons of 84 pixels at these client coordinates.
-readonly kButtonX=(3 90 177)
-readonly kButtonY=(21 107 194)
-readonly kPicturePoint=(42 28)  # inside the picture, 70 x 42 at (8, 7)
-readonly kFacePoint=(4 4)       # on the face, inside the 2-pixel edge
+readonly kFacePoint=(4 4)  # on the face of a button, inside the 2-pixel edge
 
 work=$(mktemp -d)
-trap 'stop_menu; rm -rf "$work"' EXIT
+trap 'stop_menu; release_file; rm -rf "$work"' EXIT
 cp "$here/menu/." -R "$work/"
 cp "$work/orange.bmp" "$work/橙.bmp"  # a picture with a Japanese name
 cp "$recorder" "$work/recorder.exe"
 mkdir -p "$artifacts"
 rm -f "$artifacts/tabbo.$scenario".*.png
 
-menu_pid=
 wine_locale=$WINE_LOCALE
 
-# wait_windows_gone: waits until no window of an earlier Tabbo (a menu or a
-# message box) is on the display: a killed one can linger there a moment and
-# pass for the one about to start.
-wait_windows_gone() {
-  local give_up=$((SECONDS + kWaitLimit)) title
-  for title in "$kTitle" "$caption"; do
-    while xdotool search --onlyvisible --name "^${title}\$" > /dev/null 2>&1 && ((SECONDS < give_up)); do
-      sleep 0.1
-    done
-  done
-}
-
-# start_menu [ARG...]: starts Tabbo.exe in the work folder with the arguments,
-# once no earlier Tabbo window is left.
-start_menu() {
-  wait_windows_gone
-  (cd "$work" && WINEDEBUG=-all,trace+msgbox LANG=$wine_locale LC_ALL=$wine_locale \
-    exec wine "$tabbo" "$@" > "$work/.stdout" 2> "$work/.trace") &
-  menu_pid=$!
-  boxes=0
-}
-
-stop_menu() {
-  if [ -n "$menu_pid" ] && kill -0 "$menu_pid" 2> /dev/null; then
-    kill -KILL "$menu_pid"
-    wait "$menu_pid" 2> /dev/null
-  fi
-  menu_pid=
-}
-
-# probe ARG...: runs window_probe.exe (in Tabbo's locale); its lines without
-# the CR of Windows.
-probe() {
-  local output status
-  output=$(cd "$work" && LANG=$wine_locale LC_ALL=$wine_locale wine "$probe" "$@" 2> /dev/null) && status=0 || status=$?
-  printf '%s\n' "${output//$'\r'/}"
-  return $status
-}
-
-# wait_menu: waits for the menu window and reads where its client area lies
-# (origin_x, origin_y).
-wait_menu() {
-  local give_up=$((SECONDS + kWaitLimit)) origin
-  until xdotool search --onlyvisible --name "^${kTitle}\$" > /dev/null 2>&1; do
-    if ((SECONDS >= give_up)) || ! kill -0 "$menu_pid" 2> /dev/null; then
-      fail "the menu window did not appear"
-      return 1
-    fi
-    sleep 0.1
-  done
-  origin=$(probe client "$kTitle") || { fail "the probe found no client area"; return 1; }
-  read -r origin_x origin_y <<< "$origin"
-  sleep 0.5  # let the buttons paint themselves
-}
-
-# expect_box: waits for a message box, photographs it and closes it.
-expect_box() {
-  local give_up=$((SECONDS + kWaitLimit)) box
+# wait_box: waits for a message box; sets $box to its id.
+wait_box() {
+  local give_up=$((SECONDS + kWaitLimit))
   until box=$(find_box) && [ -n "$box" ]; do
     if ((SECONDS >= give_up)); then
       fail "message box $((boxes + 1)) did not appear"
@@ -114,6 +56,12 @@ expect_box() {
     fi
     sleep 0.05
   done
+}
+
+# expect_box: waits for a message box, photographs it and closes it.
+expect_box() {
+  local box
+  wait_box || return
   boxes=$((boxes + 1))
   sleep 0.2
   import -window root "$artifacts/tabbo.$scenario.box$boxes.png" 2> /dev/null
@@ -129,36 +77,7 @@ no_box_within() {
   done
 }
 
-# wait_exit: waits for Tabbo to end.
-wait_exit() {
-  local give_up=$((SECONDS + kWaitLimit))
-  while kill -0 "$menu_pid" 2> /dev/null; do
-    if ((SECONDS >= give_up)); then
-      fail "Tabbo did not end"
-      stop_menu
-      return 1
-    fi
-    sleep 0.1
-  done
-  wait "$menu_pid" 2> /dev/null
-  menu_pid=
-}
-
-# button_point POSITION POINT_X POINT_Y: the screen point of a button.
-button_point() {
-  local column=$((($1 - 1) % 3)) row=$((($1 - 1) / 3))
-  echo "$((origin_x + kButtonX[column] + $2)) $((origin_y + kButtonY[row] + $3))"
-}
-
 click_button() { xdotool mousemove $(button_point "$1" "${kPicturePoint[@]}") click "${2:-1}"; }
-double_click_button() { xdotool mousemove $(button_point "$1" "${kPicturePoint[@]}") click --repeat 2 --delay 80 1; }
-
-click_tab() {
-  local point
-  point=$(probe tab "$kTitle" "$1") || { fail "the probe found no label of tab $1"; return 1; }
-  xdotool mousemove $point click 1
-  sleep 0.5
-}
 
 press_key() {
   xdotool windowfocus "$(xdotool search --onlyvisible --name "^${kTitle}\$" | head -n 1)" key "$1"
@@ -557,6 +476,147 @@ scenario_picture_offset_past_end() {
   cp "$work/blue.bmp" "$work/notbmp.bmp"
   patch_bytes "$work/notbmp.bmp" 10 "00 00 10 00"
   expect_picture_format_message
+}
+
+# A picture file above the read limit of 512 MiB (sparse, so it takes no
+# room) is no picture Tabbo reads: the format message, and the menu goes on.
+scenario_picture_over_read_limit() {
+  printf 'BM' > "$work/notbmp.bmp"
+  truncate -s $((512 * 1024 * 1024 + 1)) "$work/notbmp.bmp"
+  expect_picture_format_message
+}
+
+holder_pid=
+held_file=
+
+# hold_file FILE SHARE: file_holder.exe holds FILE (in the work folder) open
+# with share mode SHARE (none or delete) until release_file.
+hold_file() {
+  local give_up=$((SECONDS + kWaitLimit))
+  held_file=$1
+  (cd "$work" && exec wine "$holder" "$1" "$2" > /dev/null 2>&1) &
+  holder_pid=$!
+  until [ -e "$work/$1.held" ]; do
+    if ((SECONDS >= give_up)) || ! kill -0 "$holder_pid" 2> /dev/null; then
+      fail "file_holder did not open $1"
+      return 1
+    fi
+    sleep 0.1
+  done
+}
+
+release_file() {
+  [ -n "$holder_pid" ] || return 0
+  touch "$work/$held_file.release"
+  wait "$holder_pid" 2> /dev/null
+  holder_pid=
+}
+
+# double_click_on_held_batch SHARE: Zep0.bat holds the launch form of
+# old.bat, as an earlier double click left it, and another program holds it
+# open with share mode SHARE while a double click on button 1 ends the menu
+# with a message.
+double_click_on_held_batch() {
+  launch_form old.bat > "$work/Zep0.bat"
+  hold_file Zep0.bat "$1" || return
+  start_menu menu.txt && wait_menu || return
+  double_click_button 1
+  expect_box
+  wait_exit
+  release_file
+}
+
+# A Zep0.bat held so that it can be neither written nor removed keeps the
+# earlier launch form; the message says that this earlier content is still
+# there (the host might run it).
+scenario_batch_locked() {
+  double_click_on_held_batch none || return
+  cmp -s <(launch_form old.bat) "$work/Zep0.bat" || fail "the held Zep0.bat changed"
+  expect_messages "Tabbo: Zep0.bat: ファイルに書き込めません。前回の内容が残っています。"
+}
+
+# A Zep0.bat held for reading, which others may delete, cannot be written;
+# its earlier launch form is removed rather than left for the host, and the
+# message is the plain one.
+scenario_batch_in_use() {
+  double_click_on_held_batch delete || return
+  [ ! -e "$work/Zep0.bat" ] || fail "the earlier Zep0.bat was left for the host"
+  expect_messages "Tabbo: Zep0.bat: ファイルに書き込めません"
+}
+
+# expect_one_box_in_turn: like expect_box, and no other message box is open
+# beside the one it closes.
+expect_one_box_in_turn() {
+  local box open
+  wait_box || return
+  sleep 0.2
+  open=$(xdotool search --onlyvisible --name "^${caption}\$" 2> /dev/null | wc -l)
+  ((open == 1)) || fail "$open message boxes were open at once"
+  expect_box
+}
+
+# Tab 2 with nine missing pictures and tab 3 with nine that are no BMP: the
+# messages come after the drawing, one box at a time in button order, each
+# closed with Enter; while the first is open, a double click on the menu
+# does nothing. Afterwards a double click still writes the launch form.
+scenario_picture_boxes_in_turn() {
+  local n box expected=()
+  # Buttons 22 to 29 name missing pictures of their own, 32 to 39 the file
+  # that is no BMP.
+  perl -pe 'if (/^\x83\x7b\x83\x5e\x83\x93\x94\xd4\x8d\x86 (\d+)/) { $n = $1 }
+            if (/^\x89\xe6\x91\x9c /) {
+              s/ .*/ nothere$n.bmp\r/ if $n >= 22 && $n <= 29;
+              s/ .*/ notbmp.bmp\r/ if $n >= 32 && $n <= 39;
+            }' "$here/menu/menu.txt" > "$work/menu.txt"
+  expected+=("Tabbo: nothere.bmp: $kMissing")
+  for n in $(seq 22 29); do expected+=("Tabbo: nothere$n.bmp: $kMissing"); done
+  for n in $(seq 9); do expected+=("Tabbo: 読み込んだファイルの形式が正しくありません。"); done
+
+  start_menu menu.txt && wait_menu || return
+  click_tab 2
+  wait_box || return
+  double_click_button 1
+  sleep 1
+  kill -0 "$menu_pid" 2> /dev/null || fail "a double click while a box was open ended the menu"
+  [ ! -e "$work/Zep0.bat" ] || fail "a double click while a box was open wrote Zep0.bat"
+  for n in $(seq 9); do expect_one_box_in_turn || return; done
+  no_box_within 1
+  screenshot fallback
+  expect_pictures $kFallback $kFallback $kFallback $kFallback $kFallback $kFallback $kFallback $kFallback $kFallback
+  click_tab 3
+  for n in $(seq 9); do expect_one_box_in_turn || return; done
+  no_box_within 1
+  double_click_button 5
+  wait_exit && expect_launch_form cmd35.bat
+  expect_messages "${expected[@]}"
+}
+
+# A settings file in a folder whose name holds a character code page 932
+# lacks ("é") opens by the path as given, and the line under the buttons
+# shows that path.
+scenario_settings_path_outside_cp932() {
+  mkdir "$work/café"
+  cp "$work/menu.txt" "$work/café/menu.txt"
+  start_menu café/menu.txt && wait_menu || return
+  no_box_within 1
+  [ "$(probe text "$kTitle" 1000)" = café/menu.txt ] || fail "the settings file line does not show café/menu.txt"
+  expect_tab0_then_escape
+}
+
+# "&" in the settings file's path is shown as it is, not taken as the mark
+# of a mnemonic: the line under the buttons holds the path and draws its
+# text without prefixes (SS_NOPREFIX).
+scenario_settings_path_ampersand() {
+  local style
+  mkdir "$work/R&D"
+  cp "$work/menu.txt" "$work/R&D/menu.txt"
+  start_menu "R&D/menu.txt" && wait_menu || return
+  no_box_within 1
+  [ "$(probe text "$kTitle" 1000)" = "R&D/menu.txt" ] || fail "the settings file line does not hold R&D/menu.txt"
+  style=$(probe style "$kTitle" 1000) || { fail "the probe found no settings file line"; return; }
+  ((0x$style & 0x80)) || fail "the settings file line takes & as a mnemonic prefix (style $style)"
+  screenshot ampersand
+  expect_tab0_then_escape
 }
 
 function_name=scenario_${scenario//-/_}

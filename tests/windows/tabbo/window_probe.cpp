@@ -4,6 +4,7 @@
 //
 //   window_probe.exe client TITLE      "x y": the client area's top-left corner on the screen
 //   window_probe.exe text TITLE ID     the text of control ID (UTF-8)
+//   window_probe.exe style TITLE ID    the window style of control ID, in hexadecimal
 //   window_probe.exe gdi TITLE         the number of GDI objects of the window's process
 //   window_probe.exe tab TITLE INDEX   "x y": the centre of label INDEX of its tab control
 //   window_probe.exe closebox TITLE    "x y": the centre of its close box
@@ -43,6 +44,13 @@ bool PrintControlText(HWND window, int id) {
   wchar_t text[1024] = L"";
   GetWindowTextW(control, text, 1024);
   PrintUtf8(text);
+  return true;
+}
+
+bool PrintControlStyle(HWND window, int id) {
+  HWND control = GetDlgItem(window, id);
+  if (control == nullptr) return false;
+  std::printf("%08lx\n", static_cast<unsigned long>(GetWindowLongPtrW(control, GWL_STYLE)));
   return true;
 }
 
@@ -153,6 +161,7 @@ int main() {
   bool done = false;
   if (command == L"client") done = PrintClientOrigin(window);
   if (command == L"text" && count > 3) done = PrintControlText(window, static_cast<int>(std::wcstol(arguments[3], nullptr, 10)));
+  if (command == L"style" && count > 3) done = PrintControlStyle(window, static_cast<int>(std::wcstol(arguments[3], nullptr, 10)));
   if (command == L"gdi") done = PrintGdiCount(window);
   if (command == L"tab" && count > 3) done = PrintTabLabelCentre(window, static_cast<int>(std::wcstol(arguments[3], nullptr, 10)));
   if (command == L"closebox") done = PrintCloseBoxCentre(window);

@@ -1,0 +1,95 @@
+// Shows what a console program's output looks like in a Japanese command
+// prompt: starts the program in a console of its own whose output code page
+// is 932, waits until it ends, and writes the text the console then shows,
+// one line per row without trailing blanks, into a file as UTF-8. A console
+// keeps characters, not bytes, so this is the text as the user reads it,
+// whatever bytes the program wrote.
+//
+//   console_reader.exe OUT_FILE PROGRAM [ARG...]
+//
+// REQUIRES: no argument holds a double quote.
+// Exit status: the program's, or 100 when the console, the program or the
+// file could not be had.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int kFailed = 100;
+constexpr UINT kCodePage932 = 932;
+
+std::wstring CommandLine(int argc, wchar_t** argv) {
+  std::wstring line;
+  for (int i = 2; i < argc; ++i) line += (i > 2 ? L" \"" : L"\"") + std::wstring(argv[i]) + L"\"";
+  return line;
+}
+
+// The program, sharing this process's console; its exit status, or kFailed.
+int RunInConsole(int argc, wchar_t** argv) {
+  std::wstring line = CommandLine(argc, argv);
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  if (!CreateProcessW(argv[2], &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+    return kFailed;
+  }
+  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD status = kFailed;
+  GetExitCodeProcess(process.hProcess, &status);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return static_cast<int>(status);
+}
+
+// The rows of the console's screen buffer up to the cursor's, trailing blanks
+// cut, as UTF-16 with "\n" after each.
+std::wstring ConsoleText() {
+  HANDLE screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  std::wstring text;
+  if (screen == INVALID_HANDLE_VALUE || !GetConsoleScreenBufferInfo(screen, &info)) return text;
+  std::wstring row(static_cast<size_t>(info.dwSize.X), L' ');
+  for (SHORT y = 0; y <= info.dwCursorPosition.Y; ++y) {
+    DWORD read = 0;
+    if (!ReadConsoleOutputCharacterW(screen, &row[0], info.dwSize.X, COORD{0, y}, &read)) break;
+    std::wstring shown = row.substr(0, read);
+    shown.erase(shown.find_last_not_of(L' ') + 1);
+    text += shown + L"\n";
+  }
+  CloseHandle(screen);
+  return text;
+}
+
+bool WriteUtf8(const wchar_t* path, const std::wstring& text) {
+  std::string utf8;
+  if (!text.empty()) {
+    int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
+                                     nullptr);
+    utf8.resize(static_cast<size_t>(length));
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &utf8[0], length, nullptr, nullptr);
+  }
+  FILE* file = _wfopen(path, L"wb");
+  if (!file) return false;
+  bool written = std::fwrite(utf8.data(), 1, utf8.size(), file) == utf8.size();
+  return std::fclose(file) == 0 && written;
+}
+
+}  // namespace
+
+int main() {
+  int argc = 0;
+  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+  if (!argv || argc < 3) return kFailed;
+  FreeConsole();
+  int status = kFailed;
+  if (AllocConsole() && SetConsoleOutputCP(kCodePage932)) {
+    status = RunInConsole(argc, argv);
+    if (!WriteUtf8(argv[1], ConsoleText())) status = kFailed;
+  }
+  LocalFree(argv);
+  return status;
+}

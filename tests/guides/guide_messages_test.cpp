@@ -295,6 +295,7 @@ TEST(GuideMessages, RulesFindTheKnownHeadersAndGuides) {
 // listed here with what its texts are.
 TEST(GuideMessages, NoProgramTextOutsideTheMessageHeaders) {
   const std::vector<std::string> holdsNoMessage = {
+      "dxf/dxf_reader.cpp",                 // the UTF-8 byte order mark a DXF file may begin with
       "platform/posix/platform_posix.cpp",  // the replacement character, in UTF-8
       "tabbo/launch_batch.cpp",             // the launch batch file's comment line
       "tabbo/menu_geometry.h",              // the captions' font face

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every sample through its tool with the preview program and writes one
-# picture per run and one HTML page that shows them all with their options and
-# messages.
+# picture per run, the run's drawing as DXF beside it, and one HTML page that
+# shows them all with their options and messages and links the DXF drawings.
 #
 #   make-gallery.sh BUILD_DIR OUT_DIR [SAMPLES_DIR]
 #
@@ -17,7 +17,7 @@ out=$(mkdir -p "$2" && cd "$2" && pwd)
 root=$(cd "$(dirname "$0")/.." && pwd)
 samples=$(cd "${3:-$root/samples}" && pwd)
 preview="$build/preview/cadpreview"
-rm -f "$out"/*.svg "$out"/index.html
+rm -f "$out"/*.svg "$out"/*.dxf "$out"/index.html
 
 html_escape() { sed -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g' -e 's/"/\&quot;/g'; }
 
@@ -60,12 +60,19 @@ while IFS= read -r args_file; do
     echo "no picture for $relative: $messages" >&2
     failed=1
   fi
+  # the same run's drawing as DXF, for any CAD program
+  if ! "$preview" run --selection "$sample/temp.txt" --out "$out/$name.dxf" "$build/$tool/$tool" "${args[@]}" \
+       > /dev/null 2>&1 && [ "$status" = 0 ]; then
+    echo "no DXF drawing for $relative" >&2
+    failed=1
+  fi
   {
     echo "<section id=\"$name\">"
     echo "<h2>$(html_escape <<< "$title")</h2>"
     echo "<p><code>$(html_escape <<< "$tool ${args[*]}")</code> on <code>samples/$(html_escape <<< "$relative")/temp.txt</code>, exit status $status</p>"
     [ -n "$messages" ] && echo "<pre>$(html_escape <<< "$messages")</pre>"
     echo "<img src=\"$name.svg\" alt=\"$(html_escape <<< "$tool ${args[*]}")\">"
+    [ -s "$out/$name.dxf" ] && echo "<p><a href=\"$name.dxf\">$name.dxf</a>: the same drawing as DXF, for any CAD program</p>"
     echo "</section>"
   } >> "$page"
 done < <(find "$samples" -name args -type f | LC_ALL=C sort)

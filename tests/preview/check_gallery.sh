@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The demo gallery: made from every sample, every picture well-formed and
-# drawable, and the page opened in a real browser (headless chromium), where
-# it loads and every picture on it loads.
+# drawable, every tool sample's DXF drawing linked, and the page opened in a
+# real browser (headless chromium), where it loads and every picture on it
+# loads.
 #
 #   check_gallery.sh BUILD_DIR WORK_DIR
 set -u
@@ -13,10 +14,15 @@ rm -rf "$work" && mkdir -p "$work"
 
 bash "$here/../../scripts/make-gallery.sh" "$build" "$work/gallery" > "$work/make.log" 2>&1 ||
   fail "make-gallery.sh: $(cat "$work/make.log")"
-samples=$(find "$here/../../samples" -name args -type f | wc -l)
+tool_samples=$(find "$here/../../samples" -name args -type f | wc -l)
+samples=$tool_samples
 [ -f "$here/../../samples/tabbo/TabboMenu.txt" ] && samples=$((samples + 1))
 pictures=$(find "$work/gallery" -name '*.svg' | wc -l)
 [ "$samples" -eq "$pictures" ] || fail "$samples samples but $pictures pictures"
+dxf_links=$(grep -c '<a href="[^"]*\.dxf">' "$work/gallery/index.html")
+dxf_files=$(find "$work/gallery" -name '*.dxf' -size +0 | wc -l)
+[ "$dxf_links" -eq "$tool_samples" ] && [ "$dxf_files" -eq "$dxf_links" ] ||
+  fail "$dxf_links DXF links and $dxf_files DXF drawings for $tool_samples tool samples"
 for svg in "$work/gallery"/*.svg; do
   valid_svg "$svg"
   render "$svg" "$work/$(basename "$svg" .svg).png"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # CadPreview.exe under Wine: runs Madrel.exe on a described selection as the
-# host would and writes a picture with Madrel's four segments.
+# host would and writes a picture with Madrel's four segments; then once
+# more on the corners of a closed polyline of a DXF drawing, the result
+# written as DXF, which ezdxf audits and reads back.
 #
 #   check_wine.sh WINE_SESSION_SCRIPT SESSION_DIR CADPREVIEW.exe MADREL.exe WORK_DIR
 set -u
@@ -21,4 +23,22 @@ xmllint --noout "$work/madrel.svg" || fail "no well-formed picture"
 lines=$(grep -c '^<line ' "$work/madrel.svg")
 [ "$lines" -eq 4 ] || fail "$lines segments in the picture, expected Madrel's 4"
 grep -q 'Madrel.exe /4' "$work/madrel.svg" || fail "no title"
+
+# the triangle of a DXF drawing (LF line ends, as many programs write them)
+printf '0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\ntriangle\n90\n3\n70\n1\n10\n0\n20\n0\n10\n10\n20\n0\n10\n5\n20\n10\n0\nTEXT\n1\nnote\n0\nENDSEC\n0\nEOF\n' \
+  > "$work/triangle.dxf"
+bash "$session_script" run "$session_dir" "$preview" run --dxf "$work/triangle.dxf" --point-layer triangle \
+  --out "$work/madrel.dxf" "$madrel" /4 > "$work/dxf.log" 2>&1
+status=$?
+[ "$status" -eq 0 ] || fail "DXF run: exit status $status: $(cat "$work/dxf.log")"
+grep -q 'triangle.dxf: skipped 1 TEXT' "$work/dxf.log" || fail "DXF run: no note of the skipped text: $(cat "$work/dxf.log")"
+/usr/bin/python3 - "$work/madrel.dxf" <<'PYTHON' || fail "DXF run: the DXF written is not Madrel's drawing"
+import sys
+import ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+lines = [e for e in doc.modelspace().query("LINE") if e.dxf.layer == "madrel"]
+points = [e for e in doc.modelspace().query("POINT") if e.dxf.layer == "selection"]
+print(f"{len(lines)} lines, {len(points)} picked points, audit errors {len(doc.audit().errors)}")
+sys.exit(0 if len(lines) == 4 and len(points) == 4 and not doc.audit().has_errors else 1)
+PYTHON
 exit $failed

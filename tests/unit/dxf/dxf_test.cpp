@@ -177,7 +177,7 @@ TEST(ReadDxfText, ProblemsBeyondTheFirstFiftyAreCounted) {
 }
 
 TEST(PolylinePieces, BulgesBecomeCounterClockwiseArcs) {
-  const double quarter = std::tan(M_PI / 8);  // a quarter turn
+  const double quarter = std::tan(std::atan(1.0) / 2);  // a quarter turn: the tangent of 22.5 degrees
   struct Case {
     double bulge;
     CPoint2D center;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "frame/field_list.h"
+#include "frame/utf8_text.h"
 #include "platform/platform.h"
 
 namespace {
@@ -102,26 +103,6 @@ CTextEncoding EncodingOf(std::string_view version, std::string_view codePage) {
   return CTextEncoding::kOther;
 }
 
-std::string Utf8Of(uint32_t codePoint) {
-  std::string utf8;
-  if (codePoint < 0x80) {
-    utf8 += static_cast<char>(codePoint);
-  } else if (codePoint < 0x800) {
-    utf8 += static_cast<char>(0xc0 | (codePoint >> 6));
-    utf8 += static_cast<char>(0x80 | (codePoint & 0x3f));
-  } else if (codePoint < 0x10000) {
-    utf8 += static_cast<char>(0xe0 | (codePoint >> 12));
-    utf8 += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3f));
-    utf8 += static_cast<char>(0x80 | (codePoint & 0x3f));
-  } else {
-    utf8 += static_cast<char>(0xf0 | (codePoint >> 18));
-    utf8 += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3f));
-    utf8 += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3f));
-    utf8 += static_cast<char>(0x80 | (codePoint & 0x3f));
-  }
-  return utf8;
-}
-
 // One character into code page 932, or as DXF's escape where that code page
 // lacks it, so that it is still told apart from every other character.
 void AppendCharacter(uint32_t codePoint, std::string& cp932) {
@@ -129,7 +110,9 @@ void AppendCharacter(uint32_t codePoint, std::string& cp932) {
     cp932 += static_cast<char>(codePoint);
     return;
   }
-  if (std::optional<std::string> bytes = platform::Cp932FromUtf8(Utf8Of(codePoint))) {
+  std::string utf8;
+  AppendUtf8(utf8, codePoint);
+  if (std::optional<std::string> bytes = platform::Cp932FromUtf8(utf8)) {
     cp932 += *bytes;
     return;
   }
@@ -155,23 +138,6 @@ std::optional<uint32_t> EscapeAt(std::string_view text, size_t at) {
     codePoint = codePoint * 16 + static_cast<uint32_t>(digit);
   }
   return codePoint;
-}
-
-// The length of the UTF-8 character at `at` and its code point; 1 and
-// nullopt for a byte that begins none.
-size_t Utf8CharacterAt(std::string_view text, size_t at, std::optional<uint32_t>& codePoint) {
-  unsigned char lead = static_cast<unsigned char>(text[at]);
-  size_t length = lead < 0x80 ? 1 : lead >= 0xf0 && lead < 0xf5 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc2 ? 2 : 0;
-  codePoint = std::nullopt;
-  if (length == 0 || at + length > text.size()) return 1;
-  uint32_t value = length == 1 ? lead : lead & (0x3f >> (length - 1));
-  for (size_t i = 1; i < length; ++i) {
-    unsigned char next = static_cast<unsigned char>(text[at + i]);
-    if ((next & 0xc0) != 0x80) return 1;
-    value = (value << 6) | (next & 0x3f);
-  }
-  codePoint = value;
-  return length;
 }
 
 // Code page 1252's characters at 0x80 to 0x9f; from 0xa0 on it is Latin-1.
@@ -203,16 +169,7 @@ std::string DecodedText(std::string_view raw, CTextEncoding encoding) {
         at += length;
         break;
       }
-      case CTextEncoding::kUtf8: {
-        std::optional<uint32_t> codePoint;
-        at += Utf8CharacterAt(raw, at, codePoint);
-        if (codePoint) {
-          AppendCharacter(*codePoint, cp932);
-        } else {
-          cp932 += '?';
-        }
-        break;
-      }
+      case CTextEncoding::kUtf8: AppendCharacter(NextCodePoint(raw, at), cp932); break;
       case CTextEncoding::kCp1252: AppendCharacter(CodePoint1252(byte), cp932); ++at; break;
       case CTextEncoding::kOther: cp932 += byte < 0x80 ? static_cast<char>(byte) : '?'; ++at; break;
     }

@@ -6,6 +6,7 @@
 
 #include "frame/fmath.h"
 #include "frame/number_text.h"
+#include "frame/utf8_text.h"
 
 namespace {
 
@@ -136,46 +137,6 @@ std::string ScaleBar(const CView& view, double y) {
          Number(y - 5.0) + "\" fill=\"none\"/>\n</g>\n";
   svg += TextElement(x1 + 6.0, y + 4.0, FormatGeneral(length, 6), " font-size=\"12\"");
   return svg;
-}
-
-void AppendUtf8(std::string& out, unsigned codePoint) {
-  if (codePoint < 0x80) {
-    out += static_cast<char>(codePoint);
-  } else if (codePoint < 0x800) {
-    out += static_cast<char>(0xc0 | (codePoint >> 6));
-    out += static_cast<char>(0x80 | (codePoint & 0x3f));
-  } else if (codePoint < 0x10000) {
-    out += static_cast<char>(0xe0 | (codePoint >> 12));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (codePoint & 0x3f));
-  } else {
-    out += static_cast<char>(0xf0 | (codePoint >> 18));
-    out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3f));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (codePoint & 0x3f));
-  }
-}
-
-// The code point of the UTF-8 sequence at `text[i]`, advancing `i`; one byte
-// and U+FFFD for a broken, overlong or surrogate sequence.
-unsigned NextCodePoint(const std::string& text, size_t& i) {
-  constexpr unsigned kReplacement = 0xfffd;
-  unsigned char lead = static_cast<unsigned char>(text[i++]);
-  if (lead < 0x80) return lead;
-  int length = lead >= 0xc2 && lead <= 0xdf ? 2 : lead >= 0xe0 && lead <= 0xef ? 3 : lead >= 0xf0 && lead <= 0xf4 ? 4 : 0;
-  if (length == 0 || i + static_cast<size_t>(length - 1) > text.size()) return kReplacement;
-  unsigned codePoint = lead & (0x7f >> length);
-  for (int k = 1; k < length; ++k) {
-    unsigned char next = static_cast<unsigned char>(text[i + static_cast<size_t>(k - 1)]);
-    if ((next & 0xc0) != 0x80) return kReplacement;
-    codePoint = (codePoint << 6) | (next & 0x3f);
-  }
-  static const unsigned kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (codePoint < kSmallest[length] || codePoint > 0x10ffff || (codePoint >= 0xd800 && codePoint <= 0xdfff)) {
-    return kReplacement;
-  }
-  i += static_cast<size_t>(length - 1);
-  return codePoint;
 }
 
 }  // namespace

@@ -64,14 +64,13 @@ std::string ReadAll(int fd) {
   _exit(127);
 }
 
-}  // namespace
-
-std::string Utf8FromCp932(const std::string& cp932) {
-  CConverter converter("UTF-8", "CP932");
-  if (!converter.IsOpen()) return std::string(kReplacementCharacter);
+// `text` converted whole by `converter`; a byte sequence the converter
+// cannot take becomes `replacement` (one byte is passed over) or, with no
+// replacement, fails the conversion.
+std::optional<std::string> Converted(const CConverter& converter, const std::string& text, const char* replacement) {
   std::string out;
   char buffer[256];
-  std::string in = cp932;
+  std::string in = text;
   char* inPtr = in.data();
   size_t inLeft = in.size();
   while (inLeft > 0) {
@@ -80,7 +79,8 @@ std::string Utf8FromCp932(const std::string& cp932) {
     size_t done = iconv(converter.Handle(), &inPtr, &inLeft, &outPtr, &outLeft);
     out.append(buffer, static_cast<size_t>(outPtr - buffer));
     if (done == static_cast<size_t>(-1) && errno != E2BIG) {
-      out += kReplacementCharacter;  // a byte that is no code page 932: mark it and go on
+      if (replacement == nullptr) return std::nullopt;
+      out += replacement;
       ++inPtr;
       --inLeft;
     }
@@ -88,22 +88,18 @@ std::string Utf8FromCp932(const std::string& cp932) {
   return out;
 }
 
+}  // namespace
+
+std::string Utf8FromCp932(const std::string& cp932) {
+  CConverter converter("UTF-8", "CP932");
+  if (!converter.IsOpen()) return std::string(kReplacementCharacter);
+  return *Converted(converter, cp932, kReplacementCharacter);  // a byte that is no code page 932 is marked
+}
+
 std::optional<std::string> Cp932FromUtf8(const std::string& utf8) {
   CConverter converter("CP932", "UTF-8");
   if (!converter.IsOpen()) return std::nullopt;
-  std::string out;
-  char buffer[256];
-  std::string in = utf8;
-  char* inPtr = in.data();
-  size_t inLeft = in.size();
-  while (inLeft > 0) {
-    char* outPtr = buffer;
-    size_t outLeft = sizeof buffer;
-    size_t done = iconv(converter.Handle(), &inPtr, &inLeft, &outPtr, &outLeft);
-    out.append(buffer, static_cast<size_t>(outPtr - buffer));
-    if (done == static_cast<size_t>(-1) && errno != E2BIG) return std::nullopt;
-  }
-  return out;
+  return Converted(converter, utf8, nullptr);
 }
 
 bool WriteStandardText(StandardStream stream, const std::string& utf8) {

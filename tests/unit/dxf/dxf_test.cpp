@@ -133,7 +133,7 @@ TEST(ReadDxfText, TextsIntoCodePage932FromEveryEncoding) {
       {"AC1009", "ANSI_932", "\\U+1F600", "\\U+1F600"},                    // not in code page 932: kept
       {"AC1009", "ANSI_932", "\x83\x5cU+0041", "\x83\x5cU+0041"},          // ソ's second byte is no backslash
       {"AC1015", "ANSI_1252", "Caf\xe9", "Caf\\U+00E9"},                  // é is not in code page 932
-      {"AC1032", "", "a\xff", "a?"},                                      // no UTF-8
+      {"AC1032", "", "a\xff", "a\\U+FFFD"},                               // no UTF-8: the replacement character
       {"AC1015", "ANSI_1251", "\xc0" "B", "?B"},                              // a code page the reader does not know
   };
   for (const Case& c : cases) {

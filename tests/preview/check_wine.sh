@@ -25,9 +25,12 @@ lines=$(grep -c '^<line ' "$work/madrel.svg")
 grep -q 'Madrel.exe /4' "$work/madrel.svg" || fail "no title"
 
 # the triangle of a DXF drawing (LF line ends, as many programs write them)
-printf '0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\ntriangle\n90\n3\n70\n1\n10\n0\n20\n0\n10\n10\n20\n0\n10\n5\n20\n10\n0\nTEXT\n1\nnote\n0\nENDSEC\n0\nEOF\n' \
+# on the layer 三角, written in code page 932 as the header says; the
+# command line names it as the user types it
+header='0\nSECTION\n2\nHEADER\n9\n$DWGCODEPAGE\n3\nANSI_932\n0\nENDSEC\n'
+printf "$header"'0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\n\x8e\x4f\x8a\x70\n90\n3\n70\n1\n10\n0\n20\n0\n10\n10\n20\n0\n10\n5\n20\n10\n0\nTEXT\n1\nnote\n0\nENDSEC\n0\nEOF\n' \
   > "$work/triangle.dxf"
-bash "$session_script" run "$session_dir" "$preview" run --dxf "$work/triangle.dxf" --point-layer triangle \
+bash "$session_script" run "$session_dir" "$preview" run --dxf "$work/triangle.dxf" --point-layer 三角 \
   --out "$work/madrel.dxf" "$madrel" /4 > "$work/dxf.log" 2>&1
 status=$?
 [ "$status" -eq 0 ] || fail "DXF run: exit status $status: $(cat "$work/dxf.log")"

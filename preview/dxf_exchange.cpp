@@ -14,16 +14,25 @@ using CElement = CSelectionDescription::CElement;
 constexpr char kSelectionLayer[] = "selection";
 constexpr int kSelectionColour = 8;  // grey, as the picture draws the selection
 
-// Whether `layer` is one the user named: as its code page 932 bytes, or as
-// UTF-8 (the command line of a POSIX system).
-bool NamesLayer(const std::string& name, const std::string& layer) {
-  if (SameLayerName(name, layer)) return true;
-  std::optional<std::string> cp932 = platform::Cp932FromUtf8(name);
-  return cp932 && SameLayerName(*cp932, layer);
+// A layer name the user gave, in the two forms it may name a layer by: as
+// its code page 932 bytes, or as UTF-8 (the command line of a POSIX system).
+struct CGivenLayer {
+  explicit CGivenLayer(const std::string& name) : given(name), fromUtf8(platform::Cp932FromUtf8(name)) {}
+
+  bool Names(const std::string& layer) const {
+    return SameLayerName(given, layer) || (fromUtf8 && SameLayerName(*fromUtf8, layer));
+  }
+
+  std::string given;
+  std::optional<std::string> fromUtf8;
+};
+
+std::vector<CGivenLayer> GivenLayers(const std::vector<std::string>& names) {
+  return std::vector<CGivenLayer>(names.begin(), names.end());
 }
 
-bool NamedIn(const std::vector<std::string>& names, const std::string& layer) {
-  return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return NamesLayer(n, layer); });
+bool NamedIn(const std::vector<CGivenLayer>& names, const std::string& layer) {
+  return std::any_of(names.begin(), names.end(), [&](const CGivenLayer& n) { return n.Names(layer); });
 }
 
 std::vector<std::string> Numbers(std::initializer_list<double> values) {
@@ -118,11 +127,11 @@ void CheckNamedLayers(const CDxfRead& read, const CDxfChoice& choice, const std:
                       CDxfTaken& taken) {
   std::vector<std::string> named = choice.layers;
   if (!choice.pointLayer.empty()) named.push_back(choice.pointLayer);
-  for (const std::string& name : named) {
+  for (const CGivenLayer& name : GivenLayers(named)) {
     bool found = std::any_of(read.drawing.layers.begin(), read.drawing.layers.end(),
-                             [&](const CDxfLayer& layer) { return NamesLayer(name, layer.name); });
+                             [&](const CDxfLayer& layer) { return name.Names(layer.name); });
     if (!found) {
-      taken.problems.push_back(fileName + ": no entity the tools can take on a layer \"" + name + "\"");
+      taken.problems.push_back(fileName + ": no entity the tools can take on a layer \"" + name.given + "\"");
       taken.usable = false;
     }
   }
@@ -142,11 +151,14 @@ CDxfTaken TakeDxfSelection(const CDxfRead& read, const CDxfChoice& choice, const
 
   CSkipCount skipped;
   for (const CDxfSkipped& s : read.skipped) skipped.Add(s.kind, s.count);
+  const std::vector<CGivenLayer> chosen = GivenLayers(choice.layers);
+  const std::vector<CGivenLayer> pointLayer = GivenLayers(
+      choice.pointLayer.empty() ? std::vector<std::string>() : std::vector<std::string>{choice.pointLayer});
   std::vector<bool> isPointLayer, isChosen;
   for (const CDxfLayer& layer : read.drawing.layers) {
-    bool point = !choice.pointLayer.empty() && NamesLayer(choice.pointLayer, layer.name);
+    bool point = NamedIn(pointLayer, layer.name);
     isPointLayer.push_back(point);
-    isChosen.push_back(!point && (choice.layers.empty() || NamedIn(choice.layers, layer.name)));
+    isChosen.push_back(!point && (chosen.empty() || NamedIn(chosen, layer.name)));
   }
   std::vector<CElement> points, elements;
   size_t notFinite = 0;

@@ -26,6 +26,16 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
+// A value as a message quotes it: its first 24 bytes, each byte that is no
+// printable ASCII as "?".
+std::string Quoted(std::string_view value) {
+  std::string text(Trimmed(value).substr(0, 24));
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) c = '?';
+  }
+  return "\"" + text + "\"";
+}
+
 // Hands out the file's groups, two lines each, in order.
 class CGroupReader {
  public:
@@ -42,7 +52,7 @@ class CGroupReader {
     if (!code || m_position > m_text.size()) {
       m_broken = true;
       m_brokenLine = group.lineNumber;
-      m_brokenText = std::string(codeText.substr(0, 24));
+      m_brokenText = Quoted(codeText);
       return std::nullopt;
     }
     group.code = *code;
@@ -199,13 +209,6 @@ std::optional<double> NumberOf(std::string_view value) {
   return number;
 }
 
-std::string Quoted(std::string_view value) {
-  std::string text(Trimmed(value).substr(0, 24));
-  for (char& c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) c = '?';
-  }
-  return "\"" + text + "\"";
-}
 
 // Takes one group into `entity`; a group the reader does not use is passed over.
 void TakeGroup(const CGroup& group, CEntityGroups& entity) {
@@ -470,8 +473,8 @@ CDxfRead ReadDxfText(std::string_view bytes) {
   entities.Finish();
 
   if (groups.Broken()) {
-    read.problems.push_back({groups.BrokenLine(), "\"" + groups.BrokenText() +
-                                                      "\" is no group code: the rest of the file is not read"});
+    read.problems.push_back(
+        {groups.BrokenLine(), groups.BrokenText() + " is no group code: the rest of the file is not read"});
   } else if (!ended) {
     read.problems.push_back({0, "the file ends before its EOF: it may be cut short"});
   }

@@ -66,7 +66,9 @@ class CSkipCount {
   }
   std::vector<std::string> Notes(const std::string& fileName) const {
     std::vector<std::string> notes;
-    for (const CDxfSkipped& s : m_skipped) notes.push_back(fileName + ": skipped " + std::to_string(s.count) + " " + s.kind);
+    for (const CDxfSkipped& s : m_skipped) {
+      notes.push_back(fileName + ": skipped " + std::to_string(s.count) + " " + s.kind);
+    }
     return notes;
   }
 

@@ -13,10 +13,10 @@ sample, one "draw") must pass ezdxf's audit, and each of its entities must
 hold the numbers of the result or selection line it came from. The DXF files
 written stay in WORK_DIR/dxf for the second step.
 
-librecad: LibreCAD's headless dxf2pdf prints each sample's DXF (monochrome,
-a known scale, the drawing's origin at the page's lower left corner);
-pdftoppm turns the page into pixels, which must be inked where the figures
-run and blank away from them.
+librecad: LibreCAD's headless dxf2pdf prints every DXF the first step
+wrote (each sample's, and each tool's on ezdxf's drawings; monochrome, at a
+known scale, centred on the page); pdftoppm turns the page into pixels,
+which must be inked where the figures run and blank away from them.
 """
 import math
 import os
@@ -304,10 +304,9 @@ def check_ezdxf(preview, build, samples, work):
     for name, dxf_path, tool, result, selection in written:
         check_dxf(name, dxf_path, tool, result, selection)
     print(f"ezdxf: {len(written)} DXF drawings checked")
-    with open(os.path.join(work, "dxf", "samples.txt"), "w") as f:
+    with open(os.path.join(work, "dxf", "written.txt"), "w") as f:
         for name, dxf_path, tool, result, selection in written:
-            if not name.endswith(("-R12", "-R2018")):
-                f.write(f"{dxf_path}\n")
+            f.write(f"{dxf_path}\n")
 
 
 # --- LibreCAD ---------------------------------------------------------------
@@ -458,7 +457,7 @@ def check_librecad_page(dxf_path, work):
 
 
 def check_librecad(work):
-    listing = os.path.join(work, "dxf", "samples.txt")
+    listing = os.path.join(work, "dxf", "written.txt")
     pages = os.path.join(work, "librecad")
     shutil.rmtree(pages, ignore_errors=True)
     os.makedirs(pages)

@@ -7,11 +7,11 @@
 #include <sstream>
 #include <system_error>
 
+#include "dxf/dxf_reader.h"
+#include "dxf/dxf_writer.h"
 #include "frame/result_file.h"
 #include "frame/selection_file.h"
 #include "frame/text_lines.h"
-#include "dxf/dxf_reader.h"
-#include "dxf/dxf_writer.h"
 #include "platform/platform.h"
 #include "preview/command_line.h"
 #include "preview/drawing.h"
@@ -132,12 +132,12 @@ std::vector<std::string> Utf8Captions(const CDrawing& drawing) {
   return captions;
 }
 
-int WritePicture(const std::string& svg, const std::string& outputFile, CReport& report) {
+int WritePicture(const std::string& picture, const std::string& outputFile, CReport& report) {
   if (outputFile.empty()) {
-    if (!platform::WriteStandardText(platform::StandardStream::kOutput, svg)) {
+    if (!platform::WriteStandardText(platform::StandardStream::kOutput, picture)) {
       report.Problem("cannot write the picture to standard output");
     }
-  } else if (!WriteFileWhole(outputFile, svg)) {
+  } else if (!WriteFileWhole(outputFile, picture)) {
     report.Problem("cannot write the picture " + outputFile);
   }
   return report.Status();
@@ -264,8 +264,10 @@ int RunTool(const CPreviewCommand& command, const std::string& selfPath, CReport
     return report.Status();
   }
   std::optional<std::string> selection = GivenSelection(command, program, report);
-  bool nothingToRunOn = !command.dxfFile.empty() && !selection;
-  if (nothingToRunOn || (command.dxfFile.empty() && report.Status() != kPreviewDone)) return report.Status();
+  // A DXF drawing with entities that could not be read still gives a run on
+  // the rest; no selection from it at all leaves nothing to run on.
+  bool fromDxf = !command.dxfFile.empty();
+  if (fromDxf ? !selection : report.Status() != kPreviewDone) return report.Status();
 
   std::optional<CScratchFolder> scratch;
   if (command.workFolder.empty()) scratch.emplace();

@@ -5,6 +5,7 @@
 #define PLATFORM_PLATFORM_H_
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,12 @@ void PrepareFileWriting();
 // the range are advised for huge pages where the system has them. Windows:
 // nothing (large pages there need a privilege users do not hold).
 void PreferLargePages(void* data, size_t bytes);
+
+// The file of the running program as the system knows it, whatever the
+// shell or the caller passed as argument 0 (a program found on PATH gets its
+// bare name there); an empty path when the system cannot tell. POSIX: the
+// link /proc/self/exe; Windows: the module file name, in its wide form.
+std::filesystem::path OwnProgramPath();
 
 // What a finished program left behind.
 struct ProgramRun {

@@ -117,9 +117,9 @@ int WritePicture(const std::string& svg, const std::string& outputFile, std::ost
 }
 
 // The tool named alone is looked for beside this program.
-fs::path ProgramPath(const std::string& program, const std::string& selfPath) {
+fs::path ProgramPath(const std::string& program, const fs::path& programFolder) {
   fs::path path(program);
-  if (!path.has_parent_path()) path = fs::path(selfPath).parent_path() / path;
+  if (!path.has_parent_path()) path = programFolder / path;
   std::error_code error;
   fs::path absolute = fs::absolute(path, error);
   return error ? path : absolute;
@@ -194,8 +194,8 @@ CPicture PictureOfRun(const fs::path& folder, const fs::path& program, const CPr
   return picture;
 }
 
-int RunTool(const CPreviewCommand& command, const std::string& selfPath, std::ostream& out, CReport& report) {
-  fs::path program = ProgramPath(command.program, selfPath);
+int RunTool(const CPreviewCommand& command, const fs::path& programFolder, std::ostream& out, CReport& report) {
+  fs::path program = ProgramPath(command.program, programFolder);
   std::error_code error;
   if (!fs::is_regular_file(program, error)) {
     report.Problem("no program " + program.string());
@@ -270,7 +270,7 @@ int DrawMenu(const CPreviewCommand& command, std::ostream& out, CReport& report)
 
 }  // namespace
 
-int RunPreview(const std::vector<std::string>& arguments, const std::string& selfPath, std::ostream& out,
+int RunPreview(const std::vector<std::string>& arguments, const fs::path& programFolder, std::ostream& out,
                std::ostream& err) {
   CParsedCommand parsed = ParseCommandLine(arguments);
   if (!parsed.error.empty()) {
@@ -280,7 +280,7 @@ int RunPreview(const std::vector<std::string>& arguments, const std::string& sel
   CReport report(err);
   switch (parsed.command.action) {
     case CPreviewCommand::Action::kHelp: out << kPreviewHelp; return kPreviewDone;
-    case CPreviewCommand::Action::kRun: return RunTool(parsed.command, selfPath, out, report);
+    case CPreviewCommand::Action::kRun: return RunTool(parsed.command, programFolder, out, report);
     case CPreviewCommand::Action::kDraw: return DrawResult(parsed.command, out, report);
     case CPreviewCommand::Action::kMenu: return DrawMenu(parsed.command, out, report);
   }

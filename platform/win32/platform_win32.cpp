@@ -69,6 +69,19 @@ std::string Utf8FromCp932(const std::string& cp932) {
   return utf8;
 }
 
+std::filesystem::path OwnProgramPath() {
+  // A path longer than the buffer is cut short and reported as such; the
+  // buffer grows until the whole path fits.
+  std::wstring buffer(MAX_PATH, L'\0');
+  for (;;) {
+    DWORD length = GetModuleFileNameW(nullptr, &buffer[0], static_cast<DWORD>(buffer.size()));
+    if (length == 0) return std::filesystem::path();
+    if (length < buffer.size()) return std::filesystem::path(buffer.substr(0, length));
+    if (buffer.size() >= 32768) return std::filesystem::path();  // longer than any path Windows takes
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
 // The tools are GUI programs with message boxes and no standard error, so
 // nothing is collected from it here.
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -14,6 +15,14 @@ TEST(Utf8FromCp932, JapaneseAndBrokenBytes) {
   // A lead byte without its second byte: marked, and the text goes on.
   EXPECT_EQ(platform::Utf8FromCp932("a\x82"), "a\xef\xbf\xbd");
 #endif
+}
+
+// The test program itself, by whole path, however it was started.
+TEST(OwnProgramPath, NamesThisProgramsFile) {
+  std::filesystem::path self = platform::OwnProgramPath();
+  EXPECT_TRUE(self.is_absolute()) << self;
+  EXPECT_TRUE(std::filesystem::is_regular_file(self)) << self;
+  EXPECT_NE(self.filename().string().find("frame_tests"), std::string::npos) << self;
 }
 
 #ifndef _WIN32

@@ -108,7 +108,7 @@ void CKessraDoc::ReadArc(const CFieldList& fields, CPathElement& work) {
 // picked point is a leg from the previous picked point.
 void CKessraDoc::ReadPickedPoint(const CFieldList& fields, CPathElement& work) {
   CPoint2D point(CFieldList::ParseReal(fields[1]), CFieldList::ParseReal(fields[2]));
-  if (fields[0] == "hp1-") {
+  if (fields[0] == kPathStartKey) {
     m_cur = point;
     work.m_kind = PathKind::kLeg;
     work.m_start = point;

@@ -140,7 +140,7 @@ std::optional<std::string> GivenSelection(const CPreviewCommand& command, const 
     return bytes;
   }
   if (command.description.Empty()) return std::nullopt;
-  return SelectionText(command.description, program.filename().string());
+  return SelectionText(command.description, PickedKeysOfProgram(program.filename().string()));
 }
 
 void SplitToolMessages(const std::string& errorText, CReport& report) {

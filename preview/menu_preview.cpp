@@ -6,7 +6,6 @@
 #include "platform/platform.h"
 #include "preview/svg_picture.h"
 #include "tabbo/bmp_picture.h"
-#include "tabbo/menu_check.h"
 #include "tabbo/menu_geometry.h"
 #include "tabbo/menu_view.h"
 
@@ -19,16 +18,6 @@ constexpr int kTabLabelHeight = 18;
 constexpr int kProblemLineHeight = 18;
 
 }  // namespace
-
-// The settings as the menu reads them; the findings of the menu's own checker.
-CMenuCheck CheckMenuText(const std::string& bytes, CFileAccess& files) {
-  CMenuCheck check;
-  check.settings = ReadSettingsText(bytes);
-  for (const MenuFinding& finding : CheckMenu(bytes, files)) {
-    check.problems.push_back({finding.line, platform::Utf8FromCp932(finding.text)});
-  }
-  return check;
-}
 
 namespace {
 
@@ -134,7 +123,7 @@ std::string RenderMenuSvg(const CMenuCheck& check, const std::string& fileName, 
   for (const CLineProblem& p : check.problems) {
     y += kProblemLineHeight;
     std::string where = p.lineNumber > 0 ? "line " + std::to_string(p.lineNumber) + ": " : "";
-    problems += Text(kSheetMargin, y, where + p.what, " font-size=\"13\" fill=\"#b00000\"");
+    problems += Text(kSheetMargin, y, where + platform::Utf8FromCp932(p.what), " font-size=\"13\" fill=\"#b00000\"");
   }
   const int height = y + kSheetMargin;
 

@@ -259,10 +259,10 @@ int DrawMenu(const CPreviewCommand& command, std::ostream& out, CReport& report)
     return report.Status();
   }
   CStdFileAccess files;
-  CMenuCheck check = CheckMenuText(*bytes, files);
+  CMenuCheck check = CheckMenu(*bytes, files);
   for (const CLineProblem& p : check.problems) {
     report.Problem(command.inputFile + (p.lineNumber > 0 ? " line " + std::to_string(p.lineNumber) : "") + ": " +
-                   p.what);
+                   platform::Utf8FromCp932(p.what));
   }
   std::string name = fs::path(command.inputFile).filename().string();
   return WritePicture(RenderMenuSvg(check, name, files), command.outputFile, out, report);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "preview/svg_picture.h"
+#include "preview/svg_document.h"
 #include "tabbo/bmp_picture.h"
 #include "tabbo/menu_geometry.h"
 #include "tabbo/menu_view.h"
@@ -30,11 +30,6 @@ std::string Colour(RgbColor color) {
 std::string Rect(int x, int y, int w, int h, RgbColor fill) {
   return "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" + std::to_string(w) +
          "\" height=\"" + std::to_string(h) + "\" fill=\"" + Colour(fill) + "\"/>\n";
-}
-
-std::string Text(int x, int y, const std::string& utf8, const std::string& attributes) {
-  return "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\"" + attributes + ">" +
-         EscapeXml(CleanUtf8(utf8)) + "</text>\n";
 }
 
 // The band of the square face minus a copy moved by (d, d).
@@ -79,7 +74,7 @@ std::string ButtonFace(const MenuButtonView& button, int fontHeight, CFileAccess
   std::string svg = Rect(r.left, r.top, r.width, r.height, button.buttonColor);
   // The menu aligns the caption's bottom at its point; the baseline lies
   // about a descent above it.
-  svg += Text(button.captionPosition.x, button.captionPosition.y - 2, platform::Utf8FromCp932(button.caption),
+  svg += SvgText(button.captionPosition.x, button.captionPosition.y - 2, platform::Utf8FromCp932(button.caption),
               " text-anchor=\"middle\" font-size=\"" + std::to_string(-fontHeight) +
                   "\" font-weight=\"500\" font-family=\"'MS Mincho', IPAMincho, 'IPAexMincho', serif\" fill=\"" +
                   Colour(button.textColor) + "\"");
@@ -94,17 +89,19 @@ std::string ButtonFace(const MenuButtonView& button, int fontHeight, CFileAccess
 }
 
 std::string TabPanel(const MenuView& view, int tab, CFileAccess& files) {
-  std::string svg = Rect(0, 0, view.tabWidth, view.tabHeight, MakeRgb(240, 240, 240));
+  const std::string edge = Colour(DefaultEdgeColor(EdgeColor::kShadow));
+  std::string svg = Rect(0, 0, view.tabWidth, view.tabHeight, kDefaultButtonFace);
   svg += "<rect x=\"0.5\" y=\"" + std::to_string(kTabLabelHeight) + ".5\" width=\"" + std::to_string(view.tabWidth - 1) +
          "\" height=\"" + std::to_string(view.tabHeight - kTabLabelHeight - 1) +
-         "\" fill=\"none\" stroke=\"#a0a0a0\"/>\n";
+         "\" fill=\"none\" stroke=\"" + edge + "\"/>\n";
   int labelWidth = view.tabWidth / kTabCount;
   for (int t = 0; t < kTabCount; ++t) {
     bool chosen = t == tab;
     svg += "<rect x=\"" + std::to_string(t * labelWidth) + ".5\" y=\"" + (chosen ? "0.5" : "2.5") + "\" width=\"" +
            std::to_string(labelWidth - 1) + "\" height=\"" + std::to_string(kTabLabelHeight - (chosen ? 0 : 2)) +
-           "\" fill=\"" + (chosen ? "#ffffff" : "#e3e3e3") + "\" stroke=\"#a0a0a0\"/>\n";
-    svg += Text(t * labelWidth + labelWidth / 2, kTabLabelHeight - 5, platform::Utf8FromCp932(view.tabs[t].name),
+           "\" fill=\"" + Colour(DefaultEdgeColor(chosen ? EdgeColor::kHighlight : EdgeColor::kLight)) +
+           "\" stroke=\"" + edge + "\"/>\n";
+    svg += SvgText(t * labelWidth + labelWidth / 2, kTabLabelHeight - 5, platform::Utf8FromCp932(view.tabs[t].name),
                 " text-anchor=\"middle\" font-size=\"11\"");
   }
   for (const MenuButtonView& button : view.tabs[tab].buttons) svg += ButtonFace(button, view.fontHeight, files);
@@ -123,25 +120,21 @@ std::string RenderMenuSvg(const CMenuCheck& check, const std::string& fileName, 
   for (const CLineProblem& p : check.problems) {
     y += kProblemLineHeight;
     std::string where = p.lineNumber > 0 ? "line " + std::to_string(p.lineNumber) + ": " : "";
-    problems += Text(kSheetMargin, y, where + platform::Utf8FromCp932(p.what), " font-size=\"13\" fill=\"#b00000\"");
+    problems += SvgProblemLine(kSheetMargin, y, where + platform::Utf8FromCp932(p.what));
   }
   const int height = y + kSheetMargin;
 
-  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\"" +
-         std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) +
-         "\" font-family=\"IPAGothic, 'IPAexGothic', 'Noto Sans CJK JP', sans-serif\">\n";
-  svg += "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
+  std::string svg = SvgDocumentStart(width, height);
   std::string title = platform::Utf8FromCp932(view.title);
-  svg += Text(kSheetMargin, kSheetMargin + 12, fileName + (title.empty() ? "" : ": " + title),
+  svg += SvgText(kSheetMargin, kSheetMargin + 12, fileName + (title.empty() ? "" : ": " + title),
               " font-size=\"16\" font-weight=\"bold\"");
   for (int tab = 0; tab < kTabCount; ++tab) {
     int left = kSheetMargin + tab * panelWidth;
-    svg += Text(left, panelsTop + 14, "tab " + std::to_string(tab), " font-size=\"13\" fill=\"#555\"");
+    svg += SvgText(left, panelsTop + 14, "tab " + std::to_string(tab), " font-size=\"13\" fill=\"#555\"");
     svg += "<g transform=\"translate(" + std::to_string(left) + "," + std::to_string(panelsTop + kPanelTitleHeight) +
            ")\">\n" + TabPanel(view, tab, files) + "</g>\n";
   }
   svg += problems;
-  svg += "</svg>\n";
+  svg += SvgDocumentEnd();
   return svg;
 }

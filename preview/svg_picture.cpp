@@ -6,6 +6,7 @@
 
 #include "frame/fmath.h"
 #include "frame/number_text.h"
+#include "preview/svg_document.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ constexpr double kScaleBarHeight = 34.0;
 constexpr double kTextLineHeight = 20.0;
 constexpr double kMarkSize = 4.0;        // half the arm of a point mark's cross
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
-constexpr char kFonts[] = "IPAGothic, 'IPAexGothic', 'Noto Sans CJK JP', sans-serif";
 constexpr char kSelectionColour[] = "#9a9a9a";
 
 struct CBounds {
@@ -99,7 +99,7 @@ class CView {
   double m_top = 0.0;
 };
 
-std::string Number(double value) { return FormatFixed(value, 2); }
+std::string Number(double value) { return SvgNumber(value); }
 
 std::string XY(const CView& view, const CPoint2D& p) { return Number(view.X(p.x)) + "," + Number(view.Y(p.y)); }
 
@@ -135,11 +135,6 @@ std::string SolidElement(const CView& view, const CSolid& solid) {
   return "<polygon points=\"" + points + "\"/>\n";
 }
 
-std::string TextElement(double x, double y, const std::string& text, const std::string& attributes) {
-  return "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\"" + attributes + ">" + EscapeXml(CleanUtf8(text)) +
-         "</text>\n";
-}
-
 std::string DrawingGroup(const CView& view, const CDrawing& drawing, const std::string& colour,
                          const std::string& strokeWidth) {
   std::string svg = "<g fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"" + strokeWidth +
@@ -156,7 +151,7 @@ std::string DrawingGroup(const CView& view, const CDrawing& drawing, const std::
   for (const CPickedPoint& p : drawing.picked) {
     svg += "<circle cx=\"" + Number(view.X(p.at.x)) + "\" cy=\"" + Number(view.Y(p.at.y)) + "\" r=\"3\" fill=\"" +
            colour + "\"/>\n";
-    svg += TextElement(view.X(p.at.x) + 5.0, view.Y(p.at.y) - 5.0, p.key,
+    svg += SvgText(view.X(p.at.x) + 5.0, view.Y(p.at.y) - 5.0, p.key,
                        " font-size=\"11\" fill=\"" + colour + "\"");
   }
   return svg;
@@ -178,78 +173,11 @@ std::string ScaleBar(const CView& view, double y) {
   std::string svg = "<g stroke=\"#000\" stroke-width=\"1.5\">\n";
   svg += "<path d=\"M" + Number(x0) + "," + Number(y - 5.0) + " V" + Number(y) + " H" + Number(x1) + " V" +
          Number(y - 5.0) + "\" fill=\"none\"/>\n</g>\n";
-  svg += TextElement(x1 + 6.0, y + 4.0, FormatGeneral(length, 6), " font-size=\"12\"");
+  svg += SvgText(x1 + 6.0, y + 4.0, FormatGeneral(length, 6), " font-size=\"12\"");
   return svg;
 }
 
-void AppendUtf8(std::string& out, unsigned codePoint) {
-  if (codePoint < 0x80) {
-    out += static_cast<char>(codePoint);
-  } else if (codePoint < 0x800) {
-    out += static_cast<char>(0xc0 | (codePoint >> 6));
-    out += static_cast<char>(0x80 | (codePoint & 0x3f));
-  } else if (codePoint < 0x10000) {
-    out += static_cast<char>(0xe0 | (codePoint >> 12));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (codePoint & 0x3f));
-  } else {
-    out += static_cast<char>(0xf0 | (codePoint >> 18));
-    out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3f));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (codePoint & 0x3f));
-  }
-}
-
-// The code point of the UTF-8 sequence at `text[i]`, advancing `i`; one byte
-// and U+FFFD for a broken, overlong or surrogate sequence.
-unsigned NextCodePoint(const std::string& text, size_t& i) {
-  constexpr unsigned kReplacement = 0xfffd;
-  unsigned char lead = static_cast<unsigned char>(text[i++]);
-  if (lead < 0x80) return lead;
-  int length = lead >= 0xc2 && lead <= 0xdf ? 2 : lead >= 0xe0 && lead <= 0xef ? 3 : lead >= 0xf0 && lead <= 0xf4 ? 4 : 0;
-  if (length == 0 || i + static_cast<size_t>(length - 1) > text.size()) return kReplacement;
-  unsigned codePoint = lead & (0x7f >> length);
-  for (int k = 1; k < length; ++k) {
-    unsigned char next = static_cast<unsigned char>(text[i + static_cast<size_t>(k - 1)]);
-    if ((next & 0xc0) != 0x80) return kReplacement;
-    codePoint = (codePoint << 6) | (next & 0x3f);
-  }
-  static const unsigned kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (codePoint < kSmallest[length] || codePoint > 0x10ffff || (codePoint >= 0xd800 && codePoint <= 0xdfff)) {
-    return kReplacement;
-  }
-  i += static_cast<size_t>(length - 1);
-  return codePoint;
-}
-
 }  // namespace
-
-std::string CleanUtf8(const std::string& text) {
-  std::string out;
-  size_t i = 0;
-  while (i < text.size()) {
-    unsigned codePoint = NextCodePoint(text, i);
-    bool allowed = codePoint >= 0x20 || codePoint == '\t';
-    if (codePoint == 0xfffe || codePoint == 0xffff) codePoint = 0xfffd;
-    if (allowed) AppendUtf8(out, codePoint);
-  }
-  return out;
-}
-
-std::string EscapeXml(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
 
 std::string RenderSvg(const CPicture& picture) {
   const double drawingTop = kTitleHeight;
@@ -259,23 +187,20 @@ std::string RenderSvg(const CPicture& picture) {
   std::string texts;
   for (const std::string& caption : picture.captions) {
     y += kTextLineHeight;
-    texts += TextElement(kMargin, y, caption, " font-size=\"15\"");
+    texts += SvgText(kMargin, y, caption, " font-size=\"15\"");
   }
   for (const std::string& message : picture.messages) {
     y += kTextLineHeight;
-    texts += TextElement(kMargin, y, message, " font-size=\"13\" fill=\"#b00000\"");
+    texts += SvgProblemLine(kMargin, y, message);
   }
   const double height = y + kMargin;
 
-  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(kWidth) + "\" height=\"" + Number(height) +
-         "\" viewBox=\"0 0 " + Number(kWidth) + " " + Number(height) + "\" font-family=\"" + kFonts + "\">\n";
-  svg += "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
-  svg += TextElement(kMargin, 22.0, picture.title, " font-size=\"16\" font-weight=\"bold\"");
+  std::string svg = SvgDocumentStart(kWidth, height);
+  svg += SvgText(kMargin, 22.0, picture.title, " font-size=\"16\" font-weight=\"bold\"");
   svg += DrawingGroup(view, picture.selection, kSelectionColour, "1.2");
   svg += DrawingGroup(view, picture.result, "#000", "1.5");
   svg += ScaleBar(view, scaleBarY);
   svg += texts;
-  svg += "</svg>\n";
+  svg += SvgDocumentEnd();
   return svg;
 }

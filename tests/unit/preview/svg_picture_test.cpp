@@ -1,3 +1,4 @@
+#include "preview/svg_document.h"
 #include "preview/svg_picture.h"
 
 #include <gtest/gtest.h>

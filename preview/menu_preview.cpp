@@ -1,11 +1,11 @@
 #include "preview/menu_preview.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "platform/platform.h"
 #include "preview/svg_document.h"
-#include "tabbo/bmp_picture.h"
 #include "tabbo/menu_geometry.h"
 #include "tabbo/menu_view.h"
 
@@ -69,7 +69,7 @@ std::string PictureRects(const CBmpPicture& picture, const PixelRect& target) {
 
 // One button's normal face at its place in the tab: fill, caption, edges,
 // then the picture over them.
-std::string ButtonFace(const MenuButtonView& button, int fontHeight, CFileAccess& files) {
+std::string ButtonFace(const MenuButtonView& button, int fontHeight, const CButtonPictures& pictures) {
   const PixelRect& r = button.rect;
   std::string svg = Rect(r.left, r.top, r.width, r.height, button.buttonColor);
   // The menu aligns the caption's bottom at its point; the baseline lies
@@ -81,14 +81,12 @@ std::string ButtonFace(const MenuButtonView& button, int fontHeight, CFileAccess
   svg += "<g transform=\"translate(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")\">\n";
   for (const EdgeBand& band : kEdgeBands) svg += EdgeBandRects(r.width, band.offset, DefaultEdgeColor(band.raised));
   svg += "</g>\n";
-  CBmpPicture picture;
-  if (LoadButtonPicture(files, button.picture, picture).status == PictureStatus::kReady) {
-    svg += PictureRects(picture, button.pictureRect);
-  }
+  auto picture = pictures.find(button.picture);
+  if (picture != pictures.end()) svg += PictureRects(picture->second, button.pictureRect);
   return svg;
 }
 
-std::string TabPanel(const MenuView& view, int tab, CFileAccess& files) {
+std::string TabPanel(const MenuView& view, int tab, const CButtonPictures& pictures) {
   const std::string edge = Colour(DefaultEdgeColor(EdgeColor::kShadow));
   std::string svg = Rect(0, 0, view.tabWidth, view.tabHeight, kDefaultButtonFace);
   svg += "<rect x=\"0.5\" y=\"" + std::to_string(kTabLabelHeight) + ".5\" width=\"" + std::to_string(view.tabWidth - 1) +
@@ -104,13 +102,23 @@ std::string TabPanel(const MenuView& view, int tab, CFileAccess& files) {
     svg += SvgText(t * labelWidth + labelWidth / 2, kTabLabelHeight - 5, platform::Utf8FromCp932(view.tabs[t].name),
                 " text-anchor=\"middle\" font-size=\"11\"");
   }
-  for (const MenuButtonView& button : view.tabs[tab].buttons) svg += ButtonFace(button, view.fontHeight, files);
+  for (const MenuButtonView& button : view.tabs[tab].buttons) svg += ButtonFace(button, view.fontHeight, pictures);
   return svg;
 }
 
 }  // namespace
 
-std::string RenderMenuSvg(const CMenuCheck& check, const std::string& fileName, CFileAccess& files) {
+std::vector<std::string> ShownPicturePaths(const CMenuSettings& settings) {
+  std::vector<std::string> paths;
+  for (const MenuTabView& tab : DescribeMenu(settings).tabs) {
+    for (const MenuButtonView& button : tab.buttons) {
+      if (std::find(paths.begin(), paths.end(), button.picture) == paths.end()) paths.push_back(button.picture);
+    }
+  }
+  return paths;
+}
+
+std::string RenderMenuSvg(const CMenuCheck& check, const std::string& fileName, const CButtonPictures& pictures) {
   const MenuView view = DescribeMenu(check.settings);
   const int panelsTop = kSheetMargin + 30;
   const int panelWidth = view.tabWidth + kPanelGap;
@@ -132,7 +140,7 @@ std::string RenderMenuSvg(const CMenuCheck& check, const std::string& fileName, 
     int left = kSheetMargin + tab * panelWidth;
     svg += SvgText(left, panelsTop + 14, "tab " + std::to_string(tab), " font-size=\"13\" fill=\"#555\"");
     svg += "<g transform=\"translate(" + std::to_string(left) + "," + std::to_string(panelsTop + kPanelTitleHeight) +
-           ")\">\n" + TabPanel(view, tab, files) + "</g>\n";
+           ")\">\n" + TabPanel(view, tab, pictures) + "</g>\n";
   }
   svg += problems;
   svg += SvgDocumentEnd();

@@ -250,6 +250,18 @@ int DrawResult(const CPreviewCommand& command, std::ostream& out, CReport& repor
   return WritePicture(RenderSvg(picture), command.outputFile, out, report);
 }
 
+// The pictures the menu's buttons show, as the menu loads them (the fallback
+// picture where nothing exists at a path); one that cannot be drawn is left
+// out, as the menu leaves it out.
+CButtonPictures LoadButtonPictures(const CMenuSettings& settings, CFileAccess& files) {
+  CButtonPictures pictures;
+  for (const std::string& path : ShownPicturePaths(settings)) {
+    CBmpPicture picture;
+    if (LoadButtonPicture(files, path, picture).status == PictureStatus::kReady) pictures.emplace(path, picture);
+  }
+  return pictures;
+}
+
 // Picture and command paths are taken from the current folder, as the menu
 // takes them from the folder it runs in.
 int DrawMenu(const CPreviewCommand& command, std::ostream& out, CReport& report) {
@@ -265,7 +277,7 @@ int DrawMenu(const CPreviewCommand& command, std::ostream& out, CReport& report)
                    platform::Utf8FromCp932(p.what));
   }
   std::string name = fs::path(command.inputFile).filename().string();
-  return WritePicture(RenderMenuSvg(check, name, files), command.outputFile, out, report);
+  return WritePicture(RenderMenuSvg(check, name, LoadButtonPictures(check.settings, files)), command.outputFile, out, report);
 }
 
 }  // namespace

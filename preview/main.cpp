@@ -8,6 +8,7 @@
 
 int main(int argc, char* argv[]) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
+  platform::PrepareFileWriting();
   // Argument 0 holds no folder when the shell found the program on PATH; it
   // is the fallback only where the system cannot tell.
   std::filesystem::path self = platform::OwnProgramPath();

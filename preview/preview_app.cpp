@@ -1,13 +1,11 @@
 #include "preview/preview_app.h"
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <random>
-#include <sstream>
 #include <system_error>
 
 #include "frame/result_file.h"
+#include "frame/scratch_folder.h"
 #include "frame/selection_file.h"
 #include "frame/text_lines.h"
 #include "platform/platform.h"
@@ -16,55 +14,11 @@
 #include "preview/menu_preview.h"
 #include "preview/selection_description.h"
 #include "preview/svg_picture.h"
+#include "tabbo/file_access.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::optional<std::string> ReadFileBytes(const fs::path& path) {
-  std::error_code error;
-  if (fs::is_directory(path, error)) return std::nullopt;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  if (file.bad()) return std::nullopt;
-  return bytes.str();
-}
-
-bool WriteFileBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  return !file.fail();
-}
-
-// A new empty folder under the system's temporary folder, removed with all
-// it holds when this object goes.
-class CScratchFolder {
- public:
-  CScratchFolder() {
-    std::error_code error;
-    fs::path base = fs::temp_directory_path(error);
-    if (error) return;
-    std::random_device random;
-    for (int attempt = 0; attempt < 100 && m_path.empty(); ++attempt) {
-      fs::path candidate = base / ("cadpreview-" + std::to_string(random()));
-      if (fs::create_directory(candidate, error)) m_path = candidate;
-    }
-  }
-  ~CScratchFolder() {
-    std::error_code error;
-    if (!m_path.empty()) fs::remove_all(m_path, error);
-  }
-  CScratchFolder(const CScratchFolder&) = delete;
-  CScratchFolder& operator=(const CScratchFolder&) = delete;
-
-  const fs::path& Path() const { return m_path; }
-
- private:
-  fs::path m_path;
-};
 
 // Collects what the run says: on the error stream at once, in the picture
 // below the drawing, and whether anything went wrong.
@@ -105,12 +59,15 @@ std::vector<std::string> Utf8Captions(const CDrawing& drawing) {
   return captions;
 }
 
-int WritePicture(const std::string& svg, const std::string& outputFile, std::ostream& out, CReport& report) {
+// The picture goes to its file whole or, after a failed write, leaves it
+// empty (CFileAccess::WriteAll): never a picture cut short.
+int WritePicture(const std::string& svg, const std::string& outputFile, std::ostream& out, CFileAccess& files,
+                 CReport& report) {
   if (outputFile.empty()) {
     out << svg;
     out.flush();
     if (!out) report.Problem("cannot write the picture to standard output");
-  } else if (!WriteFileBytes(outputFile, svg)) {
+  } else if (!files.WriteAll(outputFile, svg)) {
     report.Problem("cannot write the picture " + outputFile);
   }
   return report.Status();
@@ -118,7 +75,7 @@ int WritePicture(const std::string& svg, const std::string& outputFile, std::ost
 
 // The tool named alone is looked for beside this program.
 fs::path ProgramPath(const std::string& program, const fs::path& programFolder) {
-  fs::path path(program);
+  fs::path path = platform::PathFromCp932(program);
   if (!path.has_parent_path()) path = programFolder / path;
   std::error_code error;
   fs::path absolute = fs::absolute(path, error);
@@ -131,14 +88,21 @@ std::string Title(const fs::path& program, const std::vector<std::string>& argum
   return title;
 }
 
+// The bytes of the file at `path`, or nullopt after the problem "cannot read
+// the <what> <path>".
+std::optional<std::string> ReadNamedFile(const std::string& path, const std::string& what, CFileAccess& files,
+                                         CReport& report) {
+  std::string bytes;
+  if (files.ReadAll(path, bytes)) return bytes;
+  report.Problem("cannot read the " + what + " " + path);
+  return std::nullopt;
+}
+
 // The selection file's text as the command gives it, nullopt when it gives
 // none (the folder's own temp.txt, if any, is then used) and after a problem.
-std::optional<std::string> GivenSelection(const CPreviewCommand& command, const fs::path& program, CReport& report) {
-  if (!command.selectionFile.empty()) {
-    auto bytes = ReadFileBytes(command.selectionFile);
-    if (!bytes) report.Problem("cannot read the selection file " + command.selectionFile);
-    return bytes;
-  }
+std::optional<std::string> GivenSelection(const CPreviewCommand& command, const fs::path& program, CFileAccess& files,
+                                          CReport& report) {
+  if (!command.selectionFile.empty()) return ReadNamedFile(command.selectionFile, "selection file", files, report);
   if (command.description.Empty()) return std::nullopt;
   return SelectionText(command.description, PickedKeysOfProgram(program.filename().string()));
 }
@@ -151,7 +115,8 @@ void SplitToolMessages(const std::string& errorText, CReport& report) {
 
 // Makes `folder` ready for a run: the given selection in temp.txt, no old
 // result that could pass for this run's. False after a problem.
-bool PrepareFolder(const fs::path& folder, const std::optional<std::string>& selection, CReport& report) {
+bool PrepareFolder(const fs::path& folder, const std::optional<std::string>& selection, CFileAccess& files,
+                   CReport& report) {
   std::error_code error;
   fs::create_directories(folder, error);
   if (folder.empty() || !fs::is_directory(folder, error)) {
@@ -163,28 +128,41 @@ bool PrepareFolder(const fs::path& folder, const std::optional<std::string>& sel
     report.Problem("cannot remove the old " + (folder / kResultFileName).string());
     return false;
   }
-  if (selection && !WriteFileBytes(folder / kSelectionFileName, *selection)) {
-    report.Problem("cannot write " + (folder / kSelectionFileName).string());
+  const std::string selectionPath = platform::Cp932FromPath(folder / kSelectionFileName);
+  if (selection && !files.WriteAll(selectionPath, *selection)) {
+    report.Problem("cannot write " + selectionPath);
     return false;
   }
   return true;
 }
 
+// The selection's bytes into the picture, its unread lines named after
+// `fileName`.
+void DrawSelection(const std::string& bytes, const std::string& fileName, CPicture& picture, CReport& report) {
+  CReadDrawing read = ReadSelectionText(bytes);
+  picture.selection = std::move(read.drawing);
+  report.LineProblems(fileName, read.problems);
+}
+
+// The result's bytes into the picture, with its messages as the caption.
+void DrawResultText(const std::string& bytes, const std::string& fileName, CPicture& picture, CReport& report) {
+  CReadDrawing read = ReadResultText(bytes);
+  picture.result = std::move(read.drawing);
+  picture.captions = Utf8Captions(picture.result);
+  report.LineProblems(fileName, read.problems);
+}
+
 // The picture of a finished run from what it left in `folder`.
 CPicture PictureOfRun(const fs::path& folder, const fs::path& program, const CPreviewCommand& command,
-                      const platform::ProgramRun& run, CReport& report) {
+                      const platform::ProgramRun& run, CFileAccess& files, CReport& report) {
   CPicture picture;
   picture.title = Title(program, command.toolArguments);
-  if (auto selection = ReadFileBytes(folder / kSelectionFileName)) {
-    CReadDrawing selectionRead = ReadSelectionText(*selection);
-    picture.selection = selectionRead.drawing;
-    report.LineProblems(kSelectionFileName, selectionRead.problems);
+  std::string bytes;
+  if (files.ReadAll(platform::Cp932FromPath(folder / kSelectionFileName), bytes)) {
+    DrawSelection(bytes, kSelectionFileName, picture, report);
   }
-  if (auto result = ReadFileBytes(folder / kResultFileName)) {
-    CReadDrawing resultRead = ReadResultText(*result);
-    picture.result = resultRead.drawing;
-    picture.captions = Utf8Captions(resultRead.drawing);
-    report.LineProblems(kResultFileName, resultRead.problems);
+  if (files.ReadAll(platform::Cp932FromPath(folder / kResultFileName), bytes)) {
+    DrawResultText(bytes, kResultFileName, picture, report);
   } else if (run.exitStatus == 0) {
     report.Problem(program.filename().string() + " wrote no " + kResultFileName);
   } else {
@@ -194,22 +172,24 @@ CPicture PictureOfRun(const fs::path& folder, const fs::path& program, const CPr
   return picture;
 }
 
-int RunTool(const CPreviewCommand& command, const fs::path& programFolder, std::ostream& out, CReport& report) {
+int RunTool(const CPreviewCommand& command, const fs::path& programFolder, std::ostream& out, CFileAccess& files,
+            CReport& report) {
   fs::path program = ProgramPath(command.program, programFolder);
   std::error_code error;
   if (!fs::is_regular_file(program, error)) {
     report.Problem("no program " + program.string());
     return report.Status();
   }
-  std::optional<std::string> selection = GivenSelection(command, program, report);
+  std::optional<std::string> selection = GivenSelection(command, program, files, report);
   if (report.Status() != kPreviewDone) return report.Status();
 
   std::optional<CScratchFolder> scratch;
-  if (command.workFolder.empty()) scratch.emplace();
-  fs::path folder = scratch ? scratch->Path() : fs::path(command.workFolder);
-  if (!PrepareFolder(folder, selection, report)) return report.Status();
+  if (command.workFolder.empty()) scratch.emplace("cadpreview-");
+  fs::path folder = scratch ? scratch->Path() : platform::PathFromCp932(command.workFolder);
+  if (!PrepareFolder(folder, selection, files, report)) return report.Status();
 
-  platform::ProgramRun run = platform::RunProgram(program.string(), command.toolArguments, folder.string());
+  platform::ProgramRun run =
+      platform::RunProgram(platform::Cp932FromPath(program), command.toolArguments, platform::Cp932FromPath(folder));
   if (!run.started) {
     report.Problem("cannot start " + program.string());
     return report.Status();
@@ -220,34 +200,23 @@ int RunTool(const CPreviewCommand& command, const fs::path& programFolder, std::
     report.ToolMessage("(" + program.filename().string() + " ended with exit status " +
                        std::to_string(run.exitStatus) + ")");
   }
-  return WritePicture(RenderSvg(PictureOfRun(folder, program, command, run, report)), command.outputFile, out,
-                      report);
+  return WritePicture(RenderSvg(PictureOfRun(folder, program, command, run, files, report)), command.outputFile, out,
+                      files, report);
 }
 
-int DrawResult(const CPreviewCommand& command, std::ostream& out, CReport& report) {
+int DrawResult(const CPreviewCommand& command, std::ostream& out, CFileAccess& files, CReport& report) {
   CPicture picture;
-  picture.title = fs::path(command.inputFile).filename().string();
-  auto result = ReadFileBytes(command.inputFile);
-  if (!result) {
-    report.Problem("cannot read the result file " + command.inputFile);
-    return report.Status();
-  }
+  picture.title = platform::PathFromCp932(command.inputFile).filename().string();
+  auto result = ReadNamedFile(command.inputFile, "result file", files, report);
+  if (!result) return report.Status();
   if (!command.selectionFile.empty()) {
-    auto selection = ReadFileBytes(command.selectionFile);
-    if (!selection) {
-      report.Problem("cannot read the selection file " + command.selectionFile);
-      return report.Status();
-    }
-    CReadDrawing selectionRead = ReadSelectionText(*selection);
-    picture.selection = selectionRead.drawing;
-    report.LineProblems(command.selectionFile, selectionRead.problems);
+    auto selection = ReadNamedFile(command.selectionFile, "selection file", files, report);
+    if (!selection) return report.Status();
+    DrawSelection(*selection, command.selectionFile, picture, report);
   }
-  CReadDrawing resultRead = ReadResultText(*result);
-  picture.result = resultRead.drawing;
-  picture.captions = Utf8Captions(resultRead.drawing);
-  report.LineProblems(command.inputFile, resultRead.problems);
+  DrawResultText(*result, command.inputFile, picture, report);
   picture.messages = report.Lines();
-  return WritePicture(RenderSvg(picture), command.outputFile, out, report);
+  return WritePicture(RenderSvg(picture), command.outputFile, out, files, report);
 }
 
 // The pictures the menu's buttons show, as the menu loads them (the fallback
@@ -264,20 +233,17 @@ CButtonPictures LoadButtonPictures(const CMenuSettings& settings, CFileAccess& f
 
 // Picture and command paths are taken from the current folder, as the menu
 // takes them from the folder it runs in.
-int DrawMenu(const CPreviewCommand& command, std::ostream& out, CReport& report) {
-  auto bytes = ReadFileBytes(command.inputFile);
-  if (!bytes) {
-    report.Problem("cannot read the settings file " + command.inputFile);
-    return report.Status();
-  }
-  CStdFileAccess files;
+int DrawMenu(const CPreviewCommand& command, std::ostream& out, CFileAccess& files, CReport& report) {
+  auto bytes = ReadNamedFile(command.inputFile, "settings file", files, report);
+  if (!bytes) return report.Status();
   CMenuCheck check = CheckMenu(*bytes, files);
   for (const CLineProblem& p : check.problems) {
     report.Problem(command.inputFile + (p.lineNumber > 0 ? " line " + std::to_string(p.lineNumber) : "") + ": " +
                    platform::Utf8FromCp932(p.what));
   }
-  std::string name = fs::path(command.inputFile).filename().string();
-  return WritePicture(RenderMenuSvg(check, name, LoadButtonPictures(check.settings, files)), command.outputFile, out, report);
+  std::string name = platform::PathFromCp932(command.inputFile).filename().string();
+  return WritePicture(RenderMenuSvg(check, name, LoadButtonPictures(check.settings, files)), command.outputFile, out,
+                      files, report);
 }
 
 }  // namespace
@@ -290,11 +256,14 @@ int RunPreview(const std::vector<std::string>& arguments, const fs::path& progra
     return kPreviewUsage;
   }
   CReport report(err);
+  // Every file of the program goes through this one access (paths as code
+  // page 932 text, wide on Windows).
+  CStdFileAccess files;
   switch (parsed.command.action) {
     case CPreviewCommand::Action::kHelp: out << kPreviewHelp; return kPreviewDone;
-    case CPreviewCommand::Action::kRun: return RunTool(parsed.command, programFolder, out, report);
-    case CPreviewCommand::Action::kDraw: return DrawResult(parsed.command, out, report);
-    case CPreviewCommand::Action::kMenu: return DrawMenu(parsed.command, out, report);
+    case CPreviewCommand::Action::kRun: return RunTool(parsed.command, programFolder, out, files, report);
+    case CPreviewCommand::Action::kDraw: return DrawResult(parsed.command, out, files, report);
+    case CPreviewCommand::Action::kMenu: return DrawMenu(parsed.command, out, files, report);
   }
   return kPreviewUsage;
 }

@@ -103,6 +103,10 @@ void PreferLargePages(void* data, size_t bytes) {
 #endif
 }
 
+std::filesystem::path PathFromCp932(const std::string& cp932) { return std::filesystem::path(cp932); }
+
+std::string Cp932FromPath(const std::filesystem::path& path) { return path.string(); }
+
 std::filesystem::path OwnProgramPath() {
   std::error_code error;
   std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);

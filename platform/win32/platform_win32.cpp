@@ -69,6 +69,10 @@ std::string Utf8FromCp932(const std::string& cp932) {
   return utf8;
 }
 
+std::filesystem::path PathFromCp932(const std::string& cp932) { return std::filesystem::path(WideFromCp932(cp932)); }
+
+std::string Cp932FromPath(const std::filesystem::path& path) { return Cp932FromWide(path.wstring()); }
+
 std::filesystem::path OwnProgramPath() {
   // A path longer than the buffer is cut short and reported as such; the
   // buffer grows until the whole path fits.

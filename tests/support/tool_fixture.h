@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/scratch_folder.h"
 #include "frame/tool_context.h"
 
 struct CapturedMessage {
@@ -21,13 +22,12 @@ class CCapturingSink : public CMessageSink {
   std::vector<CapturedMessage> m_messages;
 };
 
-// A fresh temporary folder, removed with everything in it at destruction.
+// A fresh scratch folder for a test, removed with everything in it at
+// destruction, with plain access to its files.
 class CTempFolder {
  public:
+  // Throws std::runtime_error when no folder can be made.
   CTempFolder();
-  ~CTempFolder();
-  CTempFolder(const CTempFolder&) = delete;
-  CTempFolder& operator=(const CTempFolder&) = delete;
 
   // The folder path, ending in a separator.
   const std::string& Path() const { return m_path; }
@@ -37,6 +37,7 @@ class CTempFolder {
   bool Exists(const std::string& name) const;
 
  private:
+  CScratchFolder m_folder;
   std::string m_path;
 };
 

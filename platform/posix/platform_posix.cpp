@@ -65,11 +65,24 @@ std::string ReadAll(int fd) {
   _exit(127);
 }
 
+// Without a converter only ASCII can be told: every other byte is marked.
+std::string Utf8ByteByByte(const std::string& cp932) {
+  std::string out;
+  for (char c : cp932) {
+    if (static_cast<unsigned char>(c) < 0x80) {
+      out += c;
+    } else {
+      out += kReplacementCharacter;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string Utf8FromCp932(const std::string& cp932) {
   CConverter converter("UTF-8", "CP932");
-  if (!converter.IsOpen()) return std::string(kReplacementCharacter);
+  if (!converter.IsOpen()) return Utf8ByteByByte(cp932);
   std::string out;
   char buffer[256];
   std::string in = cp932;

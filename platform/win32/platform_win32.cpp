@@ -5,7 +5,6 @@
 
 #include <windows.h>
 
-#include <climits>
 #include <string>
 #include <vector>
 
@@ -58,16 +57,7 @@ void ShowMessageBox(const std::string& caption, const std::string& text, Message
   ShowOwnedMessageBox(nullptr, caption, text, icon);
 }
 
-std::string Utf8FromCp932(const std::string& cp932) {
-  std::wstring wide = WideFromCp932(cp932);
-  if (wide.empty() || wide.size() > static_cast<size_t>(INT_MAX / 3)) return std::string();
-  const int inLength = static_cast<int>(wide.size());
-  const int outLength = WideCharToMultiByte(CP_UTF8, 0, wide.data(), inLength, nullptr, 0, nullptr, nullptr);
-  if (outLength <= 0) return std::string();
-  std::string utf8(static_cast<size_t>(outLength), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), inLength, &utf8[0], outLength, nullptr, nullptr);
-  return utf8;
-}
+std::string Utf8FromCp932(const std::string& cp932) { return Utf8FromWide(WideFromCp932(cp932)); }
 
 std::filesystem::path PathFromCp932(const std::string& cp932) { return std::filesystem::path(WideFromCp932(cp932)); }
 

@@ -31,7 +31,7 @@ StageResult CMadrelDoc::ReadOptions() {
   m_count = CFieldList::ParseCode(m_fields[0]);
   m_ratio = CFieldList::ParseReal("0." + m_fields[1]);
   if (m_count <= kMaxCount) return StageResult::kGoOn;
-  Context().ShowMessage(madrel_messages::kCountTooLarge, MessageIcon::kError);
+  Context().ShowMessage(madrel_messages::kCountTooLarge, platform::MessageIcon::kError);
   return StageResult::kStop;
 }
 

@@ -21,7 +21,7 @@ constexpr int kProblemLineHeight = 18;
 
 namespace {
 
-std::string Colour(RgbColor color) {
+std::string ColorText(RgbColor color) {
   char text[8];
   std::snprintf(text, sizeof text, "#%02x%02x%02x", RedOf(color), GreenOf(color), BlueOf(color));
   return text;
@@ -29,7 +29,7 @@ std::string Colour(RgbColor color) {
 
 std::string Rect(int x, int y, int w, int h, RgbColor fill) {
   return "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" + std::to_string(w) +
-         "\" height=\"" + std::to_string(h) + "\" fill=\"" + Colour(fill) + "\"/>\n";
+         "\" height=\"" + std::to_string(h) + "\" fill=\"" + ColorText(fill) + "\"/>\n";
 }
 
 // The band of the square face minus a copy moved by (d, d).
@@ -77,7 +77,7 @@ std::string ButtonFace(const MenuButtonView& button, int fontHeight, const CButt
   svg += SvgText(button.captionPosition.x, button.captionPosition.y - 2, platform::Utf8FromCp932(button.caption),
               " text-anchor=\"middle\" font-size=\"" + std::to_string(-fontHeight) +
                   "\" font-weight=\"500\" font-family=\"'MS Mincho', IPAMincho, 'IPAexMincho', serif\" fill=\"" +
-                  Colour(button.textColor) + "\"");
+                  ColorText(button.textColor) + "\"");
   svg += "<g transform=\"translate(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")\">\n";
   for (const EdgeBand& band : kEdgeBands) svg += EdgeBandRects(r.width, band.offset, DefaultEdgeColor(band.raised));
   svg += "</g>\n";
@@ -87,7 +87,7 @@ std::string ButtonFace(const MenuButtonView& button, int fontHeight, const CButt
 }
 
 std::string TabPanel(const MenuView& view, int tab, const CButtonPictures& pictures) {
-  const std::string edge = Colour(DefaultEdgeColor(EdgeColor::kShadow));
+  const std::string edge = ColorText(DefaultEdgeColor(EdgeColor::kShadow));
   std::string svg = Rect(0, 0, view.tabWidth, view.tabHeight, kDefaultButtonFace);
   svg += "<rect x=\"0.5\" y=\"" + std::to_string(kTabLabelHeight) + ".5\" width=\"" + std::to_string(view.tabWidth - 1) +
          "\" height=\"" + std::to_string(view.tabHeight - kTabLabelHeight - 1) +
@@ -97,7 +97,7 @@ std::string TabPanel(const MenuView& view, int tab, const CButtonPictures& pictu
     bool chosen = t == tab;
     svg += "<rect x=\"" + std::to_string(t * labelWidth) + ".5\" y=\"" + (chosen ? "0.5" : "2.5") + "\" width=\"" +
            std::to_string(labelWidth - 1) + "\" height=\"" + std::to_string(kTabLabelHeight - (chosen ? 0 : 2)) +
-           "\" fill=\"" + Colour(DefaultEdgeColor(chosen ? EdgeColor::kHighlight : EdgeColor::kLight)) +
+           "\" fill=\"" + ColorText(DefaultEdgeColor(chosen ? EdgeColor::kHighlight : EdgeColor::kLight)) +
            "\" stroke=\"" + edge + "\"/>\n";
     svg += SvgText(t * labelWidth + labelWidth / 2, kTabLabelHeight - 5, platform::Utf8FromCp932(view.tabs[t].name),
                 " text-anchor=\"middle\" font-size=\"11\"");

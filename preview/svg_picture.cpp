@@ -18,7 +18,7 @@ constexpr double kScaleBarHeight = 34.0;
 constexpr double kTextLineHeight = 20.0;
 constexpr double kMarkSize = 4.0;        // half the arm of a point mark's cross
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
-constexpr char kSelectionColour[] = "#9a9a9a";
+constexpr char kSelectionColor[] = "#9a9a9a";
 
 struct CBounds {
   double minX = std::numeric_limits<double>::infinity();
@@ -75,16 +75,16 @@ class CView {
     double span = std::max({bounds.maxX - bounds.minX, bounds.maxY - bounds.minY, 1e-9});
     double width = std::max(bounds.maxX - bounds.minX, span * 0.1);
     double height = std::max(bounds.maxY - bounds.minY, span * 0.1);
-    double centreX = (bounds.minX + bounds.maxX) / 2.0;
-    double centreY = (bounds.minY + bounds.maxY) / 2.0;
+    double centerX = (bounds.minX + bounds.maxX) / 2.0;
+    double centerY = (bounds.minY + bounds.maxY) / 2.0;
     const double padding = 0.06;  // room for marks and labels at the edges
     width *= 1.0 + 2.0 * padding;
     height *= 1.0 + 2.0 * padding;
     double available = kWidth - 2.0 * kMargin;
     m_scale = std::min(available / width, kMostDrawingHeight / height);
     m_height = height * m_scale;
-    m_left = kMargin + available / 2.0 - centreX * m_scale;
-    m_top = top + m_height / 2.0 + centreY * m_scale;
+    m_left = kMargin + available / 2.0 - centerX * m_scale;
+    m_top = top + m_height / 2.0 + centerY * m_scale;
   }
 
   double X(double x) const { return m_left + x * m_scale; }
@@ -135,24 +135,24 @@ std::string SolidElement(const CView& view, const CSolid& solid) {
   return "<polygon points=\"" + points + "\"/>\n";
 }
 
-std::string DrawingGroup(const CView& view, const CDrawing& drawing, const std::string& colour,
+std::string DrawingGroup(const CView& view, const CDrawing& drawing, const std::string& color,
                          const std::string& strokeWidth) {
-  std::string svg = "<g fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"" + strokeWidth +
+  std::string svg = "<g fill=\"none\" stroke=\"" + color + "\" stroke-width=\"" + strokeWidth +
                     "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
   for (const CSegment& s : drawing.segments) svg += LineElement(view, s.from, s.to);
   for (const CArc& arc : drawing.arcs) svg += ArcElement(view, arc);
   for (const CPoint2D& p : drawing.marks) svg += CrossElement(view, p);
   if (!drawing.solids.empty()) {
-    svg += "<g fill=\"" + colour + "\">\n";
+    svg += "<g fill=\"" + color + "\">\n";
     for (const CSolid& solid : drawing.solids) svg += SolidElement(view, solid);
     svg += "</g>\n";
   }
   svg += "</g>\n";
   for (const CPickedPoint& p : drawing.picked) {
     svg += "<circle cx=\"" + Number(view.X(p.at.x)) + "\" cy=\"" + Number(view.Y(p.at.y)) + "\" r=\"3\" fill=\"" +
-           colour + "\"/>\n";
+           color + "\"/>\n";
     svg += SvgText(view.X(p.at.x) + 5.0, view.Y(p.at.y) - 5.0, p.key,
-                       " font-size=\"11\" fill=\"" + colour + "\"");
+                       " font-size=\"11\" fill=\"" + color + "\"");
   }
   return svg;
 }
@@ -197,7 +197,7 @@ std::string RenderSvg(const CPicture& picture) {
 
   std::string svg = SvgDocumentStart(kWidth, height);
   svg += SvgText(kMargin, 22.0, picture.title, " font-size=\"16\" font-weight=\"bold\"");
-  svg += DrawingGroup(view, picture.selection, kSelectionColour, "1.2");
+  svg += DrawingGroup(view, picture.selection, kSelectionColor, "1.2");
   svg += DrawingGroup(view, picture.result, "#000", "1.5");
   svg += ScaleBar(view, scaleBarY);
   svg += texts;

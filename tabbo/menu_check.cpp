@@ -161,7 +161,7 @@ class CMenuChecker {
     }
     if (positions.empty()) return;
     m_problems.push_back({0, "tab " + std::to_string(tab) + ": the buttons at positions " + positions +
-                                 " have no picture; Tabbo shows " + Quoted(tabbo_messages::FileMissingText("")) +
+                                 " have no picture; Tabbo shows " + Quoted(messages::FileMissingText("")) +
                                  " and \"BitS0.bmp\" for each"});
   }
 

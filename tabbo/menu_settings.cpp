@@ -153,7 +153,7 @@ CMenuSettings ReadSettings(const std::string& settingsPath, RgbColor buttonFace,
   CMenuSettings settings = ReadSettingsText(bytes, buttonFace);
   settings.m_settingsPath = settingsPath;
   if (!read) {
-    reactions.ShowMessage(tabbo_messages::FileMissingText(settingsPath), platform::MessageIcon::kError);
+    reactions.ShowMessage(messages::FileMissingText(settingsPath), platform::MessageIcon::kError);
     reactions.EndWithCancel();
   }
   return settings;

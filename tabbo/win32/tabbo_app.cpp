@@ -28,7 +28,7 @@ bool CTabboApp::InitInstance() {
   if (menu.DoModal() == IDCANCEL) {
     CWideFileAccess files;
     if (!WriteLaunchBatch(files)) {
-      ShowMenuMessage(nullptr, tabbo_messages::FileNotWritableText(kLaunchBatchName),
+      ShowMenuMessage(nullptr, messages::FileNotWritableText(kLaunchBatchName),
                       platform::MessageIcon::kError);
     }
   }

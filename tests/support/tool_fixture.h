@@ -11,12 +11,12 @@
 
 struct CapturedMessage {
   std::string text;
-  MessageIcon icon;
+  platform::MessageIcon icon;
 };
 
 class CCapturingSink : public CMessageSink {
  public:
-  void ShowMessage(const std::string& text, MessageIcon icon) override {
+  void ShowMessage(const std::string& text, platform::MessageIcon icon) override {
     m_messages.push_back({text, icon});
   }
   std::vector<CapturedMessage> m_messages;

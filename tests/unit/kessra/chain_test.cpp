@@ -36,7 +36,7 @@ TEST(KessraChain, LowerIndexWinsWhenTwoElementsTouch) {
   EXPECT_EQ(doc.m_path[0].m_end.y, 5.0);
   ASSERT_EQ(fixture.Messages().size(), 1u);
   EXPECT_EQ(fixture.Messages()[0].text, kessra_messages::kDiscontinuous);
-  EXPECT_EQ(fixture.Messages()[0].icon, MessageIcon::kError);
+  EXPECT_EQ(fixture.Messages()[0].icon, platform::MessageIcon::kError);
   EXPECT_EQ(result, StageResult::kStop);
   EXPECT_TRUE(doc.m_elements.empty());
 }

@@ -209,7 +209,7 @@ TEST(ReadSettings, AFileThatCannotBeReadIsReportedAndCancelsTheMenu) {
   files.m_readLimit = first.size();
   CRecordingReactions reactions;
   CMenuSettings settings = ReadSettings("menu.txt", kDefaultButtonFace, files, reactions);
-  EXPECT_EQ(reactions.m_messages, std::vector<std::string>{tabbo_messages::FileMissingText("menu.txt")});
+  EXPECT_EQ(reactions.m_messages, std::vector<std::string>{messages::FileMissingText("menu.txt")});
   EXPECT_EQ(reactions.m_cancels, 1);
   EXPECT_EQ(settings.m_title, kMenuTitle);
 }

@@ -123,6 +123,11 @@ double CFieldList::ParseReal(const std::string& text) {
   return negative ? -value : value;
 }
 
+std::optional<double> CFieldList::ParseWholeReal(const std::string& text) {
+  if (text.empty() || DecimalPrefixEnd(text, 0) != text.size()) return std::nullopt;
+  return ParseReal(text);
+}
+
 double CFieldList::ParseRealOrMarker(const std::string& text) {
   double value = ParseReal(text);
   if (value != 0.0) return value;

@@ -5,6 +5,7 @@
 #ifndef FRAME_FIELD_LIST_H_
 #define FRAME_FIELD_LIST_H_
 
+#include <optional>
 #include <string>
 
 class CFieldList {
@@ -14,7 +15,6 @@ class CFieldList {
   static constexpr double kMarker = 99999.99999;
 
   CFieldList() = default;
-  virtual ~CFieldList() = default;
 
   // Empties all twenty fields, then cuts `line` at every occurrence of
   // `separator` (byte comparison). Empty pieces are dropped, the last field
@@ -36,6 +36,12 @@ class CFieldList {
   // numbers here. A value too large for a double reads as an infinity of its
   // sign, one too small as 0.
   static double ParseReal(const std::string& text);
+
+  // The number that `text` is, whole, by ParseReal's rule: [sign] digits
+  // [. digits] [e|E [sign] digits] with no white space and nothing after it,
+  // so "12abc", " 1", "1e" and "" are none (nullopt). A value too large for a
+  // double gives an infinity of its sign, as ParseReal does.
+  static std::optional<double> ParseWholeReal(const std::string& text);
 
   // As ParseReal, but the marker 99999.99999 where the text gives 0 and is
   // not exactly "0": the one-character text "0" is the only way to write zero.

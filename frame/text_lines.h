@@ -1,9 +1,18 @@
-// Cutting a text held whole into its lines.
+// Cutting a text held whole into its lines, and the problem of one line that
+// a reader of such a text reports.
 #ifndef FRAME_TEXT_LINES_H_
 #define FRAME_TEXT_LINES_H_
 
 #include <cstddef>
+#include <string>
 #include <string_view>
+
+// A problem of a text: the line's number (from 1; 0 for the text as a
+// whole) and what is wrong, in the encoding its reader names.
+struct CLineProblem {
+  int lineNumber = 0;
+  std::string what;
+};
 
 // Calls `onLine(line)` for each line of `text`, in order, without its LF or
 // CR LF (a lone CR stays part of the line); the last line counts whether or

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "fendra/fendra_doc.h"
 #include "frame/field_list.h"
-#include "preview/drawing.h"
+#include "frame/layer_scales.h"
+#include "kessra/kessra_doc.h"
+#include "lumo/lumo_doc.h"
+#include "madrel/madrel_doc.h"
 
 namespace {
 
@@ -36,6 +40,8 @@ std::vector<std::string> SplitAtCommas(const std::string& text) {
   return pieces;
 }
 
+bool IsNumber(const std::string& text) { return CFieldList::ParseWholeReal(text).has_value(); }
+
 bool IsWholeNumber(const std::string& text) {
   return !text.empty() && text.size() <= 9 &&
          std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
@@ -44,15 +50,6 @@ bool IsWholeNumber(const std::string& text) {
 std::string ToLower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
-}
-
-// The key of picked point `index` (from 1) as `tool` reads it.
-std::string PointKey(const std::string& tool, int index) {
-  std::string number = std::to_string(index);
-  if (index == 1) return "hp1-";
-  if (tool == "madrel") return "hp" + number;
-  if (tool == "fendra" && index >= 4) return "hp" + number;
-  return "hp" + number + "-";
 }
 
 std::string Joined(const std::vector<std::string>& numbers) {
@@ -68,7 +65,7 @@ std::string AddDescriptionOption(const std::string& option, const std::string& v
   for (const CElementOption& element : kElementOptions) {
     if (option != element.name) continue;
     std::vector<std::string> numbers = SplitAtCommas(value);
-    bool ok = numbers.size() == element.count && std::all_of(numbers.begin(), numbers.end(), IsDecimalNumber);
+    bool ok = numbers.size() == element.count && std::all_of(numbers.begin(), numbers.end(), IsNumber);
     if (!ok) return option + " takes " + element.form + " (decimal numbers), not \"" + value + "\"";
     description.elements.push_back({element.kind, numbers});
     return "";
@@ -81,26 +78,32 @@ std::string AddDescriptionOption(const std::string& option, const std::string& v
     return "";
   }
   if (option == "--group") {
-    if (!IsWholeNumber(value) || CFieldList::ParseCode(value) > 15) {
+    if (!IsWholeNumber(value) || CFieldList::ParseCode(value) >= CLayerScales::kGroupCount) {
       return "--group takes a layer group from 0 to 15, not \"" + value + "\"";
     }
     description.group = CFieldList::ParseCode(value);
     return "";
   }
   if (option == "--angle") {
-    if (!IsDecimalNumber(value)) return "--angle takes a number of degrees, not \"" + value + "\"";
+    if (!IsNumber(value)) return "--angle takes a number of degrees, not \"" + value + "\"";
     description.angle = value;
     return "";
   }
   return "unknown";
 }
 
-std::string SelectionText(const CSelectionDescription& description, const std::string& toolName) {
-  std::string tool = ToLower(toolName);
+CPickedKeys PickedKeysOfProgram(const std::string& programName) {
+  std::string tool = ToLower(programName);
   if (tool.size() > 4 && tool.compare(tool.size() - 4, 4, ".exe") == 0) tool.resize(tool.size() - 4);
+  if (tool == "madrel") return CMadrelDoc::PickedKeys();
+  if (tool == "fendra") return CFendraDoc::PickedKeys();
+  if (tool == "kessra") return CKessraDoc::PickedKeys();
+  return CLumoDoc::PickedKeys();
+}
 
+std::string SelectionText(const CSelectionDescription& description, const CPickedKeys& keys) {
   std::string text = "hs";
-  for (int group = 0; group < 16; ++group) text += " " + (group == description.group ? description.scale : "1");
+  for (int group = 0; group < CLayerScales::kGroupCount; ++group) text += " " + (group == description.group ? description.scale : "1");
   text += "\r\nlg";
   text += "0123456789abcdef"[description.group];
   text += "\r\n";
@@ -108,7 +111,7 @@ std::string SelectionText(const CSelectionDescription& description, const std::s
   int pointIndex = 0;
   for (const CElement& element : description.elements) {
     switch (element.kind) {
-      case CElement::Kind::kPoint: text += PointKey(tool, ++pointIndex) + " " + Joined(element.numbers); break;
+      case CElement::Kind::kPoint: text += keys.KeyOf(++pointIndex) + " " + Joined(element.numbers); break;
       case CElement::Kind::kSegment: text += " " + Joined(element.numbers); break;
       case CElement::Kind::kArc: text += "ci " + Joined(element.numbers) + " 1 0"; break;
       case CElement::Kind::kCircle: text += "ci " + Joined(element.numbers); break;

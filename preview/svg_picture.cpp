@@ -6,6 +6,7 @@
 
 #include "frame/fmath.h"
 #include "frame/number_text.h"
+#include "preview/svg_document.h"
 
 namespace {
 
@@ -17,8 +18,7 @@ constexpr double kScaleBarHeight = 34.0;
 constexpr double kTextLineHeight = 20.0;
 constexpr double kMarkSize = 4.0;        // half the arm of a point mark's cross
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
-constexpr char kFonts[] = "IPAGothic, 'IPAexGothic', 'Noto Sans CJK JP', sans-serif";
-constexpr char kSelectionColour[] = "#9a9a9a";
+constexpr char kSelectionColor[] = "#9a9a9a";
 
 struct CBounds {
   double minX = std::numeric_limits<double>::infinity();
@@ -37,7 +37,7 @@ struct CBounds {
 
 CPoint2D PointOnArc(const CArc& arc, double degrees) {
   double a = degrees * kDegree;
-  return CPoint2D(arc.centre.x + arc.radius * fmath::Cos(a), arc.centre.y + arc.radius * fmath::Sin(a));
+  return CPoint2D(arc.center.x + arc.radius * fmath::Cos(a), arc.center.y + arc.radius * fmath::Sin(a));
 }
 
 // The ends of the arc and every axis point it passes.
@@ -56,10 +56,10 @@ void AddDrawing(CBounds& bounds, const CDrawing& drawing) {
     bounds.Add(s.to);
   }
   for (const CPoint2D& p : drawing.marks) bounds.Add(p);
-  for (const CLabelledPoint& p : drawing.picked) bounds.Add(p.at);
+  for (const CPickedPoint& p : drawing.picked) bounds.Add(p.at);
   for (const CArc& arc : drawing.arcs) AddArc(bounds, arc);
-  for (const auto& solid : drawing.solids) {
-    for (const CPoint2D& p : solid) bounds.Add(p);
+  for (const CSolid& solid : drawing.solids) {
+    for (const CPoint2D& p : solid.corners) bounds.Add(p);
   }
 }
 
@@ -75,16 +75,16 @@ class CView {
     double span = std::max({bounds.maxX - bounds.minX, bounds.maxY - bounds.minY, 1e-9});
     double width = std::max(bounds.maxX - bounds.minX, span * 0.1);
     double height = std::max(bounds.maxY - bounds.minY, span * 0.1);
-    double centreX = (bounds.minX + bounds.maxX) / 2.0;
-    double centreY = (bounds.minY + bounds.maxY) / 2.0;
+    double centerX = (bounds.minX + bounds.maxX) / 2.0;
+    double centerY = (bounds.minY + bounds.maxY) / 2.0;
     const double padding = 0.06;  // room for marks and labels at the edges
     width *= 1.0 + 2.0 * padding;
     height *= 1.0 + 2.0 * padding;
     double available = kWidth - 2.0 * kMargin;
     m_scale = std::min(available / width, kMostDrawingHeight / height);
     m_height = height * m_scale;
-    m_left = kMargin + available / 2.0 - centreX * m_scale;
-    m_top = top + m_height / 2.0 + centreY * m_scale;
+    m_left = kMargin + available / 2.0 - centerX * m_scale;
+    m_top = top + m_height / 2.0 + centerY * m_scale;
   }
 
   double X(double x) const { return m_left + x * m_scale; }
@@ -99,7 +99,7 @@ class CView {
   double m_top = 0.0;
 };
 
-std::string Number(double value) { return FormatFixed(value, 2); }
+std::string Number(double value) { return SvgNumber(value); }
 
 std::string XY(const CView& view, const CPoint2D& p) { return Number(view.X(p.x)) + "," + Number(view.Y(p.y)); }
 
@@ -112,7 +112,7 @@ std::string LineElement(const CView& view, const CPoint2D& a, const CPoint2D& b)
 std::string ArcElement(const CView& view, const CArc& arc) {
   double r = arc.radius * view.Scale();
   if (arc.sweepDegrees >= 360.0) {
-    return "<circle cx=\"" + Number(view.X(arc.centre.x)) + "\" cy=\"" + Number(view.Y(arc.centre.y)) +
+    return "<circle cx=\"" + Number(view.X(arc.center.x)) + "\" cy=\"" + Number(view.Y(arc.center.y)) +
            "\" r=\"" + Number(r) + "\"/>\n";
   }
   if (arc.sweepDegrees <= 0.0 || r <= 0.0) return "";
@@ -129,35 +129,30 @@ std::string CrossElement(const CView& view, const CPoint2D& p) {
          Number(x) + "," + Number(y - kMarkSize) + " V" + Number(y + kMarkSize) + "\"/>\n";
 }
 
-std::string SolidElement(const CView& view, const std::vector<CPoint2D>& corners) {
+std::string SolidElement(const CView& view, const CSolid& solid) {
   std::string points;
-  for (const CPoint2D& p : corners) points += (points.empty() ? "" : " ") + XY(view, p);
+  for (const CPoint2D& p : solid.corners) points += (points.empty() ? "" : " ") + XY(view, p);
   return "<polygon points=\"" + points + "\"/>\n";
 }
 
-std::string TextElement(double x, double y, const std::string& text, const std::string& attributes) {
-  return "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\"" + attributes + ">" + EscapeXml(CleanUtf8(text)) +
-         "</text>\n";
-}
-
-std::string DrawingGroup(const CView& view, const CDrawing& drawing, const std::string& colour,
+std::string DrawingGroup(const CView& view, const CDrawing& drawing, const std::string& color,
                          const std::string& strokeWidth) {
-  std::string svg = "<g fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"" + strokeWidth +
+  std::string svg = "<g fill=\"none\" stroke=\"" + color + "\" stroke-width=\"" + strokeWidth +
                     "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
   for (const CSegment& s : drawing.segments) svg += LineElement(view, s.from, s.to);
   for (const CArc& arc : drawing.arcs) svg += ArcElement(view, arc);
   for (const CPoint2D& p : drawing.marks) svg += CrossElement(view, p);
   if (!drawing.solids.empty()) {
-    svg += "<g fill=\"" + colour + "\">\n";
-    for (const auto& solid : drawing.solids) svg += SolidElement(view, solid);
+    svg += "<g fill=\"" + color + "\">\n";
+    for (const CSolid& solid : drawing.solids) svg += SolidElement(view, solid);
     svg += "</g>\n";
   }
   svg += "</g>\n";
-  for (const CLabelledPoint& p : drawing.picked) {
+  for (const CPickedPoint& p : drawing.picked) {
     svg += "<circle cx=\"" + Number(view.X(p.at.x)) + "\" cy=\"" + Number(view.Y(p.at.y)) + "\" r=\"3\" fill=\"" +
-           colour + "\"/>\n";
-    svg += TextElement(view.X(p.at.x) + 5.0, view.Y(p.at.y) - 5.0, p.label,
-                       " font-size=\"11\" fill=\"" + colour + "\"");
+           color + "\"/>\n";
+    svg += SvgText(view.X(p.at.x) + 5.0, view.Y(p.at.y) - 5.0, p.key,
+                       " font-size=\"11\" fill=\"" + color + "\"");
   }
   return svg;
 }
@@ -178,78 +173,11 @@ std::string ScaleBar(const CView& view, double y) {
   std::string svg = "<g stroke=\"#000\" stroke-width=\"1.5\">\n";
   svg += "<path d=\"M" + Number(x0) + "," + Number(y - 5.0) + " V" + Number(y) + " H" + Number(x1) + " V" +
          Number(y - 5.0) + "\" fill=\"none\"/>\n</g>\n";
-  svg += TextElement(x1 + 6.0, y + 4.0, FormatGeneral(length, 6), " font-size=\"12\"");
+  svg += SvgText(x1 + 6.0, y + 4.0, FormatGeneral(length, 6), " font-size=\"12\"");
   return svg;
 }
 
-void AppendUtf8(std::string& out, unsigned codePoint) {
-  if (codePoint < 0x80) {
-    out += static_cast<char>(codePoint);
-  } else if (codePoint < 0x800) {
-    out += static_cast<char>(0xc0 | (codePoint >> 6));
-    out += static_cast<char>(0x80 | (codePoint & 0x3f));
-  } else if (codePoint < 0x10000) {
-    out += static_cast<char>(0xe0 | (codePoint >> 12));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (codePoint & 0x3f));
-  } else {
-    out += static_cast<char>(0xf0 | (codePoint >> 18));
-    out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3f));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (codePoint & 0x3f));
-  }
-}
-
-// The code point of the UTF-8 sequence at `text[i]`, advancing `i`; one byte
-// and U+FFFD for a broken, overlong or surrogate sequence.
-unsigned NextCodePoint(const std::string& text, size_t& i) {
-  constexpr unsigned kReplacement = 0xfffd;
-  unsigned char lead = static_cast<unsigned char>(text[i++]);
-  if (lead < 0x80) return lead;
-  int length = lead >= 0xc2 && lead <= 0xdf ? 2 : lead >= 0xe0 && lead <= 0xef ? 3 : lead >= 0xf0 && lead <= 0xf4 ? 4 : 0;
-  if (length == 0 || i + static_cast<size_t>(length - 1) > text.size()) return kReplacement;
-  unsigned codePoint = lead & (0x7f >> length);
-  for (int k = 1; k < length; ++k) {
-    unsigned char next = static_cast<unsigned char>(text[i + static_cast<size_t>(k - 1)]);
-    if ((next & 0xc0) != 0x80) return kReplacement;
-    codePoint = (codePoint << 6) | (next & 0x3f);
-  }
-  static const unsigned kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (codePoint < kSmallest[length] || codePoint > 0x10ffff || (codePoint >= 0xd800 && codePoint <= 0xdfff)) {
-    return kReplacement;
-  }
-  i += static_cast<size_t>(length - 1);
-  return codePoint;
-}
-
 }  // namespace
-
-std::string CleanUtf8(const std::string& text) {
-  std::string out;
-  size_t i = 0;
-  while (i < text.size()) {
-    unsigned codePoint = NextCodePoint(text, i);
-    bool allowed = codePoint >= 0x20 || codePoint == '\t';
-    if (codePoint == 0xfffe || codePoint == 0xffff) codePoint = 0xfffd;
-    if (allowed) AppendUtf8(out, codePoint);
-  }
-  return out;
-}
-
-std::string EscapeXml(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
 
 std::string RenderSvg(const CPicture& picture) {
   const double drawingTop = kTitleHeight;
@@ -259,23 +187,20 @@ std::string RenderSvg(const CPicture& picture) {
   std::string texts;
   for (const std::string& caption : picture.captions) {
     y += kTextLineHeight;
-    texts += TextElement(kMargin, y, caption, " font-size=\"15\"");
+    texts += SvgText(kMargin, y, caption, " font-size=\"15\"");
   }
   for (const std::string& message : picture.messages) {
     y += kTextLineHeight;
-    texts += TextElement(kMargin, y, message, " font-size=\"13\" fill=\"#b00000\"");
+    texts += SvgProblemLine(kMargin, y, message);
   }
   const double height = y + kMargin;
 
-  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(kWidth) + "\" height=\"" + Number(height) +
-         "\" viewBox=\"0 0 " + Number(kWidth) + " " + Number(height) + "\" font-family=\"" + kFonts + "\">\n";
-  svg += "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
-  svg += TextElement(kMargin, 22.0, picture.title, " font-size=\"16\" font-weight=\"bold\"");
-  svg += DrawingGroup(view, picture.selection, kSelectionColour, "1.2");
+  std::string svg = SvgDocumentStart(kWidth, height);
+  svg += SvgText(kMargin, 22.0, picture.title, " font-size=\"16\" font-weight=\"bold\"");
+  svg += DrawingGroup(view, picture.selection, kSelectionColor, "1.2");
   svg += DrawingGroup(view, picture.result, "#000", "1.5");
   svg += ScaleBar(view, scaleBarY);
   svg += texts;
-  svg += "</svg>\n";
+  svg += SvgDocumentEnd();
   return svg;
 }

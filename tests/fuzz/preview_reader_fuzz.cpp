@@ -22,17 +22,16 @@ void CheckDrawing(const CDrawing& drawing) {
   }
   for (const CPoint2D& p : drawing.marks) CheckFinite(p);
   for (const CArc& a : drawing.arcs) {
-    CheckFinite(a.centre);
+    CheckFinite(a.center);
     if (!std::isfinite(a.radius) || a.radius < 0.0 || !std::isfinite(a.startDegrees) ||
         !(a.sweepDegrees >= 0.0 && a.sweepDegrees <= 360.0)) {
       BrokenPromise("every arc read has a finite radius of 0 or more and a sweep of 0 to 360");
     }
   }
-  for (const std::vector<CPoint2D>& solid : drawing.solids) {
-    if (solid.size() != 4) BrokenPromise("a solid has four corners");
-    for (const CPoint2D& p : solid) CheckFinite(p);
+  for (const CSolid& solid : drawing.solids) {
+    for (const CPoint2D& p : solid.corners) CheckFinite(p);
   }
-  for (const CLabelledPoint& p : drawing.picked) CheckFinite(p.at);
+  for (const CPickedPoint& p : drawing.picked) CheckFinite(p.at);
 }
 
 // The numbers of the picture stand in its attributes; its texts (captions

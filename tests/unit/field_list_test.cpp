@@ -98,6 +98,21 @@ TEST(ParseReal, OverflowGivesInfinityAndUnderflowZero) {
   EXPECT_TRUE(std::signbit(CFieldList::ParseReal("-1e-400")));
 }
 
+// Lenient ParseReal takes "12abc" as 12; a reader that must not invent a
+// number takes only a field that is a number whole.
+TEST(ParseWholeReal, OnlyAWholeFieldIsANumber) {
+  const std::pair<std::string, double> numbers[] = {
+      {"0", 0.0}, {"-0.000000", 0.0}, {"12.5", 12.5}, {".5", 0.5}, {"5.", 5.0}, {"+3", 3.0}, {"1.5e-005", 1.5e-5},
+      {"2E10", 2e10}, {"1e400", HUGE_VAL},
+  };
+  for (const auto& [text, expected] : numbers) {
+    EXPECT_EQ(CFieldList::ParseWholeReal(text), expected) << '"' << text << '"';
+  }
+  for (const char* no : {"", "-", ".", "e5", "1e", "1e+", "1.2.3", "12abc", "0x10", "inf", "nan", "1,5", " 1", "1 "}) {
+    EXPECT_FALSE(CFieldList::ParseWholeReal(no).has_value()) << '"' << no << '"';
+  }
+}
+
 TEST(ParseRealOrMarker, OnlyTheTextZeroReadsZero) {
   const std::pair<std::string, double> cases[] = {
       {"0", 0.0},

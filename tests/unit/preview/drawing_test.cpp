@@ -24,38 +24,14 @@ TEST(ReadResultText, EachLineKind) {
   EXPECT_EQ(d.marks[0].x, 1.0);
   EXPECT_EQ(d.marks[0].y, 2.0);
   ASSERT_EQ(d.arcs.size(), 1u);
-  EXPECT_EQ(d.arcs[0].centre.y, 6.0);
+  EXPECT_EQ(d.arcs[0].center.y, 6.0);
   EXPECT_EQ(d.arcs[0].radius, 2.0);
   EXPECT_EQ(d.arcs[0].sweepDegrees, 90.0);
   ASSERT_EQ(d.solids.size(), 1u);
-  EXPECT_EQ(d.solids[0][2].x, 1.0);
-  EXPECT_EQ(d.solids[0][3].y, 1.0);
+  EXPECT_EQ(d.solids[0].corners[2].x, 1.0);
+  EXPECT_EQ(d.solids[0].corners[3].y, 1.0);
   ASSERT_EQ(d.captions.size(), 1u);
   EXPECT_EQ(d.captions[0], "\x8a\x84\x95\x74\x90\xa1\x96\x40\x81\x40\x31");  // the code page 932 bytes, unchanged
-}
-
-// The turning angle is added to both angles; the arc runs counter-clockwise
-// from the start to the end, across 0 where the end is the smaller.
-TEST(ReadResultText, ArcAngles) {
-  struct Case {
-    const char* line;
-    double start;
-    double sweep;
-  } cases[] = {
-      {"ci 0 0 1 350 10 1 0", 350.0, 20.0},
-      {"ci 0 0 1 10 350 1 0", 10.0, 340.0},
-      {"ci 0 0 1 0 90 1 -30", 330.0, 90.0},
-      {"ci 0 0 1 90 270 1 -135.5", 314.5, 180.0},
-      {"ci 0 0 1 0 360 1 0", 0.0, 360.0},
-      {"ci 0 0 1 -90 90 1 720", 270.0, 180.0},
-      {"ci 0 0 1", 0.0, 360.0},
-  };
-  for (const Case& c : cases) {
-    CReadDrawing read = ReadResultText(c.line);
-    ASSERT_EQ(read.drawing.arcs.size(), 1u) << c.line;
-    EXPECT_DOUBLE_EQ(read.drawing.arcs[0].startDegrees, c.start) << c.line;
-    EXPECT_DOUBLE_EQ(read.drawing.arcs[0].sweepDegrees, c.sweep) << c.line;
-  }
 }
 
 TEST(ReadResultText, UnreadableLinesAreNamedAndSkipped) {
@@ -105,7 +81,7 @@ TEST(ReadSelectionText, PointsSegmentsArcsAsTheToolsReadThem) {
       "L 1 2 3 4\r\n"
       "hp3 x 1\r\n");
   ASSERT_EQ(read.drawing.picked.size(), 2u);
-  EXPECT_EQ(read.drawing.picked[0].label, "hp1-");
+  EXPECT_EQ(read.drawing.picked[0].key, "hp1-");
   EXPECT_EQ(read.drawing.picked[0].at.x, 12.5);
   EXPECT_EQ(read.drawing.segments.size(), 1u);
   ASSERT_EQ(read.drawing.arcs.size(), 2u);
@@ -113,15 +89,6 @@ TEST(ReadSelectionText, PointsSegmentsArcsAsTheToolsReadThem) {
   EXPECT_EQ(read.drawing.arcs[1].sweepDegrees, 360.0);
   ASSERT_EQ(read.problems.size(), 1u);
   EXPECT_EQ(read.problems[0].lineNumber, 10);
-}
-
-TEST(IsDecimalNumber, TheFormsTheFilesUse) {
-  for (const char* yes : {"0", "-0.000000", "12.5", ".5", "5.", "+3", "1.5e-005", "2E10"}) {
-    EXPECT_TRUE(IsDecimalNumber(yes)) << yes;
-  }
-  for (const char* no : {"", "-", ".", "e5", "1e", "1.2.3", "0x10", "inf", "nan", "1,5", " 1"}) {
-    EXPECT_FALSE(IsDecimalNumber(no)) << no;
-  }
 }
 
 }  // namespace

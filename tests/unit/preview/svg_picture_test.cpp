@@ -1,3 +1,4 @@
+#include "preview/svg_document.h"
 #include "preview/svg_picture.h"
 
 #include <gtest/gtest.h>
@@ -32,17 +33,17 @@ TEST(CleanUtf8, BrokenSequencesAndControlCharacters) {
 
 TEST(EscapeXml, EveryMarkupCharacter) { EXPECT_EQ(EscapeXml("<a & 'b' \"c\">"), "&lt;a &amp; &apos;b&apos; &quot;c&quot;&gt;"); }
 
-TEST(RenderSvg, DrawsEveryKindInItsColour) {
+TEST(RenderSvg, DrawsEveryKindInItsColor) {
   CPicture picture;
   picture.title = "kessra /T5-2 <&>";
-  picture.selection.picked.push_back({CPoint2D(0, 0), "hp1-"});
+  picture.selection.picked.push_back({"hp1-", CPoint2D(0, 0)});
   picture.selection.segments.push_back({CPoint2D(0, 0), CPoint2D(100, 0)});
   picture.result.segments.push_back({CPoint2D(0, 10), CPoint2D(100, 10)});
   picture.result.marks.push_back(CPoint2D(50, 50));
   picture.result.arcs.push_back({CPoint2D(50, 50), 10.0, 350.0, 20.0});
   picture.result.arcs.push_back({CPoint2D(50, 50), 20.0, 0.0, 360.0});
   picture.result.arcs.push_back({CPoint2D(50, 50), 30.0, 0.0, 270.0});
-  picture.result.solids.push_back({CPoint2D(0, 0), CPoint2D(1, 0), CPoint2D(1, 1), CPoint2D(0, 1)});
+  picture.result.solids.push_back({{CPoint2D(0, 0), CPoint2D(1, 0), CPoint2D(1, 1), CPoint2D(0, 1)}});
   picture.captions.push_back("\xe5\xb7\xbe\xe3\x80\x80" "3.000000");
   picture.messages.push_back("Kessra: \x82");
   std::string svg = RenderSvg(picture);

@@ -57,7 +57,7 @@ BENCHMARK(BM_ChainShuffledPath)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(ben
 
 class CQuietSink : public CMessageSink {
  public:
-  void ShowMessage(const std::string&, MessageIcon) override {}
+  void ShowMessage(const std::string&, platform::MessageIcon) override {}
 };
 
 // A folder of its own for the result file, removed at the end.

@@ -11,8 +11,6 @@
 
 namespace {
 
-const char* const kPickedKeys[CFendraDoc::kPickedKeyCount] = {"hp1-", "hp2-", "hp3-", "hp4"};
-
 // Whether `p` lies 100 drawing units or more from `last` in x or in y: the
 // difference times 0.01, truncated toward zero, is not 0.
 bool DiffersFrom(const CPoint2D& last, const CPoint2D& p) {
@@ -43,7 +41,7 @@ void CFendraDoc::ReadSelection() {
     if (key == "hs") m_layers.ReadScales(f);
     if (key.compare(0, 2, "lg") == 0) m_layers.ReadGroup(f);
     for (int i = 0; i < kPickedKeyCount; ++i) {
-      if (key == kPickedKeys[i]) m_picked[i] = CPoint2D(CFieldList::ParseReal(f[1]), CFieldList::ParseReal(f[2]));
+      if (key == kPickedKeyNames[i]) m_picked[i] = CPoint2D(CFieldList::ParseReal(f[1]), CFieldList::ParseReal(f[2]));
     }
   });
 }

@@ -4,11 +4,13 @@
 #ifndef FENDRA_FENDRA_DOC_H_
 #define FENDRA_FENDRA_DOC_H_
 
+#include <iterator>
 #include <optional>
 #include <vector>
 
 #include "frame/document.h"
 #include "frame/layer_scales.h"
+#include "frame/picked_keys.h"
 #include "frame/point2d.h"
 
 class CResultFile;
@@ -17,6 +19,12 @@ class CFendraDoc : public CDocument {
  public:
   // The point keys of the selection, in the order the arrow takes them.
   static constexpr int kPickedKeyCount = 4;
+  static constexpr const char* kPickedKeyNames[kPickedKeyCount] = {"hp1-", "hp2-", "hp3-", "hp4"};
+
+  // The keys this tool reads its picked points by.
+  static CPickedKeys PickedKeys() {
+    return CPickedKeys({std::begin(kPickedKeyNames), std::end(kPickedKeyNames)}, false);
+  }
 
   explicit CFendraDoc(CToolContext& context) : CDocument(context) {}
 

@@ -15,7 +15,6 @@ class CFieldList {
   static constexpr double kMarker = 99999.99999;
 
   CFieldList() = default;
-  virtual ~CFieldList() = default;
 
   // Empties all twenty fields, then cuts `line` at every occurrence of
   // `separator` (byte comparison). Empty pieces are dropped, the last field

@@ -1,6 +1,9 @@
-// The frame's own message texts, code page 932 bytes.
+// The frame's own message texts, code page 932 bytes, and the one way a
+// message about a file names it: the path, ": ", then the text.
 #ifndef FRAME_MESSAGES_H_
 #define FRAME_MESSAGES_H_
+
+#include <string>
 
 namespace messages {
 
@@ -19,6 +22,12 @@ inline constexpr char kFileNotWritable[] =
 inline constexpr char kNotComputable[] =
     "\x8c\x76\x8e\x5a\x82\xc5\x82\xab\x82\xc8\x82\xa2\x92\x6c\x82\xaa\x82\xa0\x82\xe8\x82\xdc"
     "\x82\xb7";
+
+// `path` + ": ファイルがありません": a file that is missing or cannot be read.
+inline std::string FileMissingText(const std::string& path) { return path + ": " + kFileMissing; }
+
+// `path` + ": ファイルに書き込めません": a file that cannot be written.
+inline std::string FileNotWritableText(const std::string& path) { return path + ": " + kFileNotWritable; }
 
 }  // namespace messages
 

@@ -23,8 +23,8 @@ bool CResultFile::Create() {
   m_pending.clear();
   if (!m_open) {
     m_failed = true;
-    m_context.ShowMessage(std::string(kResultFileName) + ": " + messages::kFileNotWritable,
-                          MessageIcon::kError);
+    m_context.ShowMessage(messages::FileNotWritableText(kResultFileName),
+                          platform::MessageIcon::kError);
   }
   return m_open;
 }
@@ -61,7 +61,7 @@ bool CResultFile::Close() {
   if (!m_failed) Flush();
   if (!m_failed) {
     m_file.close();
-    if (m_file.fail()) Fail(std::string(kResultFileName) + ": " + messages::kFileNotWritable);
+    if (m_file.fail()) Fail(messages::FileNotWritableText(kResultFileName));
   }
   if (m_file.is_open()) m_file.close();
   m_open = false;
@@ -71,7 +71,7 @@ bool CResultFile::Close() {
 void CResultFile::Flush() {
   m_file.write(m_pending.data(), static_cast<std::streamsize>(m_pending.size()));
   m_pending.clear();
-  if (!m_file) Fail(std::string(kResultFileName) + ": " + messages::kFileNotWritable);
+  if (!m_file) Fail(messages::FileNotWritableText(kResultFileName));
 }
 
 void CResultFile::Fail(const std::string& message) {
@@ -81,5 +81,5 @@ void CResultFile::Fail(const std::string& message) {
   if (m_file.is_open()) m_file.close();
   // Empty the file again so that no partial result is left for the host.
   std::ofstream(m_context.PathOf(kResultFileName), std::ios::binary | std::ios::trunc);
-  m_context.ShowMessage(message, MessageIcon::kError);
+  m_context.ShowMessage(message, platform::MessageIcon::kError);
 }

@@ -17,8 +17,8 @@ bool ReadSelectionFile(CToolContext& context, CFieldList& fields, const Selectio
     ok = !file.bad();  // a folder named temp.txt opens but cannot be read
   }
   if (!ok) {
-    context.ShowMessage(std::string(kSelectionFileName) + ": " + messages::kFileMissing,
-                        MessageIcon::kError);
+    context.ShowMessage(messages::FileMissingText(kSelectionFileName),
+                        platform::MessageIcon::kError);
   }
   return ok;
 }

@@ -11,7 +11,7 @@ std::string CToolContext::Argument(int index) const {
   return m_arguments[static_cast<size_t>(index)];
 }
 
-void CToolContext::ShowMessage(const std::string& text, MessageIcon icon) {
+void CToolContext::ShowMessage(const std::string& text, platform::MessageIcon icon) {
   m_messageShown = true;
   m_sink.ShowMessage(text, icon);
 }

@@ -10,13 +10,11 @@
 
 #include "platform/platform.h"
 
-using platform::MessageIcon;
-
 // Receives the modal messages of a job.
 class CMessageSink {
  public:
   virtual ~CMessageSink() = default;
-  virtual void ShowMessage(const std::string& text, MessageIcon icon) = 0;
+  virtual void ShowMessage(const std::string& text, platform::MessageIcon icon) = 0;
 };
 
 class CToolContext {
@@ -35,7 +33,7 @@ class CToolContext {
   std::string PathOf(const std::string& name) const { return m_directory + name; }
 
   // Shows a message (code page 932 text) and remembers that one was shown.
-  void ShowMessage(const std::string& text, MessageIcon icon);
+  void ShowMessage(const std::string& text, platform::MessageIcon icon);
   bool MessageShown() const { return m_messageShown; }
 
  private:

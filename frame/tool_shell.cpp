@@ -31,6 +31,6 @@ bool JobRuns(const std::vector<std::string>& arguments) {
   return true;
 }
 
-void CMessageBoxSink::ShowMessage(const std::string& text, MessageIcon icon) {
+void CMessageBoxSink::ShowMessage(const std::string& text, platform::MessageIcon icon) {
   platform::ShowMessageBox(m_caption, text, icon);
 }

@@ -21,7 +21,7 @@ bool JobRuns(const std::vector<std::string>& arguments);
 class CMessageBoxSink : public CMessageSink {
  public:
   explicit CMessageBoxSink(std::string caption) : m_caption(std::move(caption)) {}
-  void ShowMessage(const std::string& text, MessageIcon icon) override;
+  void ShowMessage(const std::string& text, platform::MessageIcon icon) override;
 
  private:
   std::string m_caption;

@@ -108,7 +108,7 @@ void CKessraDoc::ReadArc(const CFieldList& fields, CPathElement& work) {
 // picked point is a leg from the previous picked point.
 void CKessraDoc::ReadPickedPoint(const CFieldList& fields, CPathElement& work) {
   CPoint2D point(CFieldList::ParseReal(fields[1]), CFieldList::ParseReal(fields[2]));
-  if (fields[0] == "hp1-") {
+  if (fields[0] == kPathStartKey) {
     m_cur = point;
     work.m_kind = PathKind::kLeg;
     work.m_start = point;
@@ -126,12 +126,12 @@ StageResult CKessraDoc::ChainPath() {
   m_path = std::move(m_elements);
   m_elements.clear();
   if (leftOver == 0) return StageResult::kGoOn;
-  Context().ShowMessage(kessra_messages::kDiscontinuous, MessageIcon::kError);
+  Context().ShowMessage(kessra_messages::kDiscontinuous, platform::MessageIcon::kError);
   return StageResult::kStop;
 }
 
 StageResult CKessraDoc::ReportBadCondition() {
-  Context().ShowMessage(kessra_messages::kBadCondition, MessageIcon::kError);
+  Context().ShowMessage(kessra_messages::kBadCondition, platform::MessageIcon::kError);
   return StageResult::kStop;
 }
 
@@ -277,11 +277,11 @@ void CKessraDoc::WritePitchAndWidth(CResultFile& file) const {
 
 StageResult CKessraDoc::BuildWave(CKessraWave& wave) {
   if (const char* failure = wave.BuildArcs()) {
-    Context().ShowMessage(failure, MessageIcon::kError);
+    Context().ShowMessage(failure, platform::MessageIcon::kError);
     return StageResult::kStop;
   }
   for (int corner = wave.JoinCorners(); corner > 0; --corner) {
-    Context().ShowMessage(kessra_messages::kCornerNotJoined, MessageIcon::kError);
+    Context().ShowMessage(kessra_messages::kCornerNotJoined, platform::MessageIcon::kError);
   }
   return StageResult::kGoOn;
 }

@@ -12,6 +12,7 @@
 #include "frame/document.h"
 #include "frame/field_list.h"
 #include "frame/layer_scales.h"
+#include "frame/picked_keys.h"
 #include "frame/point2d.h"
 #include "kessra/path_element.h"
 
@@ -31,6 +32,12 @@ class CKessraDoc : public CDocument {
   // The most layout points one run places; an option that would place more
   // is rejected before anything is written.
   static constexpr long long kMaxPoints = 10000000;
+  // The key of the picked point that starts a path; every other line that
+  // begins with "hp" adds the next point.
+  static constexpr char kPathStartKey[] = "hp1-";
+
+  // The keys this tool reads its picked points by.
+  static CPickedKeys PickedKeys() { return CPickedKeys({kPathStartKey}, true); }
 
   explicit CKessraDoc(CToolContext& context) : CDocument(context) {}
 

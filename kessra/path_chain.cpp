@@ -62,8 +62,7 @@ class CEndIndex {
   // `rank` holds one rank per element, all different.
   CEndIndex(const std::vector<CPathElement>& elements, const std::vector<uint32_t>& rank)
       : m_elements(elements), m_rank(rank) {
-    m_taken.resize(elements.size());
-    for (size_t i = 0; i < elements.size(); ++i) m_taken[i] = elements[i].m_taken;
+    m_taken.assign(elements.size(), false);
     SortEndsIntoCells();
   }
 
@@ -228,8 +227,8 @@ class CEndIndex {
   std::vector<uint32_t> m_cellOfEnd;  // per element, the cells of its start and end
 };
 
-// Takes elements as ChainElements describes, calling onTake(index) for each
-// after it has been turned and marked taken.
+// Takes elements as ChainInPlace describes, calling onTake(index) for each
+// after it has been turned.
 template <class OnTake>
 void Chain(std::vector<CPathElement>& elements, const std::vector<uint32_t>& rank, CPoint2D& current,
            OnTake onTake) {
@@ -240,7 +239,6 @@ void Chain(std::vector<CPathElement>& elements, const std::vector<uint32_t>& ran
     CPathElement& element = elements[static_cast<size_t>(found)];
     if (!PointTouches(element.m_start, current)) Reverse(element);
     current = element.m_end;
-    element.m_taken = true;
     index.NoteTaken(static_cast<size_t>(found));
     onTake(static_cast<size_t>(found));
   }
@@ -256,13 +254,6 @@ void Permute(std::vector<CPathElement>& elements, std::vector<uint32_t>& placeOf
       std::swap(placeOf[i], placeOf[target]);
     }
   }
-}
-
-// 0, 1, 2 ... count - 1.
-std::vector<uint32_t> Identity(size_t count) {
-  std::vector<uint32_t> ranks(count);
-  for (size_t i = 0; i < count; ++i) ranks[i] = static_cast<uint32_t>(i);
-  return ranks;
 }
 
 // The bits of `v` spread to the even bits of the result.
@@ -362,13 +353,6 @@ bool PointTouches(const CPoint2D& p, const CPoint2D& current) {
   return fmath::Square(p.x - current.x) < kWindow && fmath::Square(p.y - current.y) < kWindow;
 }
 
-void ChainElements(std::vector<CPathElement>& elements, CPoint2D& current, std::vector<CPathElement>& path) {
-  Chain(elements, Identity(elements.size()), current, [&](size_t taken) {
-    path.push_back(elements[taken]);
-    path.back().m_taken = false;
-  });
-}
-
 size_t ChainInPlace(std::vector<CPathElement>& elements, CPoint2D& current) {
   constexpr uint32_t kUnplaced = UINT32_MAX;
   std::vector<uint32_t> rank = OrderAlongCurve(elements);
@@ -384,6 +368,5 @@ size_t ChainInPlace(std::vector<CPathElement>& elements, CPoint2D& current) {
   Permute(elements, placeOf);
   size_t leftOver = elements.size() - placed;
   elements.resize(placed);
-  for (CPathElement& element : elements) element.m_taken = false;
   return leftOver;
 }

@@ -14,23 +14,17 @@
 // a little over 0.03, not a circle).
 bool PointTouches(const CPoint2D& p, const CPoint2D& current);
 
-// Chains `elements` from the point `current`. Each step takes, of the
-// elements not taken yet, the one of lowest index whose start or end lies in
-// the window of the current point. If its start does, it is taken as it is;
-// otherwise it is reversed in `elements` (start and end points swapped, kind
-// kArc becomes kReversedArc). A copy is appended to `path`, the element is
-// marked taken in `elements` (the copy is not), and `current` moves to its
-// far end. Ends when no untaken element touches the current point. Elements
-// already marked taken are passed over; elements with a coordinate that is
-// not finite never touch. The cost grows about linearly with the number of
-// elements.
-void ChainElements(std::vector<CPathElement>& elements, CPoint2D& current, std::vector<CPathElement>& path);
-
-// Chains `elements` from `current` as ChainElements does, but in place: the
-// taken elements, turned as taken and unmarked, end up in path order in
+// Chains `elements` from the point `current`, in place. Each step takes, of
+// the elements not taken yet, the one of lowest index whose start or end
+// lies in the window of the current point. If its start does, it is taken as
+// it is; otherwise it is reversed (start and end points swapped, kind kArc
+// becomes kReversedArc). `current` moves to its far end. Ends when no
+// untaken element touches the current point; elements with a coordinate
+// that is not finite never touch. The taken elements end up in path order in
 // `elements`, and the elements left over are dropped. Returns how many were
-// left over. No second copy of the elements is made, so a large selection is
-// chained in little more memory than it takes itself.
+// left over. The cost grows about linearly with the number of elements, and
+// no second copy of the elements is made, so a large selection is chained in
+// little more memory than it takes itself.
 size_t ChainInPlace(std::vector<CPathElement>& elements, CPoint2D& current);
 
 #endif  // KESSRA_PATH_CHAIN_H_

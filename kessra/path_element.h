@@ -28,9 +28,6 @@ inline bool IsArc(PathKind kind) { return kind == PathKind::kArc || kind == Path
 // with it, as the selection reading has always done.
 struct CPathElement {
   PathKind m_kind = PathKind::kNone;
-  // Set once the chaining has taken the element into the path. Kept beside
-  // the kind, where it takes no room of its own.
-  bool m_taken = false;
   // Where the element is walked from and to; on an arc the points at its
   // start and end angles (swapped once the arc is reversed).
   CPoint2D m_start;

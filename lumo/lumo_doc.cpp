@@ -58,7 +58,7 @@ StageResult CLumoDoc::ReadOptions() {
   m_width1 = CFieldList::ParseRealOrMarker(fields[0]);
   m_width2 = CFieldList::ParseRealOrMarker(fields[1]);
   if (m_width1 != CFieldList::kMarker && m_width2 != CFieldList::kMarker) return StageResult::kGoOn;
-  Context().ShowMessage(lumo_messages::kBadOption, MessageIcon::kQuestion);
+  Context().ShowMessage(lumo_messages::kBadOption, platform::MessageIcon::kQuestion);
   return StageResult::kStop;
 }
 

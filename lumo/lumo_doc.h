@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/document.h"
+#include "frame/picked_keys.h"
 #include "frame/point2d.h"
 
 class CResultFile;
@@ -16,6 +17,10 @@ class CResultFile;
 class CLumoDoc : public CDocument {
  public:
   explicit CLumoDoc(CToolContext& context) : CDocument(context) {}
+
+  // The keys this tool reads its picked points by: every line that begins
+  // with "hp" is the next point.
+  static CPickedKeys PickedKeys() { return CPickedKeys({}, true); }
 
   // ReadOptions, ReadSelection, BuildBand, WriteResult; an invalid option
   // ends the job before anything is read or written.

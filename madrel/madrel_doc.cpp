@@ -1,5 +1,7 @@
 #include "madrel/madrel_doc.h"
 
+#include <iterator>
+
 #include "frame/fmath.h"
 #include "frame/result_file.h"
 #include "frame/selection_file.h"
@@ -13,14 +15,14 @@ void CMadrelDoc::OnNewDocument() {
 }
 
 void CMadrelDoc::ReadSelection() {
-  ReadSelectionFile(Context(), m_fields, [this](const std::string&, const CFieldList& fields) {
-    CPoint2D* target = nullptr;
-    if (fields[0] == "hp1-") target = &m_pt1;
-    if (fields[0] == "hp2") target = &m_pt2;
-    if (fields[0] == "hp3") target = &m_pt3;
-    if (target == nullptr) return;
-    target->x = CFieldList::ParseReal(fields[1]);
-    target->y = CFieldList::ParseReal(fields[2]);
+  CPoint2D* const targets[] = {&m_pt1, &m_pt2, &m_pt3};
+  static_assert(std::size(targets) == std::size(kPickedKeyNames), "one point for each key");
+  ReadSelectionFile(Context(), m_fields, [&targets](const std::string&, const CFieldList& fields) {
+    for (size_t i = 0; i < std::size(targets); ++i) {
+      if (fields[0] != kPickedKeyNames[i]) continue;
+      targets[i]->x = CFieldList::ParseReal(fields[1]);
+      targets[i]->y = CFieldList::ParseReal(fields[2]);
+    }
   });
 }
 
@@ -29,7 +31,7 @@ StageResult CMadrelDoc::ReadOptions() {
   m_count = CFieldList::ParseCode(m_fields[0]);
   m_ratio = CFieldList::ParseReal("0." + m_fields[1]);
   if (m_count <= kMaxCount) return StageResult::kGoOn;
-  Context().ShowMessage(madrel_messages::kCountTooLarge, MessageIcon::kError);
+  Context().ShowMessage(madrel_messages::kCountTooLarge, platform::MessageIcon::kError);
   return StageResult::kStop;
 }
 

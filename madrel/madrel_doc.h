@@ -4,16 +4,25 @@
 #ifndef MADREL_MADREL_DOC_H_
 #define MADREL_MADREL_DOC_H_
 
+#include <iterator>
 #include <vector>
 
 #include "frame/document.h"
 #include "frame/field_list.h"
+#include "frame/picked_keys.h"
 #include "frame/point2d.h"
 
 class CMadrelDoc : public CDocument {
  public:
   // The most segments one run writes; a larger count is reported, not drawn.
   static constexpr int kMaxCount = 1000000;
+  // The keys of P1, P2 and P3 (the later two without a dash).
+  static constexpr const char* kPickedKeyNames[] = {"hp1-", "hp2", "hp3"};
+
+  // The keys this tool reads its picked points by.
+  static CPickedKeys PickedKeys() {
+    return CPickedKeys({std::begin(kPickedKeyNames), std::end(kPickedKeyNames)}, false);
+  }
 
   explicit CMadrelDoc(CToolContext& context) : CDocument(context) {}
 
@@ -21,7 +30,8 @@ class CMadrelDoc : public CDocument {
   // count ends the job before anything is written.
   void OnNewDocument() override;
 
-  // Reads "hp1-", "hp2" and "hp3" of the selection file into P1, P2, P3.
+  // Reads the points of kPickedKeyNames ("hp1-", "hp2", "hp3") of the
+  // selection file into P1, P2, P3.
   void ReadSelection();
   // Reads the option "/<count>[.<ratio digits>]" into m_count and m_ratio.
   // A count above kMaxCount shows "分割数が多すぎます" with the error icon

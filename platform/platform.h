@@ -5,6 +5,7 @@
 #define PLATFORM_PLATFORM_H_
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,19 @@ void PrepareFileWriting();
 // the range are advised for huge pages where the system has them. Windows:
 // nothing (large pages there need a privilege users do not hold).
 void PreferLargePages(void* data, size_t bytes);
+
+// The path that the code page 932 text `cp932` names, for the standard
+// library's file functions; and back. POSIX: the bytes unchanged. Windows:
+// through the path's wide form, so that Japanese names open on a Windows set
+// to any language (a character code page 932 cannot hold comes back as "?").
+std::filesystem::path PathFromCp932(const std::string& cp932);
+std::string Cp932FromPath(const std::filesystem::path& path);
+
+// The file of the running program as the system knows it, whatever the
+// shell or the caller passed as argument 0 (a program found on PATH gets its
+// bare name there); an empty path when the system cannot tell. POSIX: the
+// link /proc/self/exe; Windows: the module file name, in its wide form.
+std::filesystem::path OwnProgramPath();
 
 // What a finished program left behind.
 struct ProgramRun {

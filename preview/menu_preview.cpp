@@ -1,12 +1,11 @@
 #include "preview/menu_preview.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "platform/platform.h"
-#include "preview/svg_picture.h"
-#include "tabbo/bmp_picture.h"
-#include "tabbo/menu_check.h"
+#include "preview/svg_document.h"
 #include "tabbo/menu_geometry.h"
 #include "tabbo/menu_view.h"
 
@@ -20,19 +19,9 @@ constexpr int kProblemLineHeight = 18;
 
 }  // namespace
 
-// The settings as the menu reads them; the findings of the menu's own checker.
-CMenuCheck CheckMenuText(const std::string& bytes, CFileAccess& files) {
-  CMenuCheck check;
-  check.settings = ReadSettingsText(bytes);
-  for (const MenuFinding& finding : CheckMenu(bytes, files)) {
-    check.problems.push_back({finding.line, platform::Utf8FromCp932(finding.text)});
-  }
-  return check;
-}
-
 namespace {
 
-std::string Colour(RgbColor color) {
+std::string ColorText(RgbColor color) {
   char text[8];
   std::snprintf(text, sizeof text, "#%02x%02x%02x", RedOf(color), GreenOf(color), BlueOf(color));
   return text;
@@ -40,12 +29,7 @@ std::string Colour(RgbColor color) {
 
 std::string Rect(int x, int y, int w, int h, RgbColor fill) {
   return "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" + std::to_string(w) +
-         "\" height=\"" + std::to_string(h) + "\" fill=\"" + Colour(fill) + "\"/>\n";
-}
-
-std::string Text(int x, int y, const std::string& utf8, const std::string& attributes) {
-  return "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\"" + attributes + ">" +
-         EscapeXml(CleanUtf8(utf8)) + "</text>\n";
+         "\" height=\"" + std::to_string(h) + "\" fill=\"" + ColorText(fill) + "\"/>\n";
 }
 
 // The band of the square face minus a copy moved by (d, d).
@@ -80,46 +64,56 @@ std::string PictureRects(const CBmpPicture& picture, const PixelRect& target) {
 
 // One button's normal face at its place in the tab: fill, caption, edges,
 // then the picture over them.
-std::string ButtonFace(const MenuButtonView& button, int fontHeight, CFileAccess& files) {
+std::string ButtonFace(const MenuButtonView& button, int fontHeight, const CButtonPictures& pictures) {
   const PixelRect& r = button.rect;
   std::string svg = Rect(r.left, r.top, r.width, r.height, button.buttonColor);
   // The menu aligns the caption's bottom at its point; the baseline lies
   // about a descent above it.
-  svg += Text(button.captionPosition.x, button.captionPosition.y - 2, platform::Utf8FromCp932(button.caption),
+  svg += SvgText(button.captionPosition.x, button.captionPosition.y - 2, platform::Utf8FromCp932(button.caption),
               " text-anchor=\"middle\" font-size=\"" + std::to_string(-fontHeight) +
                   "\" font-weight=\"500\" font-family=\"'MS Mincho', IPAMincho, 'IPAexMincho', serif\" fill=\"" +
-                  Colour(button.textColor) + "\"");
+                  ColorText(button.textColor) + "\"");
   svg += "<g transform=\"translate(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")\">\n";
   for (const EdgeBand& band : kEdgeBands) svg += EdgeBandRects(r.width, band.offset, DefaultEdgeColor(band.raised));
   svg += "</g>\n";
-  CBmpPicture picture;
-  if (LoadButtonPicture(files, button.picture, picture).status == PictureStatus::kReady) {
-    svg += PictureRects(picture, button.pictureRect);
-  }
+  auto picture = pictures.find(button.picture);
+  if (picture != pictures.end()) svg += PictureRects(picture->second, button.pictureRect);
   return svg;
 }
 
-std::string TabPanel(const MenuView& view, int tab, CFileAccess& files) {
-  std::string svg = Rect(0, 0, view.tabWidth, view.tabHeight, MakeRgb(240, 240, 240));
+std::string TabPanel(const MenuView& view, int tab, const CButtonPictures& pictures) {
+  const std::string edge = ColorText(DefaultEdgeColor(EdgeColor::kShadow));
+  std::string svg = Rect(0, 0, view.tabWidth, view.tabHeight, kDefaultButtonFace);
   svg += "<rect x=\"0.5\" y=\"" + std::to_string(kTabLabelHeight) + ".5\" width=\"" + std::to_string(view.tabWidth - 1) +
          "\" height=\"" + std::to_string(view.tabHeight - kTabLabelHeight - 1) +
-         "\" fill=\"none\" stroke=\"#a0a0a0\"/>\n";
+         "\" fill=\"none\" stroke=\"" + edge + "\"/>\n";
   int labelWidth = view.tabWidth / kTabCount;
   for (int t = 0; t < kTabCount; ++t) {
     bool chosen = t == tab;
     svg += "<rect x=\"" + std::to_string(t * labelWidth) + ".5\" y=\"" + (chosen ? "0.5" : "2.5") + "\" width=\"" +
            std::to_string(labelWidth - 1) + "\" height=\"" + std::to_string(kTabLabelHeight - (chosen ? 0 : 2)) +
-           "\" fill=\"" + (chosen ? "#ffffff" : "#e3e3e3") + "\" stroke=\"#a0a0a0\"/>\n";
-    svg += Text(t * labelWidth + labelWidth / 2, kTabLabelHeight - 5, platform::Utf8FromCp932(view.tabs[t].name),
+           "\" fill=\"" + ColorText(DefaultEdgeColor(chosen ? EdgeColor::kHighlight : EdgeColor::kLight)) +
+           "\" stroke=\"" + edge + "\"/>\n";
+    svg += SvgText(t * labelWidth + labelWidth / 2, kTabLabelHeight - 5, platform::Utf8FromCp932(view.tabs[t].name),
                 " text-anchor=\"middle\" font-size=\"11\"");
   }
-  for (const MenuButtonView& button : view.tabs[tab].buttons) svg += ButtonFace(button, view.fontHeight, files);
+  for (const MenuButtonView& button : view.tabs[tab].buttons) svg += ButtonFace(button, view.fontHeight, pictures);
   return svg;
 }
 
 }  // namespace
 
-std::string RenderMenuSvg(const CMenuCheck& check, const std::string& fileName, CFileAccess& files) {
+std::vector<std::string> ShownPicturePaths(const CMenuSettings& settings) {
+  std::vector<std::string> paths;
+  for (const MenuTabView& tab : DescribeMenu(settings).tabs) {
+    for (const MenuButtonView& button : tab.buttons) {
+      if (std::find(paths.begin(), paths.end(), button.picture) == paths.end()) paths.push_back(button.picture);
+    }
+  }
+  return paths;
+}
+
+std::string RenderMenuSvg(const CMenuCheck& check, const std::string& fileName, const CButtonPictures& pictures) {
   const MenuView view = DescribeMenu(check.settings);
   const int panelsTop = kSheetMargin + 30;
   const int panelWidth = view.tabWidth + kPanelGap;
@@ -129,25 +123,21 @@ std::string RenderMenuSvg(const CMenuCheck& check, const std::string& fileName, 
   for (const CLineProblem& p : check.problems) {
     y += kProblemLineHeight;
     std::string where = p.lineNumber > 0 ? "line " + std::to_string(p.lineNumber) + ": " : "";
-    problems += Text(kSheetMargin, y, where + p.what, " font-size=\"13\" fill=\"#b00000\"");
+    problems += SvgProblemLine(kSheetMargin, y, where + platform::Utf8FromCp932(p.what));
   }
   const int height = y + kSheetMargin;
 
-  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\"" +
-         std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) +
-         "\" font-family=\"IPAGothic, 'IPAexGothic', 'Noto Sans CJK JP', sans-serif\">\n";
-  svg += "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
+  std::string svg = SvgDocumentStart(width, height);
   std::string title = platform::Utf8FromCp932(view.title);
-  svg += Text(kSheetMargin, kSheetMargin + 12, fileName + (title.empty() ? "" : ": " + title),
+  svg += SvgText(kSheetMargin, kSheetMargin + 12, fileName + (title.empty() ? "" : ": " + title),
               " font-size=\"16\" font-weight=\"bold\"");
   for (int tab = 0; tab < kTabCount; ++tab) {
     int left = kSheetMargin + tab * panelWidth;
-    svg += Text(left, panelsTop + 14, "tab " + std::to_string(tab), " font-size=\"13\" fill=\"#555\"");
+    svg += SvgText(left, panelsTop + 14, "tab " + std::to_string(tab), " font-size=\"13\" fill=\"#555\"");
     svg += "<g transform=\"translate(" + std::to_string(left) + "," + std::to_string(panelsTop + kPanelTitleHeight) +
-           ")\">\n" + TabPanel(view, tab, files) + "</g>\n";
+           ")\">\n" + TabPanel(view, tab, pictures) + "</g>\n";
   }
   svg += problems;
-  svg += "</svg>\n";
+  svg += SvgDocumentEnd();
   return svg;
 }

@@ -1,15 +1,13 @@
 #include "preview/preview_app.h"
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <random>
-#include <sstream>
 #include <system_error>
 
 #include "dxf/dxf_reader.h"
 #include "dxf/dxf_writer.h"
 #include "frame/result_file.h"
+#include "frame/scratch_folder.h"
 #include "frame/selection_file.h"
 #include "frame/text_lines.h"
 #include "platform/platform.h"
@@ -19,72 +17,28 @@
 #include "preview/menu_preview.h"
 #include "preview/selection_description.h"
 #include "preview/svg_picture.h"
+#include "tabbo/file_access.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<std::string> ReadFileBytes(const fs::path& path) {
+// Writes `bytes` to `path` whole or not at all: first beside it, then put in
+// its place, so that a failed write leaves no half-written file and an
+// earlier file of that name stays as it was. A device or a pipe
+// (/dev/stdout) is written where it is, never replaced.
+bool WriteFileWhole(const std::string& path, const std::string& bytes, CFileAccess& files) {
+  const fs::path native = platform::PathFromCp932(path);
   std::error_code error;
-  if (fs::is_directory(path, error)) return std::nullopt;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  if (file.bad()) return std::nullopt;
-  return bytes.str();
-}
-
-bool WriteFileBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  return !file.fail();
-}
-
-// Writes `bytes` beside `path` first and puts them in its place only when
-// all are written: a failed write leaves no half-written file, and an
-// earlier file of that name stays as it was.
-bool WriteFileWhole(const fs::path& path, const std::string& bytes) {
-  std::error_code error;
-  // a device or a pipe (/dev/stdout) is written where it is, never replaced
-  if (fs::exists(path, error) && !fs::is_regular_file(path, error)) return WriteFileBytes(path, bytes);
-  fs::path partial = path;
-  partial += ".partial";
-  if (WriteFileBytes(partial, bytes)) {
-    fs::rename(partial, path, error);
+  if (fs::exists(native, error) && !fs::is_regular_file(native, error)) return files.WriteAll(path, bytes);
+  const std::string partial = path + ".partial";
+  if (files.WriteAll(partial, bytes)) {
+    fs::rename(platform::PathFromCp932(partial), native, error);
     if (!error) return true;
   }
-  fs::remove(partial, error);
+  files.RemoveFile(partial);
   return false;
 }
-
-// A new empty folder under the system's temporary folder, removed with all
-// it holds when this object goes.
-class CScratchFolder {
- public:
-  CScratchFolder() {
-    std::error_code error;
-    fs::path base = fs::temp_directory_path(error);
-    if (error) return;
-    std::random_device random;
-    for (int attempt = 0; attempt < 100 && m_path.empty(); ++attempt) {
-      fs::path candidate = base / ("cadpreview-" + std::to_string(random()));
-      if (fs::create_directory(candidate, error)) m_path = candidate;
-    }
-  }
-  ~CScratchFolder() {
-    std::error_code error;
-    if (!m_path.empty()) fs::remove_all(m_path, error);
-  }
-  CScratchFolder(const CScratchFolder&) = delete;
-  CScratchFolder& operator=(const CScratchFolder&) = delete;
-
-  const fs::path& Path() const { return m_path; }
-
- private:
-  fs::path m_path;
-};
 
 // One line on standard error. Nothing is left to tell a failure to.
 void PrintErrorLine(const std::string& line) {
@@ -132,15 +86,41 @@ std::vector<std::string> Utf8Captions(const CDrawing& drawing) {
   return captions;
 }
 
-int WritePicture(const std::string& picture, const std::string& outputFile, CReport& report) {
+// The picture goes to its file whole or not at all (WriteFileWhole).
+int WritePicture(const std::string& picture, const std::string& outputFile, CFileAccess& files, CReport& report) {
   if (outputFile.empty()) {
     if (!platform::WriteStandardText(platform::StandardStream::kOutput, picture)) {
       report.Problem("cannot write the picture to standard output");
     }
-  } else if (!WriteFileWhole(outputFile, picture)) {
+  } else if (!WriteFileWhole(outputFile, picture, files)) {
     report.Problem("cannot write the picture " + outputFile);
   }
   return report.Status();
+}
+
+// The tool named alone is looked for beside this program.
+fs::path ProgramPath(const std::string& program, const fs::path& programFolder) {
+  fs::path path = platform::PathFromCp932(program);
+  if (!path.has_parent_path()) path = programFolder / path;
+  std::error_code error;
+  fs::path absolute = fs::absolute(path, error);
+  return error ? path : absolute;
+}
+
+std::string Title(const fs::path& program, const std::vector<std::string>& arguments) {
+  std::string title = program.filename().string();
+  for (const std::string& argument : arguments) title += " " + argument;
+  return title;
+}
+
+// The bytes of the file at `path`, or nullopt after the problem "cannot read
+// the <what> <path>".
+std::optional<std::string> ReadNamedFile(const std::string& path, const std::string& what, CFileAccess& files,
+                                         CReport& report) {
+  std::string bytes;
+  if (files.ReadAll(path, bytes)) return bytes;
+  report.Problem("cannot read the " + what + " " + path);
+  return std::nullopt;
 }
 
 bool IsDxfName(const std::string& path) {
@@ -158,12 +138,10 @@ std::string OutputText(const CPicture& picture, const std::string& toolLayer, co
 
 // The selection file's text from the DXF drawing and the description of
 // the command, nullopt after a problem that leaves nothing to run on.
-std::optional<std::string> DxfSelection(const CPreviewCommand& command, const fs::path& program, CReport& report) {
-  auto bytes = ReadFileBytes(command.dxfFile);
-  if (!bytes) {
-    report.Problem("cannot read the DXF file " + command.dxfFile);
-    return std::nullopt;
-  }
+std::optional<std::string> DxfSelection(const CPreviewCommand& command, const fs::path& program, CFileAccess& files,
+                                        CReport& report) {
+  auto bytes = ReadNamedFile(command.dxfFile, "DXF file", files, report);
+  if (!bytes) return std::nullopt;
   CDxfRead read = ReadDxfText(*bytes);
   if (!read.failure.empty()) {
     report.Problem(command.dxfFile + ": " + read.failure);
@@ -174,35 +152,17 @@ std::optional<std::string> DxfSelection(const CPreviewCommand& command, const fs
   for (const std::string& note : taken.notes) report.Note(note);
   for (const std::string& problem : taken.problems) report.Problem(problem);
   if (!taken.usable) return std::nullopt;
-  return SelectionText(description, program.filename().string());
-}
-
-// The tool named alone is looked for beside this program.
-fs::path ProgramPath(const std::string& program, const std::string& selfPath) {
-  fs::path path(program);
-  if (!path.has_parent_path()) path = fs::path(selfPath).parent_path() / path;
-  std::error_code error;
-  fs::path absolute = fs::absolute(path, error);
-  return error ? path : absolute;
-}
-
-std::string Title(const fs::path& program, const std::vector<std::string>& arguments) {
-  std::string title = program.filename().string();
-  for (const std::string& argument : arguments) title += " " + argument;
-  return title;
+  return SelectionText(description, PickedKeysOfProgram(program.filename().string()));
 }
 
 // The selection file's text as the command gives it, nullopt when it gives
 // none (the folder's own temp.txt, if any, is then used) and after a problem.
-std::optional<std::string> GivenSelection(const CPreviewCommand& command, const fs::path& program, CReport& report) {
-  if (!command.selectionFile.empty()) {
-    auto bytes = ReadFileBytes(command.selectionFile);
-    if (!bytes) report.Problem("cannot read the selection file " + command.selectionFile);
-    return bytes;
-  }
-  if (!command.dxfFile.empty()) return DxfSelection(command, program, report);
+std::optional<std::string> GivenSelection(const CPreviewCommand& command, const fs::path& program, CFileAccess& files,
+                                          CReport& report) {
+  if (!command.selectionFile.empty()) return ReadNamedFile(command.selectionFile, "selection file", files, report);
+  if (!command.dxfFile.empty()) return DxfSelection(command, program, files, report);
   if (command.description.Empty()) return std::nullopt;
-  return SelectionText(command.description, program.filename().string());
+  return SelectionText(command.description, PickedKeysOfProgram(program.filename().string()));
 }
 
 void SplitToolMessages(const std::string& errorText, CReport& report) {
@@ -213,7 +173,8 @@ void SplitToolMessages(const std::string& errorText, CReport& report) {
 
 // Makes `folder` ready for a run: the given selection in temp.txt, no old
 // result that could pass for this run's. False after a problem.
-bool PrepareFolder(const fs::path& folder, const std::optional<std::string>& selection, CReport& report) {
+bool PrepareFolder(const fs::path& folder, const std::optional<std::string>& selection, CFileAccess& files,
+                   CReport& report) {
   std::error_code error;
   fs::create_directories(folder, error);
   if (folder.empty() || !fs::is_directory(folder, error)) {
@@ -225,28 +186,41 @@ bool PrepareFolder(const fs::path& folder, const std::optional<std::string>& sel
     report.Problem("cannot remove the old " + (folder / kResultFileName).string());
     return false;
   }
-  if (selection && !WriteFileBytes(folder / kSelectionFileName, *selection)) {
-    report.Problem("cannot write " + (folder / kSelectionFileName).string());
+  const std::string selectionPath = platform::Cp932FromPath(folder / kSelectionFileName);
+  if (selection && !files.WriteAll(selectionPath, *selection)) {
+    report.Problem("cannot write " + selectionPath);
     return false;
   }
   return true;
 }
 
+// The selection's bytes into the picture, its unread lines named after
+// `fileName`.
+void DrawSelection(const std::string& bytes, const std::string& fileName, CPicture& picture, CReport& report) {
+  CReadDrawing read = ReadSelectionText(bytes);
+  picture.selection = std::move(read.drawing);
+  report.LineProblems(fileName, read.problems);
+}
+
+// The result's bytes into the picture, with its messages as the caption.
+void DrawResultText(const std::string& bytes, const std::string& fileName, CPicture& picture, CReport& report) {
+  CReadDrawing read = ReadResultText(bytes);
+  picture.result = std::move(read.drawing);
+  picture.captions = Utf8Captions(picture.result);
+  report.LineProblems(fileName, read.problems);
+}
+
 // The picture of a finished run from what it left in `folder`.
 CPicture PictureOfRun(const fs::path& folder, const fs::path& program, const CPreviewCommand& command,
-                      const platform::ProgramRun& run, CReport& report) {
+                      const platform::ProgramRun& run, CFileAccess& files, CReport& report) {
   CPicture picture;
   picture.title = Title(program, command.toolArguments);
-  if (auto selection = ReadFileBytes(folder / kSelectionFileName)) {
-    CReadDrawing selectionRead = ReadSelectionText(*selection);
-    picture.selection = selectionRead.drawing;
-    report.LineProblems(kSelectionFileName, selectionRead.problems);
+  std::string bytes;
+  if (files.ReadAll(platform::Cp932FromPath(folder / kSelectionFileName), bytes)) {
+    DrawSelection(bytes, kSelectionFileName, picture, report);
   }
-  if (auto result = ReadFileBytes(folder / kResultFileName)) {
-    CReadDrawing resultRead = ReadResultText(*result);
-    picture.result = resultRead.drawing;
-    picture.captions = Utf8Captions(resultRead.drawing);
-    report.LineProblems(kResultFileName, resultRead.problems);
+  if (files.ReadAll(platform::Cp932FromPath(folder / kResultFileName), bytes)) {
+    DrawResultText(bytes, kResultFileName, picture, report);
   } else if (run.exitStatus == 0) {
     report.Problem(program.filename().string() + " wrote no " + kResultFileName);
   } else {
@@ -256,25 +230,27 @@ CPicture PictureOfRun(const fs::path& folder, const fs::path& program, const CPr
   return picture;
 }
 
-int RunTool(const CPreviewCommand& command, const std::string& selfPath, CReport& report) {
-  fs::path program = ProgramPath(command.program, selfPath);
+int RunTool(const CPreviewCommand& command, const fs::path& programFolder, CFileAccess& files,
+            CReport& report) {
+  fs::path program = ProgramPath(command.program, programFolder);
   std::error_code error;
   if (!fs::is_regular_file(program, error)) {
     report.Problem("no program " + program.string());
     return report.Status();
   }
-  std::optional<std::string> selection = GivenSelection(command, program, report);
+  std::optional<std::string> selection = GivenSelection(command, program, files, report);
   // A DXF drawing with entities that could not be read still gives a run on
   // the rest; no selection from it at all leaves nothing to run on.
   bool fromDxf = !command.dxfFile.empty();
   if (fromDxf ? !selection : report.Status() != kPreviewDone) return report.Status();
 
   std::optional<CScratchFolder> scratch;
-  if (command.workFolder.empty()) scratch.emplace();
-  fs::path folder = scratch ? scratch->Path() : fs::path(command.workFolder);
-  if (!PrepareFolder(folder, selection, report)) return report.Status();
+  if (command.workFolder.empty()) scratch.emplace("cadpreview-");
+  fs::path folder = scratch ? scratch->Path() : platform::PathFromCp932(command.workFolder);
+  if (!PrepareFolder(folder, selection, files, report)) return report.Status();
 
-  platform::ProgramRun run = platform::RunProgram(program.string(), command.toolArguments, folder.string());
+  platform::ProgramRun run =
+      platform::RunProgram(platform::Cp932FromPath(program), command.toolArguments, platform::Cp932FromPath(folder));
   if (!run.started) {
     report.Problem("cannot start " + program.string());
     return report.Status();
@@ -285,72 +261,72 @@ int RunTool(const CPreviewCommand& command, const std::string& selfPath, CReport
     report.ToolMessage("(" + program.filename().string() + " ended with exit status " +
                        std::to_string(run.exitStatus) + ")");
   }
-  CPicture picture = PictureOfRun(folder, program, command, run, report);
+  CPicture picture = PictureOfRun(folder, program, command, run, files, report);
   return WritePicture(OutputText(picture, ToolLayerName(command.program), command.outputFile), command.outputFile,
-                      report);
+                      files, report);
 }
 
-int DrawResult(const CPreviewCommand& command, CReport& report) {
+int DrawResult(const CPreviewCommand& command, CFileAccess& files, CReport& report) {
   CPicture picture;
-  picture.title = fs::path(command.inputFile).filename().string();
-  auto result = ReadFileBytes(command.inputFile);
-  if (!result) {
-    report.Problem("cannot read the result file " + command.inputFile);
-    return report.Status();
-  }
+  picture.title = platform::PathFromCp932(command.inputFile).filename().string();
+  auto result = ReadNamedFile(command.inputFile, "result file", files, report);
+  if (!result) return report.Status();
   if (!command.selectionFile.empty()) {
-    auto selection = ReadFileBytes(command.selectionFile);
-    if (!selection) {
-      report.Problem("cannot read the selection file " + command.selectionFile);
-      return report.Status();
-    }
-    CReadDrawing selectionRead = ReadSelectionText(*selection);
-    picture.selection = selectionRead.drawing;
-    report.LineProblems(command.selectionFile, selectionRead.problems);
+    auto selection = ReadNamedFile(command.selectionFile, "selection file", files, report);
+    if (!selection) return report.Status();
+    DrawSelection(*selection, command.selectionFile, picture, report);
   }
-  CReadDrawing resultRead = ReadResultText(*result);
-  picture.result = resultRead.drawing;
-  picture.captions = Utf8Captions(resultRead.drawing);
-  report.LineProblems(command.inputFile, resultRead.problems);
+  DrawResultText(*result, command.inputFile, picture, report);
   picture.messages = report.Lines();
-  return WritePicture(OutputText(picture, "result", command.outputFile), command.outputFile, report);
+  return WritePicture(OutputText(picture, "result", command.outputFile), command.outputFile, files, report);
+}
+
+// The pictures the menu's buttons show, as the menu loads them (the fallback
+// picture where nothing exists at a path); one that cannot be drawn is left
+// out, as the menu leaves it out.
+CButtonPictures LoadButtonPictures(const CMenuSettings& settings, CFileAccess& files) {
+  CButtonPictures pictures;
+  for (const std::string& path : ShownPicturePaths(settings)) {
+    CBmpPicture picture;
+    if (LoadButtonPicture(files, path, picture).status == PictureStatus::kReady) pictures.emplace(path, picture);
+  }
+  return pictures;
 }
 
 // Picture and command paths are taken from the current folder, as the menu
 // takes them from the folder it runs in.
-int DrawMenu(const CPreviewCommand& command, CReport& report) {
-  auto bytes = ReadFileBytes(command.inputFile);
-  if (!bytes) {
-    report.Problem("cannot read the settings file " + command.inputFile);
-    return report.Status();
-  }
-  CStdFileAccess files;
-  CMenuCheck check = CheckMenuText(*bytes, files);
+int DrawMenu(const CPreviewCommand& command, CFileAccess& files, CReport& report) {
+  auto bytes = ReadNamedFile(command.inputFile, "settings file", files, report);
+  if (!bytes) return report.Status();
+  CMenuCheck check = CheckMenu(*bytes, files);
   for (const CLineProblem& p : check.problems) {
     report.Problem(command.inputFile + (p.lineNumber > 0 ? " line " + std::to_string(p.lineNumber) : "") + ": " +
-                   p.what);
+                   platform::Utf8FromCp932(p.what));
   }
-  std::string name = fs::path(command.inputFile).filename().string();
-  return WritePicture(RenderMenuSvg(check, name, files), command.outputFile, report);
+  std::string name = platform::PathFromCp932(command.inputFile).filename().string();
+  return WritePicture(RenderMenuSvg(check, name, LoadButtonPictures(check.settings, files)), command.outputFile,
+                      files, report);
 }
 
 }  // namespace
 
-int RunPreview(const std::vector<std::string>& arguments, const std::string& selfPath) {
+int RunPreview(const std::vector<std::string>& arguments, const fs::path& programFolder) {
   CParsedCommand parsed = ParseCommandLine(arguments);
   if (!parsed.error.empty()) {
     PrintErrorLine("cadpreview: " + parsed.error + "\n(cadpreview --help tells how to use it)");
     return kPreviewUsage;
   }
-  platform::PrepareFileWriting();  // a write past the file-size limit fails and is reported
   CReport report;
+  // Every file of the program goes through this one access (paths as code
+  // page 932 text, wide on Windows).
+  CStdFileAccess files;
   switch (parsed.command.action) {
     case CPreviewCommand::Action::kHelp:
       return platform::WriteStandardText(platform::StandardStream::kOutput, kPreviewHelp) ? kPreviewDone
                                                                                          : kPreviewProblem;
-    case CPreviewCommand::Action::kRun: return RunTool(parsed.command, selfPath, report);
-    case CPreviewCommand::Action::kDraw: return DrawResult(parsed.command, report);
-    case CPreviewCommand::Action::kMenu: return DrawMenu(parsed.command, report);
+    case CPreviewCommand::Action::kRun: return RunTool(parsed.command, programFolder, files, report);
+    case CPreviewCommand::Action::kDraw: return DrawResult(parsed.command, files, report);
+    case CPreviewCommand::Action::kMenu: return DrawMenu(parsed.command, files, report);
   }
   return kPreviewUsage;
 }

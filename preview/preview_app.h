@@ -4,6 +4,7 @@
 #ifndef PREVIEW_PREVIEW_APP_H_
 #define PREVIEW_PREVIEW_APP_H_
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,12 @@ inline constexpr int kPreviewDone = 0;
 inline constexpr int kPreviewProblem = 1;  // the tool or an input file had a problem
 inline constexpr int kPreviewUsage = 2;    // the arguments make no command
 
-// Runs the command `arguments` (after the program's own path); `selfPath` is
-// the program's own path, beside which a tool named without a folder is
-// found. The picture goes to its file or to standard output, every message as
-// one line "cadpreview: ..." (a tool's own messages as the tool gave them) to
+// Runs the command `arguments` (after the program's own path); a tool named
+// without a folder is found in `programFolder`, the folder of this program.
+// The picture goes to its file or to standard output, every message as one
+// line "cadpreview: ..." (a tool's own messages as the tool gave them) to
 // standard error, both as platform::WriteStandardText writes them (UTF-8, or
 // wide text to a Windows console). Returns one of the exit statuses above.
-int RunPreview(const std::vector<std::string>& arguments, const std::string& selfPath);
+int RunPreview(const std::vector<std::string>& arguments, const std::filesystem::path& programFolder);
 
 #endif  // PREVIEW_PREVIEW_APP_H_

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "fendra/fendra_doc.h"
 #include "frame/field_list.h"
+#include "frame/layer_scales.h"
+#include "kessra/kessra_doc.h"
+#include "lumo/lumo_doc.h"
+#include "madrel/madrel_doc.h"
 
 namespace {
 
@@ -47,15 +52,6 @@ std::string ToLower(std::string text) {
   return text;
 }
 
-// The key of picked point `index` (from 1) as `tool` reads it.
-std::string PointKey(const std::string& tool, int index) {
-  std::string number = std::to_string(index);
-  if (index == 1) return "hp1-";
-  if (tool == "madrel") return "hp" + number;
-  if (tool == "fendra" && index >= 4) return "hp" + number;
-  return "hp" + number + "-";
-}
-
 std::string Joined(const std::vector<std::string>& numbers) {
   std::string text;
   for (const std::string& n : numbers) text += (text.empty() ? "" : " ") + n;
@@ -82,7 +78,7 @@ std::string AddDescriptionOption(const std::string& option, const std::string& v
     return "";
   }
   if (option == "--group") {
-    if (!IsWholeNumber(value) || CFieldList::ParseCode(value) > 15) {
+    if (!IsWholeNumber(value) || CFieldList::ParseCode(value) >= CLayerScales::kGroupCount) {
       return "--group takes a layer group from 0 to 15, not \"" + value + "\"";
     }
     description.group = CFieldList::ParseCode(value);
@@ -102,11 +98,17 @@ std::string ToolName(const std::string& programFileName) {
   return tool;
 }
 
-std::string SelectionText(const CSelectionDescription& description, const std::string& toolName) {
-  std::string tool = ToolName(toolName);
+CPickedKeys PickedKeysOfProgram(const std::string& programName) {
+  const std::string tool = ToolName(programName);
+  if (tool == "madrel") return CMadrelDoc::PickedKeys();
+  if (tool == "fendra") return CFendraDoc::PickedKeys();
+  if (tool == "kessra") return CKessraDoc::PickedKeys();
+  return CLumoDoc::PickedKeys();
+}
 
+std::string SelectionText(const CSelectionDescription& description, const CPickedKeys& keys) {
   std::string text = "hs";
-  for (int group = 0; group < 16; ++group) text += " " + (group == description.group ? description.scale : "1");
+  for (int group = 0; group < CLayerScales::kGroupCount; ++group) text += " " + (group == description.group ? description.scale : "1");
   text += "\r\nlg";
   text += "0123456789abcdef"[description.group];
   text += "\r\n";
@@ -114,7 +116,7 @@ std::string SelectionText(const CSelectionDescription& description, const std::s
   int pointIndex = 0;
   for (const CElement& element : description.elements) {
     switch (element.kind) {
-      case CElement::Kind::kPoint: text += PointKey(tool, ++pointIndex) + " " + Joined(element.numbers); break;
+      case CElement::Kind::kPoint: text += keys.KeyOf(++pointIndex) + " " + Joined(element.numbers); break;
       case CElement::Kind::kSegment: text += " " + Joined(element.numbers); break;
       case CElement::Kind::kArc: text += "ci " + Joined(element.numbers) + " 1 0"; break;
       case CElement::Kind::kCircle: text += "ci " + Joined(element.numbers); break;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/picked_keys.h"
+
 // The selection, in the order the user picked and selected. Numbers are kept
 // as the user typed them, already checked to be decimal numbers.
 struct CSelectionDescription {
@@ -35,12 +37,15 @@ std::string AddDescriptionOption(const std::string& option, const std::string& v
 // ("Kessra.exe" gives "kessra").
 std::string ToolName(const std::string& programFileName);
 
-// The selection file's text for the tool `toolName` (its program name, any
-// case, with or without ".exe"): the scale table (every group at 1 but the
+// The keys by which the tool of the program `programName` (any case, with or
+// without ".exe") reads its picked points, as that tool declares them; a
+// program that is none of the suite's tools gets the keys of a tool that
+// reads every "hp" line ("hp1-", "hp2-", ...).
+CPickedKeys PickedKeysOfProgram(const std::string& programName);
+
+// The selection file's text: the scale table (every group at 1 but the
 // current one), the layer group, the reference angle, then the elements in
-// order, each line ended by CR LF. Picked points get the keys that tool
-// reads: "hp1-", "hp2", "hp3" for Madrel, "hp1-", "hp2-", "hp3-", "hp4" for
-// Fendra, "hp1-", "hp2-", ... for the others.
-std::string SelectionText(const CSelectionDescription& description, const std::string& toolName);
+// order, each line ended by CR LF; picked points get their keys from `keys`.
+std::string SelectionText(const CSelectionDescription& description, const CPickedKeys& keys);
 
 #endif  // PREVIEW_SELECTION_DESCRIPTION_H_

@@ -6,7 +6,7 @@
 
 #include "frame/fmath.h"
 #include "frame/number_text.h"
-#include "frame/utf8_text.h"
+#include "preview/svg_document.h"
 
 namespace {
 
@@ -17,8 +17,7 @@ constexpr double kMostDrawingHeight = 520.0;
 constexpr double kScaleBarHeight = 34.0;
 constexpr double kTextLineHeight = 20.0;
 constexpr double kMarkSize = 4.0;        // half the arm of a point mark's cross
-constexpr char kFonts[] = "IPAGothic, 'IPAexGothic', 'Noto Sans CJK JP', sans-serif";
-constexpr char kSelectionColour[] = "#9a9a9a";
+constexpr char kSelectionColor[] = "#9a9a9a";
 
 // Drawing units to pixels: y up in the drawing, down in the picture.
 class CView {
@@ -32,16 +31,16 @@ class CView {
     double span = std::max({bounds.maxX - bounds.minX, bounds.maxY - bounds.minY, 1e-9});
     double width = std::max(bounds.maxX - bounds.minX, span * 0.1);
     double height = std::max(bounds.maxY - bounds.minY, span * 0.1);
-    double centreX = (bounds.minX + bounds.maxX) / 2.0;
-    double centreY = (bounds.minY + bounds.maxY) / 2.0;
+    double centerX = (bounds.minX + bounds.maxX) / 2.0;
+    double centerY = (bounds.minY + bounds.maxY) / 2.0;
     const double padding = 0.06;  // room for marks and labels at the edges
     width *= 1.0 + 2.0 * padding;
     height *= 1.0 + 2.0 * padding;
     double available = kWidth - 2.0 * kMargin;
     m_scale = std::min(available / width, kMostDrawingHeight / height);
     m_height = height * m_scale;
-    m_left = kMargin + available / 2.0 - centreX * m_scale;
-    m_top = top + m_height / 2.0 + centreY * m_scale;
+    m_left = kMargin + available / 2.0 - centerX * m_scale;
+    m_top = top + m_height / 2.0 + centerY * m_scale;
   }
 
   double X(double x) const { return m_left + x * m_scale; }
@@ -56,7 +55,7 @@ class CView {
   double m_top = 0.0;
 };
 
-std::string Number(double value) { return FormatFixed(value, 2); }
+std::string Number(double value) { return SvgNumber(value); }
 
 std::string XY(const CView& view, const CPoint2D& p) { return Number(view.X(p.x)) + "," + Number(view.Y(p.y)); }
 
@@ -92,29 +91,24 @@ std::string SolidElement(const CView& view, const CSolid& solid) {
   return "<polygon points=\"" + points + "\"/>\n";
 }
 
-std::string TextElement(double x, double y, const std::string& text, const std::string& attributes) {
-  return "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\"" + attributes + ">" + EscapeXml(CleanUtf8(text)) +
-         "</text>\n";
-}
-
-std::string DrawingGroup(const CView& view, const CDrawing& drawing, const std::string& colour,
+std::string DrawingGroup(const CView& view, const CDrawing& drawing, const std::string& color,
                          const std::string& strokeWidth) {
-  std::string svg = "<g fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"" + strokeWidth +
+  std::string svg = "<g fill=\"none\" stroke=\"" + color + "\" stroke-width=\"" + strokeWidth +
                     "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
   for (const CSegment& s : drawing.segments) svg += LineElement(view, s.from, s.to);
   for (const CArc& arc : drawing.arcs) svg += ArcElement(view, arc);
   for (const CPoint2D& p : drawing.marks) svg += CrossElement(view, p);
   if (!drawing.solids.empty()) {
-    svg += "<g fill=\"" + colour + "\">\n";
+    svg += "<g fill=\"" + color + "\">\n";
     for (const CSolid& solid : drawing.solids) svg += SolidElement(view, solid);
     svg += "</g>\n";
   }
   svg += "</g>\n";
   for (const CPickedPoint& p : drawing.picked) {
     svg += "<circle cx=\"" + Number(view.X(p.at.x)) + "\" cy=\"" + Number(view.Y(p.at.y)) + "\" r=\"3\" fill=\"" +
-           colour + "\"/>\n";
-    svg += TextElement(view.X(p.at.x) + 5.0, view.Y(p.at.y) - 5.0, p.key,
-                       " font-size=\"11\" fill=\"" + colour + "\"");
+           color + "\"/>\n";
+    svg += SvgText(view.X(p.at.x) + 5.0, view.Y(p.at.y) - 5.0, p.key,
+                       " font-size=\"11\" fill=\"" + color + "\"");
   }
   return svg;
 }
@@ -135,38 +129,11 @@ std::string ScaleBar(const CView& view, double y) {
   std::string svg = "<g stroke=\"#000\" stroke-width=\"1.5\">\n";
   svg += "<path d=\"M" + Number(x0) + "," + Number(y - 5.0) + " V" + Number(y) + " H" + Number(x1) + " V" +
          Number(y - 5.0) + "\" fill=\"none\"/>\n</g>\n";
-  svg += TextElement(x1 + 6.0, y + 4.0, FormatGeneral(length, 6), " font-size=\"12\"");
+  svg += SvgText(x1 + 6.0, y + 4.0, FormatGeneral(length, 6), " font-size=\"12\"");
   return svg;
 }
 
 }  // namespace
-
-std::string CleanUtf8(const std::string& text) {
-  std::string out;
-  size_t i = 0;
-  while (i < text.size()) {
-    unsigned codePoint = NextCodePoint(text, i);
-    bool allowed = codePoint >= 0x20 || codePoint == '\t';
-    if (codePoint == 0xfffe || codePoint == 0xffff) codePoint = 0xfffd;
-    if (allowed) AppendUtf8(out, codePoint);
-  }
-  return out;
-}
-
-std::string EscapeXml(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
 
 std::string RenderSvg(const CPicture& picture) {
   const double drawingTop = kTitleHeight;
@@ -176,23 +143,20 @@ std::string RenderSvg(const CPicture& picture) {
   std::string texts;
   for (const std::string& caption : picture.captions) {
     y += kTextLineHeight;
-    texts += TextElement(kMargin, y, caption, " font-size=\"15\"");
+    texts += SvgText(kMargin, y, caption, " font-size=\"15\"");
   }
   for (const std::string& message : picture.messages) {
     y += kTextLineHeight;
-    texts += TextElement(kMargin, y, message, " font-size=\"13\" fill=\"#b00000\"");
+    texts += SvgProblemLine(kMargin, y, message);
   }
   const double height = y + kMargin;
 
-  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(kWidth) + "\" height=\"" + Number(height) +
-         "\" viewBox=\"0 0 " + Number(kWidth) + " " + Number(height) + "\" font-family=\"" + kFonts + "\">\n";
-  svg += "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
-  svg += TextElement(kMargin, 22.0, picture.title, " font-size=\"16\" font-weight=\"bold\"");
-  svg += DrawingGroup(view, picture.selection, kSelectionColour, "1.2");
+  std::string svg = SvgDocumentStart(kWidth, height);
+  svg += SvgText(kMargin, 22.0, picture.title, " font-size=\"16\" font-weight=\"bold\"");
+  svg += DrawingGroup(view, picture.selection, kSelectionColor, "1.2");
   svg += DrawingGroup(view, picture.result, "#000", "1.5");
   svg += ScaleBar(view, scaleBarY);
   svg += texts;
-  svg += "</svg>\n";
+  svg += SvgDocumentEnd();
   return svg;
 }

@@ -24,11 +24,4 @@ struct CPicture {
 // view of the origin.
 std::string RenderSvg(const CPicture& picture);
 
-// `text` as valid UTF-8 that XML accepts: broken sequences become U+FFFD,
-// control characters other than tab are dropped.
-std::string CleanUtf8(const std::string& text);
-
-// `text` with &, <, >, " and ' written as XML entities.
-std::string EscapeXml(const std::string& text);
-
 #endif  // PREVIEW_SVG_PICTURE_H_

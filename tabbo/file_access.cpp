@@ -2,8 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
+
+#include "platform/platform.h"
 
 namespace {
 
@@ -22,13 +23,13 @@ std::string CStdFileAccess::Resolve(const std::string& path) const {
 bool CStdFileAccess::Exists(const std::string& path) {
   if (path.empty()) return false;  // the folder itself is no file of the menu
   std::error_code error;
-  return std::filesystem::exists(Resolve(path), error);
+  return std::filesystem::exists(platform::PathFromCp932(Resolve(path)), error);
 }
 
 bool CStdFileAccess::FileSize(const std::string& path, std::uint64_t& size) {
   if (path.empty()) return false;
   std::error_code error;
-  const std::uintmax_t length = std::filesystem::file_size(Resolve(path), error);
+  const std::uintmax_t length = std::filesystem::file_size(platform::PathFromCp932(Resolve(path)), error);
   if (error) return false;  // also a folder: it has no file size
   size = length;
   return true;
@@ -39,31 +40,44 @@ bool CStdFileAccess::ReadAll(const std::string& path, std::string& bytes) {
   if (path.empty()) return false;
   std::uint64_t size = 0;
   if (FileSize(path, size) && size > kMaxFileBytes) return false;
-  std::ifstream file(Resolve(path), std::ios::binary);
-  if (!file.is_open()) return false;
-  bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  // A folder opens on some systems but cannot be read.
+  const std::filesystem::path native = platform::PathFromCp932(Resolve(path));
+  // A folder opens on some systems, and reading it then fails by an
+  // exception of the stream buffer.
   std::error_code error;
-  return !file.bad() && !std::filesystem::is_directory(Resolve(path), error) && bytes.size() <= kMaxFileBytes;
+  if (std::filesystem::is_directory(native, error)) return false;
+  std::ifstream file(native, std::ios::binary);
+  if (!file.is_open()) return false;
+  char buffer[64 * 1024];
+  // read() turns a failure of the stream buffer into the bad state.
+  while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
+    bytes.append(buffer, static_cast<size_t>(file.gcount()));
+    if (bytes.size() > kMaxFileBytes) {  // the file grew since it was measured
+      bytes.clear();
+      return false;
+    }
+  }
+  return !file.bad();
 }
 
 bool CStdFileAccess::WriteAll(const std::string& path, const std::string& bytes) {
   if (path.empty()) return false;
-  std::ofstream file(Resolve(path), std::ios::binary | std::ios::trunc);
+  const std::filesystem::path native = platform::PathFromCp932(Resolve(path));
+  std::ofstream file(native, std::ios::binary | std::ios::trunc);
   if (!file.is_open()) return false;
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   file.close();
   if (!file.fail()) return true;
   // Leave no half-written file for whoever runs it next.
-  std::ofstream(Resolve(path), std::ios::binary | std::ios::trunc);
+  std::ofstream(native, std::ios::binary | std::ios::trunc);
   return false;
 }
 
 bool CStdFileAccess::RemoveFile(const std::string& path) {
   if (path.empty()) return true;
   std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::symlink_status(Resolve(path), error);
+  const std::filesystem::path native = platform::PathFromCp932(Resolve(path));
+  const std::filesystem::file_status status = std::filesystem::symlink_status(native, error);
   if (status.type() == std::filesystem::file_type::not_found) return true;
   if (status.type() == std::filesystem::file_type::directory) return true;  // no file, and not ours to remove
-  return std::filesystem::remove(Resolve(path), error) && !error;
+  return std::filesystem::remove(native, error) && !error;
 }

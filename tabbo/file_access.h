@@ -6,9 +6,8 @@
 //
 // The model calls only this interface, so it runs without a window system and
 // tests can watch what it reads and writes. CStdFileAccess is the portable
-// implementation; on Windows it hands the bytes to the C runtime as ANSI
-// paths, so the Windows program supplies its own implementation that converts
-// paths to UTF-16 and uses the wide functions.
+// implementation, wide on Windows (platform::PathFromCp932), which the
+// preview uses; Tabbo's window has its own on the Win32 file functions.
 #ifndef TABBO_FILE_ACCESS_H_
 #define TABBO_FILE_ACCESS_H_
 
@@ -40,7 +39,7 @@ class CFileAccess {
 
   // Creates the file at `path`, or empties an existing one, and writes
   // `bytes` unchanged (binary). Returns false when it cannot be created or
-  // written completely.
+  // written completely; the file is then left empty, never half-written.
   virtual bool WriteAll(const std::string& path, const std::string& bytes) = 0;
 
   // Removes the file at `path`. Returns true when no file is there

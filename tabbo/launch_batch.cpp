@@ -49,7 +49,7 @@ std::string LaunchBatchProblemText(BatchWrite result) {
     case BatchWrite::kWritten:
       break;
     case BatchWrite::kNoCommandLeft:
-      return tabbo_messages::FileNotWritableText(kLaunchBatchName);
+      return messages::FileNotWritableText(kLaunchBatchName);
     case BatchWrite::kEarlierFileLeft:
       return tabbo_messages::EarlierBatchLeftText(kLaunchBatchName);
   }

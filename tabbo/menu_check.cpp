@@ -1,7 +1,6 @@
 #include "tabbo/menu_check.h"
 
 #include <string>
-#include <utility>
 
 #include "tabbo/bmp_picture.h"
 #include "tabbo/menu_settings.h"
@@ -88,30 +87,30 @@ std::string FallbackConsequence(PictureStatus status) {
   return "a button whose picture is missing shows two messages and ends the menu";
 }
 
+// Names the problems of each line as the settings reader applies it, then
+// those of the menu as a whole.
 class CMenuChecker {
  public:
-  explicit CMenuChecker(CFileAccess& files) : m_files(files) {}
+  CMenuChecker(CFileAccess& files, std::vector<CLineProblem>& problems) : m_files(files), m_problems(problems) {}
 
-  void CheckLine(int lineNumber, const std::string& line) {
-    SettingsLineResult result = m_reader.ApplyLine(line);
-    std::string text = LineProblem(result);
-    if (!text.empty()) m_findings.push_back({lineNumber, text});
+  void CheckLine(int lineNumber, const SettingsLineResult& result, const CSettingsReader& reader) {
+    std::string text = LineProblem(result, reader);
+    if (!text.empty()) m_problems.push_back({lineNumber, text});
   }
 
-  std::vector<MenuFinding> Finish() {
-    for (int tab = 0; tab < kTabCount; ++tab) ReportButtonsWithoutPicture(tab);
+  void CheckMenuAsAWhole(const CMenuSettings& settings) {
+    for (int tab = 0; tab < kTabCount; ++tab) ReportButtonsWithoutPicture(settings, tab);
     CBmpPicture picture;
     PictureStatus status = ReadPicture(m_files, kFallbackPicture, picture);
     if (status != PictureStatus::kReady) {
-      m_findings.push_back({0, Quoted(kFallbackPicture) + ", the picture shown in place of a missing one, " +
+      m_problems.push_back({0, Quoted(kFallbackPicture) + ", the picture shown in place of a missing one, " +
                                    PictureProblem(status) + "; " + FallbackConsequence(status)});
     }
-    return std::move(m_findings);
   }
 
  private:
-  std::string LineProblem(const SettingsLineResult& result) {
-    const CFieldList& fields = m_reader.Fields();
+  std::string LineProblem(const SettingsLineResult& result, const CSettingsReader& reader) {
+    const CFieldList& fields = reader.Fields();
     const std::string key = Quoted(SettingsKeyText(result.key));
     const std::string number = std::to_string(result.number);
     switch (result.effect) {
@@ -128,15 +127,15 @@ class CMenuChecker {
         return "tab index " + number + " (the last character of " + Quoted(fields[0]) +
                ") is outside 0 to 4; the line is ignored";
       case LineEffect::kApplied:
-        return AppliedLineProblem(result);
+        return AppliedLineProblem(result, reader);
     }
     return "";
   }
 
-  std::string AppliedLineProblem(const SettingsLineResult& result) {
-    const int button = m_reader.CurrentButton();
+  std::string AppliedLineProblem(const SettingsLineResult& result, const CSettingsReader& reader) {
+    const int button = reader.CurrentButton();
     const bool shown = button >= 0 && button % kEntriesPerTab != 0;
-    const std::string& value = m_reader.Fields()[1];
+    const std::string& value = reader.Fields()[1];
     switch (result.key) {
       case SettingsKey::kButtonNumber:
         if (shown) return "";
@@ -159,34 +158,32 @@ class CMenuChecker {
     return "picture " + Quoted(path) + " " + PictureProblem(status) + "; " + ButtonPictureConsequence(status);
   }
 
-  void ReportButtonsWithoutPicture(int tab) {
+  void ReportButtonsWithoutPicture(const CMenuSettings& settings, int tab) {
     std::string positions;
     for (int position = 1; position <= kButtonsPerTab; ++position) {
-      if (!m_reader.Settings().m_entries[EntryIndex(tab, position)].m_picture.empty()) continue;
+      if (!settings.m_entries[EntryIndex(tab, position)].m_picture.empty()) continue;
       positions += (positions.empty() ? "" : ", ") + std::to_string(position);
     }
     if (positions.empty()) return;
-    m_findings.push_back({0, "tab " + std::to_string(tab) + ": the buttons at positions " + positions +
-                                 " have no picture; Tabbo shows " + Quoted(tabbo_messages::FileMissingText("")) +
+    m_problems.push_back({0, "tab " + std::to_string(tab) + ": the buttons at positions " + positions +
+                                 " have no picture; Tabbo shows " + Quoted(messages::FileMissingText("")) +
                                  " and \"BitS0.bmp\" for each"});
   }
 
   CFileAccess& m_files;
-  CSettingsReader m_reader;
-  std::vector<MenuFinding> m_findings;
+  std::vector<CLineProblem>& m_problems;
 };
 
 }  // namespace
 
-std::vector<MenuFinding> CheckMenu(const std::string& settingsText, CFileAccess& files) {
-  CMenuChecker checker(files);
-  int lineNumber = 0;
-  for (const std::string& line : SplitLines(settingsText)) checker.CheckLine(++lineNumber, line);
-  return checker.Finish();
-}
-
-std::vector<MenuFinding> CheckMenuFile(const std::string& settingsPath, CFileAccess& files) {
-  std::string text;
-  if (!files.ReadAll(settingsPath, text)) return {{0, tabbo_messages::FileMissingText(settingsPath)}};
-  return CheckMenu(text, files);
+CMenuCheck CheckMenu(const std::string& settingsText, CFileAccess& files) {
+  CMenuCheck check;
+  CMenuChecker checker(files, check.problems);
+  check.settings = ReadSettingsText(settingsText, kDefaultButtonFace,
+                                    [&checker](int lineNumber, const SettingsLineResult& result,
+                                               const CSettingsReader& reader) {
+                                      checker.CheckLine(lineNumber, result, reader);
+                                    });
+  checker.CheckMenuAsAWhole(check.settings);
+  return check;
 }

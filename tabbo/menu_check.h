@@ -12,19 +12,23 @@
 #include <string>
 #include <vector>
 
+#include "frame/text_lines.h"
 #include "tabbo/file_access.h"
+#include "tabbo/menu_settings.h"
 
-struct MenuFinding {
-  // The line of the settings file (1 is the first); 0 for the menu as a
-  // whole (the fallback picture, buttons that have no picture at all).
-  int line;
-  // Code page 932 text: our wording in ASCII, with keys and file names quoted
-  // as the settings file writes them.
-  std::string text;
+// A settings text read once: the settings as Tabbo reads them, and its
+// problems, each with its line (1 is the first; 0 for the menu as a whole:
+// the fallback picture, buttons that have no picture at all) and what is
+// wrong in code page 932 text: our wording in ASCII, with keys and file
+// names quoted as the settings file writes them.
+struct CMenuCheck {
+  CMenuSettings settings;
+  std::vector<CLineProblem> problems;
 };
 
-// The problems of the settings file whose bytes are `settingsText`, the
-// lines' findings in line order, then those of the menu as a whole:
+// Reads the settings file whose bytes are `settingsText` with Tabbo's own
+// reader and checks each line as the reader applies it; the problems are the
+// lines' in line order, then those of the menu as a whole:
 // - keys Tabbo does not know (blank lines are none);
 // - button numbers outside 0 to 49 and tab indexes outside 0 to 4;
 // - picture, caption and command lines before any button number;
@@ -33,12 +37,7 @@ struct MenuFinding {
 //   Tabbo's picture reader rejects, and command files that are missing;
 // - shown buttons without a picture (Tabbo shows a message for each);
 // - a missing or unusable "BitS0.bmp".
-// No findings means Tabbo shows no message for this menu.
-std::vector<MenuFinding> CheckMenu(const std::string& settingsText, CFileAccess& files);
-
-// As CheckMenu on the file at `settingsPath`, read through `files`; a file
-// that cannot be read gives the one finding "<path>: ファイルがありません" at
-// line 0, the message Tabbo shows.
-std::vector<MenuFinding> CheckMenuFile(const std::string& settingsPath, CFileAccess& files);
+// No problems means Tabbo shows no message for this menu.
+CMenuCheck CheckMenu(const std::string& settingsText, CFileAccess& files);
 
 #endif  // TABBO_MENU_CHECK_H_

@@ -135,15 +135,14 @@ RgbColor CSettingsReader::ReadColor() const {
                  CFieldList::ParseCode(m_fields[3]));
 }
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  ForEachLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
-  return lines;
-}
-
-CMenuSettings ReadSettingsText(const std::string& text, RgbColor buttonFace) {
+CMenuSettings ReadSettingsText(const std::string& text, RgbColor buttonFace, const SettingsLineObserver& observe) {
   CSettingsReader reader(buttonFace);
-  ForEachLine(text, [&reader](std::string_view line) { reader.ApplyLine(std::string(line)); });
+  int lineNumber = 0;
+  ForEachLine(text, [&](std::string_view line) {
+    SettingsLineResult result = reader.ApplyLine(std::string(line));
+    ++lineNumber;
+    if (observe) observe(lineNumber, result, reader);
+  });
   return std::move(reader.Settings());
 }
 
@@ -160,7 +159,7 @@ CMenuSettings ReadSettings(const std::string& shownPath, RgbColor buttonFace, co
   CMenuSettings settings = ReadSettingsText(bytes, buttonFace);
   settings.m_settingsPath = shownPath;
   if (!wasRead) {
-    reactions.ShowMessage(tabbo_messages::FileMissingText(shownPath), platform::MessageIcon::kError);
+    reactions.ShowMessage(messages::FileMissingText(shownPath), platform::MessageIcon::kError);
     reactions.EndWithCancel();
   }
   return settings;

@@ -14,7 +14,6 @@
 #include <array>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "frame/field_list.h"
 #include "platform/platform.h"
@@ -113,14 +112,18 @@ class CSettingsReader {
   std::string m_editor;
 };
 
-// The lines of a text file's bytes: cut at each LF, a CR at the end of a line
-// dropped (CR LF and LF line ends both read); a last line without a line end
-// is a line too. An empty text has no lines.
-std::vector<std::string> SplitLines(const std::string& text);
+// Told of each line of a settings text right after the reader applied it: the
+// line's number (from 1), what it did, and the reader, whose fields and
+// current button are then those of this line.
+using SettingsLineObserver =
+    std::function<void(int lineNumber, const SettingsLineResult& result, const CSettingsReader& reader)>;
 
-// The settings a settings file's bytes give, every line applied in order;
-// entries no colour line reaches get `buttonFace`. m_settingsPath is empty.
-CMenuSettings ReadSettingsText(const std::string& text, RgbColor buttonFace = kDefaultButtonFace);
+// The settings a settings file's bytes give, every line (frame/text_lines.h:
+// CR LF or LF, a last line with or without one) applied in order and, when
+// `observe` is given, shown to it; entries no colour line reaches get
+// `buttonFace`. m_settingsPath is empty.
+CMenuSettings ReadSettingsText(const std::string& text, RgbColor buttonFace = kDefaultButtonFace,
+                               const SettingsLineObserver& observe = nullptr);
 
 // What the settings reader needs from the menu when reading fails.
 class CSettingsReactions {

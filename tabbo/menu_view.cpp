@@ -17,7 +17,6 @@ MenuView DescribeMenu(const CMenuSettings& settings, int fontHeight) {
 
   MenuView view;
   view.title = settings.m_title;
-  view.settingsPath = settings.m_settingsPath;
   view.fontHeight = fontHeight;
   view.tabWidth = layout.tabWidth;
   view.tabHeight = layout.tabHeight;

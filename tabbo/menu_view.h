@@ -34,7 +34,6 @@ struct MenuTabView {
 
 struct MenuView {
   std::string title;         // window title, code page 932
-  std::string settingsPath;  // shown below the tabs
   int fontHeight;
   int tabWidth;              // the tab control at (0, 0)
   int tabHeight;

@@ -1,11 +1,9 @@
 // Tabbo's own message texts, code page 932 bytes. The texts Tabbo shares with
-// the tools ("ファイルがありません", "ファイルに書き込めません") live in
-// frame/messages.h; the two functions below put a path in front of them as
-// every message about a file does.
+// the tools, and the path put in front of them ("menu.txt: ファイルがありません"),
+// come from frame/messages.h.
 #ifndef TABBO_TABBO_MESSAGES_H_
 #define TABBO_TABBO_MESSAGES_H_
 
-#include <string>
 
 #include "frame/messages.h"
 
@@ -17,18 +15,6 @@ inline constexpr char kPictureFormatWrong[] =
     "\x93\xc7\x82\xdd\x8d\x9e\x82\xf1\x82\xbe\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xcc\x8c\x60"
     "\x8e\xae\x82\xaa\x90\xb3\x82\xb5\x82\xad\x82\xa0\x82\xe8\x82\xdc\x82\xb9\x82\xf1\x81\x42";
 
-// `path` + ": ファイルがありません": a settings file, picture or command file
-// that is missing or cannot be read. Shown with the error icon.
-inline std::string FileMissingText(const std::string& path) {
-  return path + ": " + messages::kFileMissing;
-}
-
-// `path` + ": ファイルに書き込めません": the launch batch file could not be
-// written, and no command is left in its place. Shown with the error icon.
-inline std::string FileNotWritableText(const std::string& path) {
-  return path + ": " + messages::kFileNotWritable;
-}
-
 // "。前回の内容が残っています。" (the earlier content is still there).
 inline constexpr char kEarlierContentLeft[] =
     "\x81\x42\x91\x4f\x89\xf1\x82\xcc\x93\xe0\x97\x65\x82\xaa\x8e\x63\x82\xc1\x82\xc4\x82\xa2\x82\xdc"
@@ -39,7 +25,7 @@ inline constexpr char kEarlierContentLeft[] =
 // holds it, or it is protected), so the host may still run the command of an
 // earlier menu. Shown with the error icon.
 inline std::string EarlierBatchLeftText(const std::string& path) {
-  return FileNotWritableText(path) + kEarlierContentLeft;
+  return messages::FileNotWritableText(path) + kEarlierContentLeft;
 }
 
 }  // namespace tabbo_messages

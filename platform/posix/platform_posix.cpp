@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace platform {
@@ -64,6 +65,19 @@ std::string ReadAll(int fd) {
   _exit(127);
 }
 
+// Without a converter only ASCII can be told: every other byte is marked.
+std::string Utf8ByteByByte(const std::string& cp932) {
+  std::string out;
+  for (char c : cp932) {
+    if (static_cast<unsigned char>(c) < 0x80) {
+      out += c;
+    } else {
+      out += kReplacementCharacter;
+    }
+  }
+  return out;
+}
+
 // `text` converted whole by `converter`; a byte sequence the converter
 // cannot take becomes `replacement` (one byte is passed over) or, with no
 // replacement, fails the conversion.
@@ -92,7 +106,7 @@ std::optional<std::string> Converted(const CConverter& converter, const std::str
 
 std::string Utf8FromCp932(const std::string& cp932) {
   CConverter converter("UTF-8", "CP932");
-  if (!converter.IsOpen()) return std::string(kReplacementCharacter);
+  if (!converter.IsOpen()) return Utf8ByteByByte(cp932);
   return *Converted(converter, cp932, kReplacementCharacter);  // a byte that is no code page 932 is marked
 }
 
@@ -119,6 +133,16 @@ void PreferLargePages(void* data, size_t bytes) {
   (void)data;
   (void)bytes;
 #endif
+}
+
+std::filesystem::path PathFromCp932(const std::string& cp932) { return std::filesystem::path(cp932); }
+
+std::string Cp932FromPath(const std::filesystem::path& path) { return path.string(); }
+
+std::filesystem::path OwnProgramPath() {
+  std::error_code error;
+  std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::path() : path;
 }
 
 void ShowMessageBox(const std::string& caption, const std::string& text, MessageIcon) {

@@ -92,15 +92,23 @@ void ShowMessageBox(const std::string& caption, const std::string& text, Message
   ShowOwnedMessageBox(nullptr, caption, text, icon);
 }
 
-std::string Utf8FromCp932(const std::string& cp932) {
-  std::wstring wide = WideFromCp932(cp932);
-  if (wide.empty() || wide.size() > static_cast<size_t>(INT_MAX / 3)) return std::string();
-  const int inLength = static_cast<int>(wide.size());
-  const int outLength = WideCharToMultiByte(CP_UTF8, 0, wide.data(), inLength, nullptr, 0, nullptr, nullptr);
-  if (outLength <= 0) return std::string();
-  std::string utf8(static_cast<size_t>(outLength), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), inLength, &utf8[0], outLength, nullptr, nullptr);
-  return utf8;
+std::string Utf8FromCp932(const std::string& cp932) { return Utf8FromWide(WideFromCp932(cp932)); }
+
+std::filesystem::path PathFromCp932(const std::string& cp932) { return std::filesystem::path(WideFromCp932(cp932)); }
+
+std::string Cp932FromPath(const std::filesystem::path& path) { return Cp932FromWide(path.wstring()); }
+
+std::filesystem::path OwnProgramPath() {
+  // A path longer than the buffer is cut short and reported as such; the
+  // buffer grows until the whole path fits.
+  std::wstring buffer(MAX_PATH, L'\0');
+  for (;;) {
+    DWORD length = GetModuleFileNameW(nullptr, &buffer[0], static_cast<DWORD>(buffer.size()));
+    if (length == 0) return std::filesystem::path();
+    if (length < buffer.size()) return std::filesystem::path(buffer.substr(0, length));
+    if (buffer.size() >= 32768) return std::filesystem::path();  // longer than any path Windows takes
+    buffer.resize(buffer.size() * 2);
+  }
 }
 
 std::optional<std::string> Cp932FromUtf8(const std::string& utf8) {

@@ -9,9 +9,9 @@
 
 namespace platform {
 
-// The UTF-16 form of `cp932`. A byte sequence that is not valid code page 932
-// becomes the replacement character rather than being dropped; an empty
-// input gives an empty result.
+// The UTF-16 form of `cp932`. Each byte that begins no code page 932
+// character becomes the replacement character U+FFFD rather than being
+// dropped; an empty input gives an empty result.
 std::wstring WideFromCp932(const std::string& cp932);
 
 // The UTF-16 form of `utf8`, with the same promises as WideFromCp932.
@@ -22,6 +22,9 @@ std::wstring WideFromUtf8(const std::string& utf8);
 // look-alike, so a path holding one names no existing file rather than
 // another file; an empty input gives an empty result.
 std::string Cp932FromWide(const std::wstring& wide);
+
+// The UTF-8 form of `wide`; an empty input gives an empty result.
+std::string Utf8FromWide(const std::wstring& wide);
 
 }  // namespace platform
 

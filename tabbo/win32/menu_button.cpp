@@ -55,8 +55,8 @@ bool CMenuButton::CreateInRegion(const std::string& caption, DWORD style, int x,
 
 void CMenuButton::SetEntry(CButtonEntry entry) {
   m_entry = std::move(entry);
-  m_drawnOnce = 0;
-  m_armed = 0;
+  m_drawnOnce = false;
+  m_armed = false;
   m_formatReported = false;
   m_openFailed = false;
   m_pending.clear();  // they speak of a picture no longer shown
@@ -91,9 +91,9 @@ void CMenuButton::OnRButtonDown() {
   if (!m_files.Exists(m_entry.m_command)) {
     const std::string missing = std::exchange(m_entry.m_command, kSampleCommand);
     m_entry.m_caption = kSampleCommand;  // shows at the next draw
-    ShowMessage(tabbo_messages::FileMissingText(missing), platform::MessageIcon::kError);
+    ShowMessage(messages::FileMissingText(missing), platform::MessageIcon::kError);
   }
-  if (m_armed == 1) {
+  if (m_armed) {
     // Whether the editing program started is not checked: the menu stays open
     // either way.
     ShellExecuteW(GetParent(m_hWnd), L"open", platform::WideFromCp932(m_entry.m_editor).c_str(),
@@ -155,12 +155,12 @@ void CMenuButton::DrawEdges(HDC context, HRGN region, bool raised) {
 }
 
 void CMenuButton::PaintButton(HDC screen, int width, int height, UINT state) {
-  if (m_drawnOnce == 0) {
-    m_drawnOnce = 1;
+  if (!m_drawnOnce) {
+    m_drawnOnce = true;
     state = 0;  // the first draw of an entry shows the raised face
   }
   const bool pressed = (state & ODS_SELECTED) != 0;
-  if (pressed) m_armed = 1;
+  if (pressed) m_armed = true;
   {
     gdi::ScopedMemoryDc memory(screen);
     gdi::ScopedSelectObject selectedFace(memory.Get(), pressed ? m_pressedFace.Get() : m_normalFace.Get());
@@ -190,10 +190,10 @@ bool CMenuButton::LoadPicture(CBmpPicture& picture) {
   if (reportFormat) m_formatReported = true;
 
   if (load.fellBack) {
-    QueueMessage(tabbo_messages::FileMissingText(entryPicture), platform::MessageIcon::kError, false);
+    QueueMessage(messages::FileMissingText(entryPicture), platform::MessageIcon::kError, false);
   }
   if (openFailed) {
-    QueueMessage(tabbo_messages::FileMissingText(load.path), platform::MessageIcon::kError, true);
+    QueueMessage(messages::FileMissingText(load.path), platform::MessageIcon::kError, true);
   } else if (reportFormat) {
     QueueMessage(tabbo_messages::kPictureFormatWrong, platform::MessageIcon::kWarning, false);
   }

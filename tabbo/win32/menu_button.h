@@ -86,8 +86,8 @@ class CMenuButton {
   void QueueMessage(const std::string& text, platform::MessageIcon icon, bool endsMenu);
 
   HWND m_hWnd = nullptr;
-  int m_armed = 0;      // 1 once drawn pressed since the last SetEntry: right click edits
-  int m_drawnOnce = 0;  // 0 until the first draw after creation or SetEntry
+  bool m_armed = false;      // once drawn pressed since the last SetEntry: right click edits
+  bool m_drawnOnce = false;  // false until the first draw after creation or SetEntry
   CButtonEntry m_entry;
   int m_textX = 0;      // the caption anchor, before the font height is added
   int m_textY = 0;

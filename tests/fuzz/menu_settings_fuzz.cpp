@@ -1,6 +1,5 @@
-// Tabbo's settings reader, and the menu checker that reads the same text, on
-// bytes a fuzzer makes: every line is applied, none may reach outside the
-// model.
+// Tabbo's settings reader and the menu checker that watches it read, on bytes
+// a fuzzer makes: every line is applied, none may reach outside the model.
 #include <cstdint>
 #include <string>
 
@@ -29,14 +28,12 @@ class CNoFiles : public CFileAccess {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
-  CSettingsReader reader;
-  for (const std::string& line : SplitLines(text)) {
-    reader.ApplyLine(line);
+  ReadSettingsText(text, kDefaultButtonFace, [](int, const SettingsLineResult&, const CSettingsReader& reader) {
     int button = reader.CurrentButton();
     if (button < -1 || button >= kEntryCount) {
       BrokenPromise("the current button is -1 or an entry");
     }
-  }
+  });
   CNoFiles files;
   CheckMenu(text, files);
   return 0;

@@ -297,6 +297,7 @@ TEST(GuideMessages, NoProgramTextOutsideTheMessageHeaders) {
   const std::vector<std::string> holdsNoMessage = {
       "dxf/dxf_reader.cpp",                 // the UTF-8 byte order mark a DXF file may begin with
       "platform/posix/platform_posix.cpp",  // the replacement character, in UTF-8
+      "platform/win32/wide_text.cpp",       // the replacement character, in UTF-16
       "tabbo/launch_batch.cpp",             // the launch batch file's comment line
       "tabbo/menu_geometry.h",              // the captions' font face
       "tabbo/menu_settings.cpp",            // the keys of the settings file

@@ -75,6 +75,14 @@ check_problem unwritable "cannot write the picture $work/no/such/folder.svg" dra
 status=$?
 expect_status full-output 1
 grep -q 'cannot write the picture to standard output' "$work/full-output.err" || fail "full-output: $(cat "$work/full-output.err")"
+# a picture that cannot be written whole (beyond the file-size limit) is
+# reported, and none cut short is left
+for i in $(seq 200); do printf ' 0 %d 100 %d\r\n' "$i" "$i"; done > "$work/many.txt"
+(ulimit -f 1; "$preview" draw --out "$work/limited.svg" "$work/many.txt") > /dev/null 2> "$work/limited.err"
+status=$?
+expect_status limited 1
+grep -q "cannot write the picture $work/limited.svg" "$work/limited.err" || fail "limited: $(cat "$work/limited.err")"
+[ -s "$work/limited.svg" ] && fail "limited: a picture cut short was left ($(wc -c < "$work/limited.svg") bytes)"
 mkdir -p "$work/stuck/jwc_temp.txt/inside"  # an old result that cannot be removed
 check_problem old-result-stays "cannot remove the old $work/stuck/jwc_temp.txt" run --point 0,0 --work "$work/stuck" "$tools/lumo/lumo" /1,1
 

@@ -3,26 +3,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
 
-CTempFolder::CTempFolder() {
-  std::random_device random;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    fs::path candidate = fs::temp_directory_path() / ("tooltest-" + std::to_string(random()));
-    if (fs::create_directory(candidate)) {
-      m_path = candidate.string() + "/";
-      return;
-    }
-  }
-  throw std::runtime_error("no temporary folder");
-}
-
-CTempFolder::~CTempFolder() {
-  std::error_code ignored;
-  fs::remove_all(m_path, ignored);
+CTempFolder::CTempFolder() : m_folder("tooltest-") {
+  if (m_folder.Path().empty()) throw std::runtime_error("no temporary folder");
+  m_path = m_folder.Path().string() + "/";
 }
 
 void CTempFolder::WriteFile(const std::string& name, const std::string& bytes) const {

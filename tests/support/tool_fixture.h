@@ -6,28 +6,28 @@
 #include <string>
 #include <vector>
 
+#include "frame/scratch_folder.h"
 #include "frame/tool_context.h"
 
 struct CapturedMessage {
   std::string text;
-  MessageIcon icon;
+  platform::MessageIcon icon;
 };
 
 class CCapturingSink : public CMessageSink {
  public:
-  void ShowMessage(const std::string& text, MessageIcon icon) override {
+  void ShowMessage(const std::string& text, platform::MessageIcon icon) override {
     m_messages.push_back({text, icon});
   }
   std::vector<CapturedMessage> m_messages;
 };
 
-// A fresh temporary folder, removed with everything in it at destruction.
+// A fresh scratch folder for a test, removed with everything in it at
+// destruction, with plain access to its files.
 class CTempFolder {
  public:
+  // Throws std::runtime_error when no folder can be made.
   CTempFolder();
-  ~CTempFolder();
-  CTempFolder(const CTempFolder&) = delete;
-  CTempFolder& operator=(const CTempFolder&) = delete;
 
   // The folder path, ending in a separator.
   const std::string& Path() const { return m_path; }
@@ -37,6 +37,7 @@ class CTempFolder {
   bool Exists(const std::string& name) const;
 
  private:
+  CScratchFolder m_folder;
   std::string m_path;
 };
 

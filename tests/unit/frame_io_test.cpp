@@ -77,7 +77,7 @@ TEST_F(FrameIo, MissingOrUnreadableSelectionShowsOneMessage) {
   EXPECT_TRUE(ReadLines().empty());
   ASSERT_EQ(sink.m_messages.size(), 1u);
   EXPECT_EQ(sink.m_messages[0].text, expected);
-  EXPECT_EQ(sink.m_messages[0].icon, MessageIcon::kError);
+  EXPECT_EQ(sink.m_messages[0].icon, platform::MessageIcon::kError);
 
   std::filesystem::create_directory(folder.Path() + "temp.txt");
   ReadLines();
@@ -200,7 +200,7 @@ TEST_F(FrameIo, WriteFailingAfterTheFirstBlockLeavesAnEmptyFileAndOneMessage) {
   EXPECT_EQ(written(), 0u);
   ASSERT_EQ(sink.m_messages.size(), 1u);
   EXPECT_EQ(sink.m_messages[0].text, std::string("jwc_temp.txt: ") + messages::kFileNotWritable);
-  EXPECT_EQ(sink.m_messages[0].icon, MessageIcon::kError);
+  EXPECT_EQ(sink.m_messages[0].icon, platform::MessageIcon::kError);
 #endif
 }
 

@@ -36,7 +36,7 @@ TEST(KessraChain, LowerIndexWinsWhenTwoElementsTouch) {
   EXPECT_EQ(doc.m_path[0].m_end.y, 5.0);
   ASSERT_EQ(fixture.Messages().size(), 1u);
   EXPECT_EQ(fixture.Messages()[0].text, kessra_messages::kDiscontinuous);
-  EXPECT_EQ(fixture.Messages()[0].icon, MessageIcon::kError);
+  EXPECT_EQ(fixture.Messages()[0].icon, platform::MessageIcon::kError);
   EXPECT_EQ(result, StageResult::kStop);
   EXPECT_TRUE(doc.m_elements.empty());
 }
@@ -74,7 +74,6 @@ TEST(KessraChain, ArcTouchingWithItsEndIsWalkedBackward) {
   EXPECT_EQ(arc.m_end.y, 0.0);
   EXPECT_EQ(arc.m_startAngle, 0.0);  // the angles stay as read
   EXPECT_EQ(arc.m_endAngle, 90.0);
-  EXPECT_FALSE(arc.m_taken);  // the path's copy is not marked
   EXPECT_EQ(doc.m_cur.x, 10.0);
   EXPECT_EQ(doc.m_cur.y, 0.0);
 }
@@ -142,10 +141,12 @@ void ChainByPlainScan(std::vector<E>& elements, CPoint2D& current, std::vector<E
   auto touches = [](const CPoint2D& a, const CPoint2D& b) {
     return (a.x - b.x) * (a.x - b.x) < 0.001 && (a.y - b.y) * (a.y - b.y) < 0.001;
   };
+  std::vector<bool> taken(elements.size(), false);
   for (bool appended = true; appended;) {
     appended = false;
-    for (E& element : elements) {
-      if (element.m_taken) continue;
+    for (size_t i = 0; i < elements.size(); ++i) {
+      E& element = elements[i];
+      if (taken[i]) continue;
       if (touches(element.m_start, current)) {
         path.push_back(element);
       } else if (touches(element.m_end, current)) {
@@ -156,7 +157,7 @@ void ChainByPlainScan(std::vector<E>& elements, CPoint2D& current, std::vector<E
         continue;
       }
       current = element.m_end;
-      element.m_taken = true;
+      taken[i] = true;
       appended = true;
       break;
     }
@@ -213,36 +214,28 @@ bool SamePoint(const CPoint2D& a, const CPoint2D& b) { return SameBits(a.x, b.x)
 
 // The fields the chaining reads or changes.
 bool SameElement(const E& a, const E& b) {
-  return a.m_kind == b.m_kind && a.m_taken == b.m_taken && SamePoint(a.m_start, b.m_start) &&
+  return a.m_kind == b.m_kind && SamePoint(a.m_start, b.m_start) &&
          SamePoint(a.m_end, b.m_end) && SameBits(a.m_length, b.m_length);
 }
 
-TEST(KessraChain, BothChainsTakeExactlyWhatThePlainScanTakes) {
+TEST(KessraChain, TakesExactlyWhatThePlainScanTakes) {
   CSelectionMaker maker(20240611);
   size_t longest = 0;
   for (int trial = 0; trial < 3000; ++trial) {
-    std::vector<E> fast = maker.Selection(1 + maker.Pick(60));
-    std::vector<E> plain = fast;
-    std::vector<E> inPlace = fast;
+    std::vector<E> inPlace = maker.Selection(1 + maker.Pick(60));
+    std::vector<E> plain = inPlace;
     CPoint2D start(maker.Coordinate(), maker.Coordinate());
-    CPoint2D fastEnd = start, plainEnd = start, inPlaceEnd = start;
-    std::vector<E> fastPath, plainPath;
-    ChainElements(fast, fastEnd, fastPath);
+    CPoint2D plainEnd = start, inPlaceEnd = start;
+    std::vector<E> plainPath;
     ChainByPlainScan(plain, plainEnd, plainPath);
     size_t leftOver = ChainInPlace(inPlace, inPlaceEnd);
-    ASSERT_EQ(fastPath.size(), plainPath.size()) << "trial " << trial;
     ASSERT_EQ(inPlace.size(), plainPath.size()) << "trial " << trial;
     ASSERT_EQ(leftOver, plain.size() - plainPath.size()) << "trial " << trial;
-    for (size_t i = 0; i < fastPath.size(); ++i) {
-      ASSERT_TRUE(SameElement(fastPath[i], plainPath[i])) << "trial " << trial << " step " << i;
-      ASSERT_TRUE(SameElement(inPlace[i], plainPath[i])) << "trial " << trial << " in place, step " << i;
+    for (size_t i = 0; i < inPlace.size(); ++i) {
+      ASSERT_TRUE(SameElement(inPlace[i], plainPath[i])) << "trial " << trial << " step " << i;
     }
-    for (size_t i = 0; i < fast.size(); ++i) {
-      ASSERT_TRUE(SameElement(fast[i], plain[i])) << "trial " << trial << " element " << i;
-    }
-    ASSERT_TRUE(SamePoint(fastEnd, plainEnd)) << "trial " << trial;
     ASSERT_TRUE(SamePoint(inPlaceEnd, plainEnd)) << "trial " << trial;
-    longest = std::max(longest, fastPath.size());
+    longest = std::max(longest, inPlace.size());
   }
   EXPECT_GT(longest, 5u);  // the selections do chain, not only stop at once
 }
@@ -256,10 +249,9 @@ TEST(KessraChain, ManyElementsAtOnePointChainInIndexOrder) {
     elements[i].m_length = static_cast<double>(i);
   }
   CPoint2D current;
-  std::vector<E> path;
-  ChainElements(elements, current, path);
-  ASSERT_EQ(path.size(), elements.size());
-  for (size_t i = 0; i < path.size(); ++i) EXPECT_EQ(path[i].m_length, static_cast<double>(i));
+  EXPECT_EQ(ChainInPlace(elements, current), 0u);
+  ASSERT_EQ(elements.size(), 5000u);
+  for (size_t i = 0; i < elements.size(); ++i) EXPECT_EQ(elements[i].m_length, static_cast<double>(i));
 }
 
 // A fan of segments drawn out from one point, read in an order unlike the

@@ -134,7 +134,7 @@ TEST(KessraOptions, BadOptionsStopTheJobBeforeTheLayout) {
     JobRun run = RunJob<CKessraDoc>(c.options, c.selection);
     ASSERT_EQ(run.messages.size(), 1u) << Describe(c.options);
     EXPECT_EQ(run.messages[0].text, kessra_messages::kBadCondition) << Describe(c.options);
-    EXPECT_EQ(run.messages[0].icon, MessageIcon::kError) << Describe(c.options);
+    EXPECT_EQ(run.messages[0].icon, platform::MessageIcon::kError) << Describe(c.options);
     EXPECT_FALSE(run.resultExists) << Describe(c.options);
   }
 }

@@ -49,7 +49,6 @@ TEST(KessraSelection, LineSegment) {
   ASSERT_EQ(doc.m_elements.size(), 1u);
   EXPECT_EQ(doc.m_elements[0].m_kind, PathKind::kSegment);
   EXPECT_EQ(doc.m_elements[0].m_length, 5.0);
-  EXPECT_FALSE(doc.m_elements[0].m_taken);
   EXPECT_EQ(doc.m_totalLength, 5.0);
 }
 

@@ -228,7 +228,7 @@ TEST(KessraWave, LonePointAtThePathsEndGoesStraightOnAlongTheTravel) {
   }
 }
 
-TEST(KessraWave, WidthOfOneDiameterOnLegsAndArcsCentresTheArcsOnThePath) {
+TEST(KessraWave, WidthOfOneDiameterOnLegsAndArcsCentersTheArcsOnThePath) {
   const char* selections[] = {
       "hp1- 0 0\r\nhp2- 30 0\r\nhp3- 30 40\r\n",
       "hp1- 0 0\r\nhp2- 40 0\r\nhp3- 40 30\r\nci 40 50 20 270 90 1 0\r\n",  // forward arc
@@ -289,7 +289,7 @@ TEST(KessraWave, WidthCheckComparesTheHalfDiagonalWithTheRadius) {
   JobRun run = RunJob<CKessraDoc>({"/N3-3-1.5"}, "hp1- 0 0\r\nhp2- 40 0\r\n");
   ASSERT_EQ(run.messages.size(), 1u);
   EXPECT_EQ(run.messages[0].text, kessra_messages::kWidthTooNarrow);
-  EXPECT_EQ(run.messages[0].icon, MessageIcon::kError);
+  EXPECT_EQ(run.messages[0].icon, platform::MessageIcon::kError);
   EXPECT_FALSE(run.resultExists);
   JobRun wider = RunJob<CKessraDoc>({"/N3.0001-3-1.5"}, "hp1- 0 0\r\nhp2- 40 0\r\n");
   EXPECT_TRUE(wider.messages.empty());

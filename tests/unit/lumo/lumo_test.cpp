@@ -63,7 +63,7 @@ TEST(LumoOptions, InvalidOptionAsksAndTouchesNoFile) {
   });
   ASSERT_EQ(run.messages.size(), 1u);
   EXPECT_EQ(run.messages[0].text, lumo_messages::kBadOption);
-  EXPECT_EQ(run.messages[0].icon, MessageIcon::kQuestion);
+  EXPECT_EQ(run.messages[0].icon, platform::MessageIcon::kQuestion);
   EXPECT_EQ(run.result, "older\r\n");
 
   run = RunJob<CLumoDoc>({}, nullptr);  // no "temp.txt": not even looked for

@@ -28,7 +28,7 @@ TEST(Madrel, CountAboveTheLimitIsReportedAndNothingWritten) {
   JobRun run = RunJob<CMadrelDoc>({"/1000001"}, kTriangle);
   ASSERT_EQ(run.messages.size(), 1u);
   EXPECT_EQ(run.messages[0].text, madrel_messages::kCountTooLarge);
-  EXPECT_EQ(run.messages[0].icon, MessageIcon::kError);
+  EXPECT_EQ(run.messages[0].icon, platform::MessageIcon::kError);
   EXPECT_FALSE(run.resultExists);
 
   run = RunJob<CMadrelDoc>({"/99999999999"}, kTriangle);  // clamps to the int range

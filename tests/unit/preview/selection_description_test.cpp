@@ -15,9 +15,15 @@ CSelectionDescription Described(std::initializer_list<std::pair<const char*, con
 TEST(SelectionText, PointKeysAsEachToolReadsThem) {
   CSelectionDescription d = Described({{"--point", "0,0"}, {"--point", "1,0"}, {"--point", "1,1"}, {"--point", "2,2"}});
   const std::string head = "hs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\nlg0\r\n";
-  EXPECT_EQ(SelectionText(d, "madrel"), head + "hp1- 0 0\r\nhp2 1 0\r\nhp3 1 1\r\nhp4 2 2\r\n");
-  EXPECT_EQ(SelectionText(d, "Fendra.exe"), head + "hp1- 0 0\r\nhp2- 1 0\r\nhp3- 1 1\r\nhp4 2 2\r\n");
-  EXPECT_EQ(SelectionText(d, "lumo"), head + "hp1- 0 0\r\nhp2- 1 0\r\nhp3- 1 1\r\nhp4- 2 2\r\n");
+  // Madrel reads three points; a fourth gets the general key it passes over.
+  EXPECT_EQ(SelectionText(d, PickedKeysOfProgram("madrel")), head + "hp1- 0 0\r\nhp2 1 0\r\nhp3 1 1\r\nhp4- 2 2\r\n");
+  EXPECT_EQ(SelectionText(d, PickedKeysOfProgram("Fendra.exe")),
+            head + "hp1- 0 0\r\nhp2- 1 0\r\nhp3- 1 1\r\nhp4 2 2\r\n");
+  for (const char* program : {"kessra", "lumo", "LUMO.EXE", "my-tool"}) {
+    EXPECT_EQ(SelectionText(d, PickedKeysOfProgram(program)),
+              head + "hp1- 0 0\r\nhp2- 1 0\r\nhp3- 1 1\r\nhp4- 2 2\r\n")
+        << program;
+  }
 }
 
 TEST(SelectionText, ScaleGroupAngleSegmentsAndArcsInOrder) {
@@ -28,7 +34,7 @@ TEST(SelectionText, ScaleGroupAngleSegmentsAndArcsInOrder) {
                                        {"--segment", "0,0,3,4"},
                                        {"--arc", "0,0,10,0,90"},
                                        {"--circle", "1,2,.5"}});
-  EXPECT_EQ(SelectionText(d, "kessra"),
+  EXPECT_EQ(SelectionText(d, PickedKeysOfProgram("kessra")),
             "hs 1 1 1 1 1 1 1 1 1 1 1 50 1 1 1 1\r\nlgb\r\nhk -30\r\n"
             "hp1- 0 0\r\n 0 0 3 4\r\nci 0 0 10 0 90 1 0\r\nci 1 2 .5\r\n");
 }

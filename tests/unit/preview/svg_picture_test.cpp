@@ -1,3 +1,4 @@
+#include "preview/svg_document.h"
 #include "preview/svg_picture.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ TEST(CleanUtf8, BrokenSequencesAndControlCharacters) {
 
 TEST(EscapeXml, EveryMarkupCharacter) { EXPECT_EQ(EscapeXml("<a & 'b' \"c\">"), "&lt;a &amp; &apos;b&apos; &quot;c&quot;&gt;"); }
 
-TEST(RenderSvg, DrawsEveryKindInItsColour) {
+TEST(RenderSvg, DrawsEveryKindInItsColor) {
   CPicture picture;
   picture.title = "kessra /T5-2 <&>";
   picture.selection.picked.push_back({"hp1-", CPoint2D(0, 0)});

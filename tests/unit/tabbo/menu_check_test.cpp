@@ -78,12 +78,16 @@ TEST(MenuCheck, ListsEveryProblemWithItsLine) {
       {0, "tab 4:"},
       {0, "\"BitS0.bmp\", the picture shown in place of a missing one, is missing; a button whose picture is missing shows two messages"},
   };
-  std::vector<MenuFinding> findings = CheckMenu(MenuOfProblems(), files);
+  CMenuCheck check = CheckMenu(MenuOfProblems(), files);
+  // The settings are those of the same reading: the title, button 2's picture.
+  EXPECT_EQ(check.settings.m_title, "Problems");
+  EXPECT_EQ(check.settings.m_entries[2].m_picture, "gone.bmp");
+  const std::vector<CLineProblem>& findings = check.problems;
   ASSERT_EQ(findings.size(), std::size(expected));
   for (size_t i = 0; i < findings.size(); ++i) {
-    EXPECT_EQ(findings[i].line, expected[i].line) << findings[i].text;
-    EXPECT_NE(findings[i].text.find(expected[i].part), std::string::npos)
-        << "finding " << i << ": " << findings[i].text << "\nexpected a part: " << expected[i].part;
+    EXPECT_EQ(findings[i].lineNumber, expected[i].line) << findings[i].what;
+    EXPECT_NE(findings[i].what.find(expected[i].part), std::string::npos)
+        << "finding " << i << ": " << findings[i].what << "\nexpected a part: " << expected[i].part;
   }
 }
 
@@ -91,9 +95,9 @@ TEST(MenuCheck, ControlBytesOfTheFileAreNotQuotedRaw) {
   CMemoryFiles files;
   const char kLine[] = "Col\0our\x1b[2J 1\n";
   const std::string text(kLine, sizeof kLine - 1);
-  std::vector<MenuFinding> findings = CheckMenu(text, files);
+  std::vector<CLineProblem> findings = CheckMenu(text, files).problems;
   ASSERT_FALSE(findings.empty());
-  EXPECT_EQ(findings[0].text, "unknown key \"Col?our?[2J\"; the line is ignored");
+  EXPECT_EQ(findings[0].what, "unknown key \"Col?our?[2J\"; the line is ignored");
 }
 
 // A key of a megabyte is quoted by its first characters and its length; a
@@ -101,13 +105,13 @@ TEST(MenuCheck, ControlBytesOfTheFileAreNotQuotedRaw) {
 TEST(MenuCheck, LongTextOfTheFileIsQuotedByItsStart) {
   CMemoryFiles files;
   std::string key = std::string(59, 'x') + "\x88\xea" + std::string(1000000, 'y');
-  std::vector<MenuFinding> findings = CheckMenu(key + " 1\n", files);
+  std::vector<CLineProblem> findings = CheckMenu(key + " 1\n", files).problems;
   ASSERT_FALSE(findings.empty());
-  EXPECT_EQ(findings[0].text, "unknown key \"" + std::string(59, 'x') + "\"... (1000061 bytes); the line is ignored");
+  EXPECT_EQ(findings[0].what, "unknown key \"" + std::string(59, 'x') + "\"... (1000061 bytes); the line is ignored");
   std::string sixty(60, 'z');
-  findings = CheckMenu(sixty + " 1\n", files);
+  findings = CheckMenu(sixty + " 1\n", files).problems;
   ASSERT_FALSE(findings.empty());
-  EXPECT_EQ(findings[0].text, "unknown key \"" + sixty + "\"; the line is ignored");
+  EXPECT_EQ(findings[0].what, "unknown key \"" + sixty + "\"; the line is ignored");
 }
 
 TEST(MenuCheck, ACompleteMenuHasNoFindings) {
@@ -122,21 +126,13 @@ TEST(MenuCheck, ACompleteMenuHasNoFindings) {
               kCommand + " c.bat\n";
     }
   }
-  EXPECT_TRUE(CheckMenu(text, files).empty());
+  EXPECT_TRUE(CheckMenu(text, files).problems.empty());
 
   files.m_files["BitS0.bmp"] = "BM";
-  std::vector<MenuFinding> findings = CheckMenu(text, files);
+  std::vector<CLineProblem> findings = CheckMenu(text, files).problems;
   ASSERT_EQ(findings.size(), 1u);
-  EXPECT_EQ(findings[0].line, 0);
-  EXPECT_NE(findings[0].text.find("\"BitS0.bmp\", the picture shown in place of a missing one, is cut short"), std::string::npos) << findings[0].text;
-}
-
-TEST(MenuCheck, AnUnreadableSettingsFileIsTheOneFinding) {
-  CMemoryFiles files;
-  std::vector<MenuFinding> findings = CheckMenuFile("menu.txt", files);
-  ASSERT_EQ(findings.size(), 1u);
-  EXPECT_EQ(findings[0].line, 0);
-  EXPECT_EQ(findings[0].text, std::string("menu.txt: ") + messages::kFileMissing);
+  EXPECT_EQ(findings[0].lineNumber, 0);
+  EXPECT_NE(findings[0].what.find("\"BitS0.bmp\", the picture shown in place of a missing one, is cut short"), std::string::npos) << findings[0].what;
 }
 
 TEST(MenuView, DescribesEachTabWithTabbosGeometry) {

@@ -164,13 +164,6 @@ TEST(MenuSettings, LongLinesAreReadWhole) {
   EXPECT_EQ(settings.m_entries[8].m_caption, caption);
 }
 
-TEST(SplitLines, ReadsCrLfAndLfAndALastLineWithoutEnd) {
-  EXPECT_EQ(SplitLines(""), std::vector<std::string>{});
-  EXPECT_EQ(SplitLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
-  EXPECT_EQ(SplitLines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
-  EXPECT_EQ(SplitLines("a\r\r\nb\r"), (std::vector<std::string>{"a\r", "b"}));
-}
-
 class CRecordingReactions : public CSettingsReactions {
  public:
   void ShowMessage(const std::string& text, platform::MessageIcon icon) override {
@@ -216,7 +209,7 @@ TEST(ReadSettings, AFileThatCannotBeReadIsReportedAndCancelsTheMenu) {
   files.m_readLimit = first.size();
   CRecordingReactions reactions;
   CMenuSettings settings = ReadSettings("menu.txt", kDefaultButtonFace, files, reactions);
-  EXPECT_EQ(reactions.m_messages, std::vector<std::string>{tabbo_messages::FileMissingText("menu.txt")});
+  EXPECT_EQ(reactions.m_messages, std::vector<std::string>{messages::FileMissingText("menu.txt")});
   EXPECT_EQ(reactions.m_cancels, 1);
   EXPECT_EQ(settings.m_title, kMenuTitle);
 }

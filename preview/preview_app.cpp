@@ -40,6 +40,12 @@ bool WriteFileWhole(const std::string& path, const std::string& bytes, CFileAcce
   return false;
 }
 
+// Text of the command line (a path, a tool's option) as the messages and
+// pictures show it: UTF-8 on every system, though Windows hands the
+// arguments over in code page 932.
+std::string Shown(const std::string& argument) { return platform::PathFromCp932(argument).u8string(); }
+std::string Shown(const fs::path& path) { return path.u8string(); }
+
 // One line on standard error. Nothing is left to tell a failure to.
 void PrintErrorLine(const std::string& line) {
   platform::WriteStandardText(platform::StandardStream::kError, line + "\n");
@@ -93,7 +99,7 @@ int WritePicture(const std::string& picture, const std::string& outputFile, CFil
       report.Problem("cannot write the picture to standard output");
     }
   } else if (!WriteFileWhole(outputFile, picture, files)) {
-    report.Problem("cannot write the picture " + outputFile);
+    report.Problem("cannot write the picture " + Shown(outputFile));
   }
   return report.Status();
 }
@@ -108,8 +114,8 @@ fs::path ProgramPath(const std::string& program, const fs::path& programFolder) 
 }
 
 std::string Title(const fs::path& program, const std::vector<std::string>& arguments) {
-  std::string title = program.filename().string();
-  for (const std::string& argument : arguments) title += " " + argument;
+  std::string title = Shown(program.filename());
+  for (const std::string& argument : arguments) title += " " + Shown(argument);
   return title;
 }
 
@@ -119,7 +125,7 @@ std::optional<std::string> ReadNamedFile(const std::string& path, const std::str
                                          CReport& report) {
   std::string bytes;
   if (files.ReadAll(path, bytes)) return bytes;
-  report.Problem("cannot read the " + what + " " + path);
+  report.Problem("cannot read the " + what + " " + Shown(path));
   return std::nullopt;
 }
 
@@ -144,11 +150,11 @@ std::optional<std::string> DxfSelection(const CPreviewCommand& command, const fs
   if (!bytes) return std::nullopt;
   CDxfRead read = ReadDxfText(*bytes);
   if (!read.failure.empty()) {
-    report.Problem(command.dxfFile + ": " + read.failure);
+    report.Problem(Shown(command.dxfFile) + ": " + read.failure);
     return std::nullopt;
   }
   CSelectionDescription description = command.description;
-  CDxfTaken taken = TakeDxfSelection(read, command.dxfChoice, command.dxfFile, description);
+  CDxfTaken taken = TakeDxfSelection(read, command.dxfChoice, Shown(command.dxfFile), description);
   for (const std::string& note : taken.notes) report.Note(note);
   for (const std::string& problem : taken.problems) report.Problem(problem);
   if (!taken.usable) return std::nullopt;
@@ -178,17 +184,17 @@ bool PrepareFolder(const fs::path& folder, const std::optional<std::string>& sel
   std::error_code error;
   fs::create_directories(folder, error);
   if (folder.empty() || !fs::is_directory(folder, error)) {
-    report.Problem("cannot make a folder to run in: " + folder.string());
+    report.Problem("cannot make a folder to run in: " + Shown(folder));
     return false;
   }
   // A result that stays could pass for this run's when the tool writes none.
   if (!fs::remove(folder / kResultFileName, error) && error) {
-    report.Problem("cannot remove the old " + (folder / kResultFileName).string());
+    report.Problem("cannot remove the old " + Shown(folder / kResultFileName));
     return false;
   }
   const std::string selectionPath = platform::Cp932FromPath(folder / kSelectionFileName);
   if (selection && !files.WriteAll(selectionPath, *selection)) {
-    report.Problem("cannot write " + selectionPath);
+    report.Problem("cannot write " + Shown(selectionPath));
     return false;
   }
   return true;
@@ -222,7 +228,7 @@ CPicture PictureOfRun(const fs::path& folder, const fs::path& program, const CPr
   if (files.ReadAll(platform::Cp932FromPath(folder / kResultFileName), bytes)) {
     DrawResultText(bytes, kResultFileName, picture, report);
   } else if (run.exitStatus == 0) {
-    report.Problem(program.filename().string() + " wrote no " + kResultFileName);
+    report.Problem(Shown(program.filename()) + " wrote no " + kResultFileName);
   } else {
     report.ToolMessage("(no " + std::string(kResultFileName) + ")");
   }
@@ -235,7 +241,7 @@ int RunTool(const CPreviewCommand& command, const fs::path& programFolder, CFile
   fs::path program = ProgramPath(command.program, programFolder);
   std::error_code error;
   if (!fs::is_regular_file(program, error)) {
-    report.Problem("no program " + program.string());
+    report.Problem("no program " + Shown(program));
     return report.Status();
   }
   std::optional<std::string> selection = GivenSelection(command, program, files, report);
@@ -252,13 +258,13 @@ int RunTool(const CPreviewCommand& command, const fs::path& programFolder, CFile
   platform::ProgramRun run =
       platform::RunProgram(platform::Cp932FromPath(program), command.toolArguments, platform::Cp932FromPath(folder));
   if (!run.started) {
-    report.Problem("cannot start " + program.string());
+    report.Problem("cannot start " + Shown(program));
     return report.Status();
   }
   SplitToolMessages(run.errorText, report);
   if (run.exitStatus != 0) {
     report.Fail();
-    report.ToolMessage("(" + program.filename().string() + " ended with exit status " +
+    report.ToolMessage("(" + Shown(program.filename()) + " ended with exit status " +
                        std::to_string(run.exitStatus) + ")");
   }
   CPicture picture = PictureOfRun(folder, program, command, run, files, report);
@@ -268,15 +274,15 @@ int RunTool(const CPreviewCommand& command, const fs::path& programFolder, CFile
 
 int DrawResult(const CPreviewCommand& command, CFileAccess& files, CReport& report) {
   CPicture picture;
-  picture.title = platform::PathFromCp932(command.inputFile).filename().string();
+  picture.title = Shown(platform::PathFromCp932(command.inputFile).filename());
   auto result = ReadNamedFile(command.inputFile, "result file", files, report);
   if (!result) return report.Status();
   if (!command.selectionFile.empty()) {
     auto selection = ReadNamedFile(command.selectionFile, "selection file", files, report);
     if (!selection) return report.Status();
-    DrawSelection(*selection, command.selectionFile, picture, report);
+    DrawSelection(*selection, Shown(command.selectionFile), picture, report);
   }
-  DrawResultText(*result, command.inputFile, picture, report);
+  DrawResultText(*result, Shown(command.inputFile), picture, report);
   picture.messages = report.Lines();
   return WritePicture(OutputText(picture, "result", command.outputFile), command.outputFile, files, report);
 }
@@ -300,10 +306,10 @@ int DrawMenu(const CPreviewCommand& command, CFileAccess& files, CReport& report
   if (!bytes) return report.Status();
   CMenuCheck check = CheckMenu(*bytes, files);
   for (const CLineProblem& p : check.problems) {
-    report.Problem(command.inputFile + (p.lineNumber > 0 ? " line " + std::to_string(p.lineNumber) : "") + ": " +
+    report.Problem(Shown(command.inputFile) + (p.lineNumber > 0 ? " line " + std::to_string(p.lineNumber) : "") + ": " +
                    platform::Utf8FromCp932(p.what));
   }
-  std::string name = platform::PathFromCp932(command.inputFile).filename().string();
+  std::string name = Shown(platform::PathFromCp932(command.inputFile).filename());
   return WritePicture(RenderMenuSvg(check, name, LoadButtonPictures(check.settings, files)), command.outputFile,
                       files, report);
 }

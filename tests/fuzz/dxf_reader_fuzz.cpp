@@ -57,6 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   CSelectionDescription description;
   TakeDxfSelection(read, CDxfChoice{}, "fuzz.dxf", description);
-  SelectionText(description, "kessra");
+  SelectionText(description, PickedKeysOfProgram("kessra"));
   return 0;
 }

@@ -4,6 +4,15 @@
 
 namespace {
 
+// The style of every text. The tools' texts are Japanese, and the fonts
+// CAD programs name a style by default (txt, LibreCAD's "standard") have no
+// Japanese glyphs. LibreCAD takes a text's style name, not the style's font
+// file, for the name of one of its own line fonts, and ships the Japanese
+// line font kst32b; other programs take the font file kst32b.shx, that
+// Japanese CAD users know, and fall back to their default font without it.
+constexpr char kTextStyle[] = "KST32B";
+constexpr char kTextFont[] = "kst32b.shx";
+
 // Appends the groups of one DXF text, each code and value on a line.
 class CGroupWriter {
  public:
@@ -81,17 +90,21 @@ void WriteTables(const CDxfDrawing& drawing, CGroupWriter& out) {
 
   out.Group(0, "TABLE");
   out.Group(2, "STYLE");
-  out.Group(70, 1);
-  out.Group(0, "STYLE");
-  out.Group(2, "STANDARD");
-  out.Group(70, 0);
-  out.Group(40, "0");
-  out.Group(41, "1");
-  out.Group(50, "0");
-  out.Group(71, 0);
-  out.Group(42, "1");
-  out.Group(3, "txt");
-  out.Group(4, "");
+  out.Group(70, 2);
+  auto style = [&out](const char* name, const char* font) {
+    out.Group(0, "STYLE");
+    out.Group(2, name);
+    out.Group(70, 0);
+    out.Group(40, "0");
+    out.Group(41, "1");
+    out.Group(50, "0");
+    out.Group(71, 0);
+    out.Group(42, "1");
+    out.Group(3, font);
+    out.Group(4, "");
+  };
+  style("STANDARD", "txt");  // every drawing has the style STANDARD
+  style(kTextStyle, kTextFont);
   out.Group(0, "ENDTAB");
   out.Group(0, "ENDSEC");
 
@@ -155,6 +168,7 @@ struct CEntityWriter {
     out.Point(10, t.at);
     out.Number(40, t.height);
     out.Group(1, WithoutControlCharacters(t.text));
+    out.Group(7, kTextStyle);
   }
 };
 

@@ -9,11 +9,14 @@
 #include "dxf/dxf_drawing.h"
 
 // The DXF text of `drawing`: a header, the tables (the layers with their
-// colours, the continuous line type, the standard text style), an empty
-// BLOCKS section and the entities in order. Every number is written in the
-// shortest form that reads back as the same double, so a reader gets the
-// very coordinates given. A solid's corners are written in DXF's order (the
-// third and fourth swapped); control characters in texts become blanks.
+// colours, the continuous line type, the standard text style and KST32B),
+// an empty BLOCKS section and the entities in order. Every text is in the
+// style KST32B (font kst32b.shx), a Japanese line font that LibreCAD has
+// under that name; a program without it draws the text in its default font.
+// Every number is written in the shortest form that reads back as the same
+// double, so a reader gets the very coordinates given. A solid's corners
+// are written in DXF's order (the third and fourth swapped); control
+// characters in texts become blanks.
 // REQUIRES: every number is finite; every entity's layer is an index into
 // `drawing.layers`; layer names are valid DXF names (no control
 // characters, none of <>/\":;?*|=`).

@@ -9,14 +9,16 @@ release 2018 in UTF-8; lines, arcs, circles, polylines of both kinds with
 bulges, closed ones, Japanese layer names) go through every tool with
 "run --dxf" and must give the very result bytes of a run on the same
 selection written by hand; every DXF the preview writes (those runs, every
-sample, one "draw") must pass ezdxf's audit, and each of its entities must
-hold the numbers of the result or selection line it came from. The DXF files
-written stay in WORK_DIR/dxf for the second step.
+sample, one "draw") must pass ezdxf's audit with nothing to fix, and each
+of its entities must hold the numbers of the result or selection line it
+came from. The DXF files written stay in WORK_DIR/dxf for the second step.
 
 librecad: LibreCAD's headless dxf2pdf prints every DXF the first step
 wrote (each sample's, and each tool's on ezdxf's drawings; monochrome, at a
 known scale, centred on the page); pdftoppm turns the page into pixels,
-which must be inked where the figures run and blank away from them.
+which must be inked where the figures run and blank away from them; and
+where a DXF holds Japanese texts, LibreCAD must draw their very characters
+with their own glyphs (see check_librecad_texts).
 """
 import math
 import os
@@ -144,6 +146,8 @@ def check_dxf(name, dxf_path, tool_layer, result_path, selection_path):
     auditor = doc.audit()
     if auditor.has_errors:
         fail(f"{name}: ezdxf's audit finds {len(auditor.errors)} errors: {auditor.errors[:3]}")
+    if auditor.has_fixes:  # such as a text whose style the table lacks
+        fail(f"{name}: ezdxf's audit fixes {len(auditor.fixes)} things: {[f.message for f in auditor.fixes[:3]]}")
     if doc.dxfversion != "AC1009" or doc.encoding != "cp932":
         fail(f"{name}: {doc.dxfversion} in {doc.encoding}, expected AC1009 in cp932")
     layers = {e.dxf.layer for e in doc.modelspace()}
@@ -389,22 +393,38 @@ def ink_corner(width, height, pixels):
 def check_librecad_page(dxf_path, work):
     name = os.path.splitext(os.path.basename(dxf_path))[0]
     doc = ezdxf.readfile(dxf_path)
-    lines, arcs, solids, points = figures_of(doc)
     box = bbox.extents(e for e in doc.modelspace() if e.dxftype() != "TEXT")
     if not box.has_data:
         print(f"librecad {name}: no line, arc or solid to look for")
         return
     scale = min(FIGURES_MM[0] / max(box.size.x, 1e-9), FIGURES_MM[1] / max(box.size.y, 1e-9))
+    page = librecad_page(dxf_path, scale, work, DOTS_PER_MM)
+    if page is None:
+        return
+    check_librecad_figures(name, page, scale, box, figures_of(doc))
+    check_librecad_texts(name, dxf_path, scale, work)
+
+
+def librecad_page(dxf_path, scale, work, dots_per_mm):
+    """The page dxf2pdf prints of dxf_path at scale, as (width, height,
+    pixels) at dots_per_mm; None, after a failure is named, when there is
+    no page."""
+    name = os.path.splitext(os.path.basename(dxf_path))[0]
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     run = subprocess.run(["librecad", "dxf2pdf", "-m", "-c", "-s", repr(scale), "-t", work, dxf_path],
                          env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
     pdf = os.path.join(work, name + ".pdf")
     if run.returncode != 0 or not os.path.exists(pdf):
         fail(f"librecad {name}: dxf2pdf failed: {run.stdout[-500:]!r}")
-        return
+        return None
     stem = os.path.join(work, name)
-    subprocess.run(["pdftoppm", "-r", str(25.4 * DOTS_PER_MM), "-gray", "-singlefile", pdf, stem], check=True)
-    width, height, pixels = read_pgm(stem + ".pgm")
+    subprocess.run(["pdftoppm", "-r", str(25.4 * dots_per_mm), "-gray", "-singlefile", pdf, stem], check=True)
+    return read_pgm(stem + ".pgm")
+
+
+def check_librecad_figures(name, page, scale, box, figures):
+    lines, arcs, solids, points = figures
+    width, height, pixels = page
     pixel_mm = 1.0 / DOTS_PER_MM
     # LibreCAD centres the whole drawing, texts included, whose size depends
     # on its fonts; the figures' upper left corner is found by its ink (the
@@ -454,6 +474,76 @@ def check_librecad_page(dxf_path, work):
                 fail(f"librecad {name}: something drawn at ({x:g}, {y:g}), far from every figure")
                 return
     print(f"librecad {name}: {inked} figures found where they must be, {blank_checked} blank places blank")
+
+
+# The texts are checked on pages of finer pixels, where a glyph is many
+# pixels tall.
+TEXT_DOTS_PER_MM = 8
+
+
+def text_lines(lines):
+    """The indexes in lines (a DXF's lines) of the texts of its TEXT
+    entities (their group 1)."""
+    kind = None
+    for i in range(0, len(lines) - 1, 2):
+        code, value = lines[i].strip(), lines[i + 1]
+        if code == b"0":
+            kind = value
+        elif code == b"1" and kind == b"TEXT":
+            yield i + 1
+
+
+def with_texts(dxf, change):
+    """The DXF bytes dxf with every TEXT entity's text (code page 932)
+    replaced by change(text) in ASCII."""
+    lines = dxf.split(b"\r\n")
+    for i in text_lines(lines):
+        lines[i] = change(lines[i].decode("cp932")).encode("ascii")
+    return b"\r\n".join(lines)
+
+
+def escaped(text, escape):
+    return "".join(c if ord(c) < 0x80 else escape(c) for c in text)
+
+
+def check_librecad_texts(name, dxf_path, scale, work):
+    """LibreCAD draws the Japanese texts with their own glyphs. The page of
+    the DXF as written is compared with two pages of the same DXF whose
+    texts the test rewrites in ASCII with DXF's escapes: each character
+    beyond ASCII as itself ("\\U+5272"), and each as a character no font
+    has (U+E000), which LibreCAD draws as its placeholder of a missing
+    glyph, the same for every such character. The written page must equal
+    the first (so the code page 932 bytes are read as the very characters)
+    and differ from the second (so they are drawn with glyphs, not as
+    placeholders). LibreCAD draws the ideographic space U+3000 as a
+    placeholder in every font (its line fonts hold no stroke for it),
+    which both pages share."""
+    dxf = open(dxf_path, "rb").read()
+    lines = dxf.split(b"\r\n")
+    texts = [lines[i].decode("cp932") for i in text_lines(lines)]
+    if not any(ord(c) >= 0x80 and c != "\u3000" for t in texts for c in t):
+        return
+    variants = {"as-written": dxf,
+                "escaped": with_texts(dxf, lambda t: escaped(t, lambda c: f"\\U+{ord(c):04X}")),
+                "placeholders": with_texts(dxf, lambda t: escaped(t, lambda c: "\\U+E000"))}
+    pages = {}
+    for variant, data in variants.items():
+        folder = os.path.join(work, "texts", variant)
+        os.makedirs(folder, exist_ok=True)
+        path = os.path.join(folder, name + ".dxf")
+        with open(path, "wb") as f:
+            f.write(data)
+        pages[variant] = librecad_page(path, scale, folder, TEXT_DOTS_PER_MM)
+        if pages[variant] is None:
+            return
+    shown = " / ".join(texts)
+    if pages["as-written"] != pages["escaped"]:
+        fail(f"librecad {name}: the texts {shown} are drawn otherwise than the same characters written as "
+             "escapes: their code page 932 bytes are read as other characters")
+    elif pages["as-written"] == pages["placeholders"]:
+        fail(f"librecad {name}: the Japanese characters of {shown} are drawn as placeholders of a missing glyph")
+    else:
+        print(f"librecad {name}: the texts {shown} are drawn with their own glyphs")
 
 
 def check_librecad(work):

@@ -1,4 +1,4 @@
-#include "tabbo/file_access.h"
+#include "frame/file_access.h"
 
 #include <gtest/gtest.h>
 

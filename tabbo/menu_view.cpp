@@ -4,7 +4,9 @@ namespace {
 
 CPixelPoint Moved(CPixelPoint point, CPixelPoint by) { return {point.x + by.x, point.y + by.y}; }
 
-CPixelRect Moved(CPixelRect rect, CPixelPoint by) { return {rect.left + by.x, rect.top + by.y, rect.width, rect.height}; }
+CPixelRect Moved(CPixelRect rect, CPixelPoint by) {
+  return {rect.left + by.x, rect.top + by.y, rect.width, rect.height};
+}
 
 }  // namespace
 

@@ -98,7 +98,8 @@ BOOL CTabboDlg::OnInitDialog() {
 void CTabboDlg::ReadSettings() {
   CMenuSettings settings = ::ReadSettings(
       platform::Cp932FromWide(m_settingsPath), GetSysColor(COLOR_BTNFACE),
-      [this](std::string& bytes) { return CStdFileAccess::ReadAllAt(std::filesystem::path(m_settingsPath), bytes); }, *this);
+      [this](std::string& bytes) { return CStdFileAccess::ReadAllAt(std::filesystem::path(m_settingsPath), bytes); },
+      *this);
   m_title = std::move(settings.m_title);
   m_tabNames = std::move(settings.m_tabNames);
   m_entries = std::move(settings.m_entries);

@@ -9,6 +9,7 @@
 #include "dxf/dxf_reader.h"
 #include "dxf/dxf_writer.h"
 #include "preview/dxf_exchange.h"
+#include "preview/selection_description.h"
 #include "tests/fuzz/broken_promise.h"
 
 namespace {
@@ -57,6 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   CSelectionDescription description;
   TakeDxfSelection(read, CDxfChoice{}, "fuzz.dxf", description);
-  SelectionText(description, "kessra");
+  SelectionText(description, PickedKeysOfProgram("kessra"));
   return 0;
 }

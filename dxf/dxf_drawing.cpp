@@ -48,11 +48,11 @@ bool SameLayerName(const std::string& a, const std::string& b) {
   return true;
 }
 
-uint32_t CDxfDrawing::LayerIndex(const std::string& name, int colour) {
+uint32_t CDxfDrawing::LayerIndex(const std::string& name, int color) {
   for (size_t i = 0; i < layers.size(); ++i) {
     if (SameLayerName(layers[i].name, name)) return static_cast<uint32_t>(i);
   }
-  layers.push_back({name, colour});
+  layers.push_back({name, color});
   return static_cast<uint32_t>(layers.size() - 1);
 }
 

@@ -75,7 +75,7 @@ struct CDxfEntity {
 
 struct CDxfLayer {
   std::string name;
-  int colour = 7;  // the CAD colour number: 7 black on white, 8 grey
+  int color = 7;  // the CAD colour number: 7 black on white, 8 grey
 };
 
 struct CDxfDrawing {
@@ -85,7 +85,7 @@ struct CDxfDrawing {
   // The index of the layer `name`, added with `colour` when there is none
   // yet. Layer names compare as DXF compares them: ASCII letters in either
   // case are the same.
-  uint32_t LayerIndex(const std::string& name, int colour = 7);
+  uint32_t LayerIndex(const std::string& name, int color = 7);
 
   // Appends the entity `shape` on the layer of index `layer`.
   template <typename Shape>

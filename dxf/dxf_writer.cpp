@@ -75,16 +75,16 @@ void WriteTables(const CDxfDrawing& drawing, CGroupWriter& out) {
   out.Group(0, "TABLE");
   out.Group(2, "LAYER");
   out.Group(70, static_cast<int>(drawing.layers.size()) + 1);
-  auto layer = [&out](const std::string& name, int colour) {
+  auto layer = [&out](const std::string& name, int color) {
     out.Group(0, "LAYER");
     out.Group(2, name);
     out.Group(70, 0);
-    out.Group(62, colour);
+    out.Group(62, color);
     out.Group(6, "CONTINUOUS");
   };
   layer("0", 7);  // every drawing has layer 0
   for (const CDxfLayer& l : drawing.layers) {
-    if (l.name != "0") layer(l.name, l.colour);
+    if (l.name != "0") layer(l.name, l.color);
   }
   out.Group(0, "ENDTAB");
 

@@ -10,13 +10,13 @@
 namespace dd {
 
 // hi + lo with |lo| <= half an ulp of hi after Normalize.
-struct DD {
+struct CDoubleDouble {
   double hi;
   double lo;
 };
 
 // s + e == a + b exactly, s = fl(a + b). Any a, b (no overflow).
-inline DD TwoSum(double a, double b) {
+inline CDoubleDouble TwoSum(double a, double b) {
   double s = a + b;
   double bb = s - a;
   double e = (a - (s - bb)) + (b - bb);
@@ -24,14 +24,14 @@ inline DD TwoSum(double a, double b) {
 }
 
 // As TwoSum. REQUIRES: a == 0 or |a| >= |b| (exponent of a >= that of b).
-inline DD FastTwoSum(double a, double b) {
+inline CDoubleDouble FastTwoSum(double a, double b) {
   double s = a + b;
   return {s, b - (s - a)};
 }
 
 // hi + lo == a, each part with at most 26 significant bits.
 // REQUIRES: |a| < 2^995 (the factor must not overflow).
-inline DD Split(double a) {
+inline CDoubleDouble Split(double a) {
   const double kSplitter = 134217729.0;  // 2^27 + 1
   double t = kSplitter * a;
   double hi = t - (t - a);
@@ -39,49 +39,49 @@ inline DD Split(double a) {
 }
 
 // p + e == a * b exactly, p = fl(a * b), unless a product underflows.
-inline DD TwoProduct(double a, double b) {
+inline CDoubleDouble TwoProduct(double a, double b) {
   double p = a * b;
-  DD as = Split(a);
-  DD bs = Split(b);
+  CDoubleDouble as = Split(a);
+  CDoubleDouble bs = Split(b);
   double e = ((as.hi * bs.hi - p) + as.hi * bs.lo + as.lo * bs.hi) + as.lo * bs.lo;
   return {p, e};
 }
 
-inline DD Normalize(double hi, double lo) { return FastTwoSum(hi, lo); }
+inline CDoubleDouble Normalize(double hi, double lo) { return FastTwoSum(hi, lo); }
 
-inline DD Neg(DD a) { return {-a.hi, -a.lo}; }
+inline CDoubleDouble Neg(CDoubleDouble a) { return {-a.hi, -a.lo}; }
 
 // a * b to a relative error of a few 2^-106.
-inline DD Mul(DD a, DD b) {
-  DD p = TwoProduct(a.hi, b.hi);
+inline CDoubleDouble Mul(CDoubleDouble a, CDoubleDouble b) {
+  CDoubleDouble p = TwoProduct(a.hi, b.hi);
   return Normalize(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
 }
 
 // a * b as Mul, without the final normalization: lo may exceed half an ulp
 // of hi by a little. Good as an operand of Mul, MulLoose and AddSmaller,
 // and shorter by three dependent additions.
-inline DD MulLoose(DD a, DD b) {
-  DD p = TwoProduct(a.hi, b.hi);
+inline CDoubleDouble MulLoose(CDoubleDouble a, CDoubleDouble b) {
+  CDoubleDouble p = TwoProduct(a.hi, b.hi);
   return {p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi)};
 }
 
 // a * b for a plain double b.
-inline DD Mul(DD a, double b) {
-  DD p = TwoProduct(a.hi, b);
+inline CDoubleDouble Mul(CDoubleDouble a, double b) {
+  CDoubleDouble p = TwoProduct(a.hi, b);
   return Normalize(p.hi, p.lo + a.lo * b);
 }
 
 // a + b. REQUIRES: |a| >= |b| or a == 0 (no deep cancellation).
-inline DD AddSmaller(DD a, DD b) {
-  DD s = FastTwoSum(a.hi, b.hi);
+inline CDoubleDouble AddSmaller(CDoubleDouble a, CDoubleDouble b) {
+  CDoubleDouble s = FastTwoSum(a.hi, b.hi);
   return Normalize(s.hi, s.lo + (a.lo + b.lo));
 }
 
 // a / b to a relative error of a few 2^-106. REQUIRES: b != 0, no
 // overflow or underflow on the way.
-inline DD Div(DD a, DD b) {
+inline CDoubleDouble Div(CDoubleDouble a, CDoubleDouble b) {
   double q = a.hi / b.hi;
-  DD p = TwoProduct(q, b.hi);
+  CDoubleDouble p = TwoProduct(q, b.hi);
   double rest = (((a.hi - p.hi) - p.lo) + a.lo) - q * b.lo;  // a.hi - p.hi is exact
   return Normalize(q, rest / b.hi);
 }

@@ -11,7 +11,7 @@
 namespace fmath {
 namespace {
 
-using dd::DD;
+using dd::CDoubleDouble;
 namespace tables = fmath_tables;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -19,8 +19,8 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // Adding and subtracting this rounds a double below 2^51 to an integer.
 constexpr double kRoundToInteger = 0x1.8p52;
 
-constexpr DD kHalfPi = {tables::kHalfPiHi, tables::kHalfPiLo};
-constexpr DD kPi = {tables::kPiHi, tables::kPiLo};
+constexpr CDoubleDouble kHalfPi = {tables::kHalfPiHi, tables::kHalfPiLo};
+constexpr CDoubleDouble kPi = {tables::kPiHi, tables::kPiLo};
 
 std::uint64_t BitsOf(double x) {
   std::uint64_t bits;
@@ -52,7 +52,7 @@ double ScaleExactly(double x, int e) {
   return x * PowerOfTwo(first) * PowerOfTwo(e - first);
 }
 
-DD Half(DD a) { return {a.hi * 0.5, a.lo * 0.5}; }
+CDoubleDouble Half(CDoubleDouble a) { return {a.hi * 0.5, a.lo * 0.5}; }
 
 // The j with |x - j / 128| <= 1 / 256, by exact operations (a rounded
 // x * 128 + 0.5 could step past the midpoint). REQUIRES: 0 <= x < 2^20.
@@ -62,25 +62,25 @@ int NearestStep(double x) { return (static_cast<int>(x * 256) + 1) / 2; }
 
 // |x| = k * pi / 2 + r with |r| <= pi / 4 (a hair more where k was rounded
 // the other way); quadrant = k mod 4.
-struct ReducedAngle {
+struct CReducedAngle {
   int quadrant;
-  DD r;
+  CDoubleDouble r;
 };
 
 // Below this the reduction by pieces of pi / 2 is exact (k < 2^21).
 constexpr double kModerateLimit = 0x1p21;
 
 // REQUIRES: 0 <= ax < kModerateLimit.
-ReducedAngle ReduceModerate(double ax) {
+CReducedAngle ReduceModerate(double ax) {
   double k = (ax * tables::kTwoOverPi + kRoundToInteger) - kRoundToInteger;
   // Each k * piece is exact and ax - k * first piece is exact (the two are
   // within a factor 2). While the running sum cancels, each further
   // subtraction is exact too; once it stops cancelling, the rounding errors
   // are kept in lo, so r carries about 100 correct bits even when ax lies
   // close to a multiple of pi / 2.
-  DD r = {ax - k * tables::kHalfPiPieces[0], 0.0};
+  CDoubleDouble r = {ax - k * tables::kHalfPiPieces[0], 0.0};
   for (int i = 1; i < 6; ++i) {
-    DD s = dd::TwoSum(r.hi, -k * tables::kHalfPiPieces[i]);
+    CDoubleDouble s = dd::TwoSum(r.hi, -k * tables::kHalfPiPieces[i]);
     r = {s.hi, r.lo + s.lo};
   }
   return {static_cast<int>(static_cast<std::int64_t>(k) & 3), dd::Normalize(r.hi, r.lo)};
@@ -98,7 +98,7 @@ std::uint32_t WordAt(const std::uint32_t* words, int count, int from) {
 // The reduction of large arguments: ax * 2 / pi with integers, using only
 // the bits of 2 / pi that matter for ax (the earlier ones give multiples of
 // 4, the later ones less than 2^-170). REQUIRES: kModerateLimit <= ax, finite.
-ReducedAngle ReduceLarge(double ax) {
+CReducedAngle ReduceLarge(double ax) {
   constexpr int kWindow = 8;  // words of 2 / pi multiplied
   constexpr int kProductWords = kWindow + 2;
   std::uint64_t bits = BitsOf(ax);
@@ -144,36 +144,36 @@ ReducedAngle ReduceLarge(double ax) {
       carry = t >> 32;
     }
   }
-  DD f = {0.0, 0.0};
+  CDoubleDouble f = {0.0, 0.0};
   for (int i = kFractionWords - 1; i >= 0; --i) {
     // Each word is exact in a double and above everything summed so far.
     f = dd::AddSmaller({fraction[i] * PowerOfTwo(-32 * (i + 1)), 0.0}, f);
   }
-  DD r = dd::Mul(f, kHalfPi);
+  CDoubleDouble r = dd::Mul(f, kHalfPi);
   return {quadrant, negative ? dd::Neg(r) : r};
 }
 
-ReducedAngle Reduce(double ax) {
+CReducedAngle Reduce(double ax) {
   return ax < kModerateLimit ? ReduceModerate(ax) : ReduceLarge(ax);
 }
 
 // sin t and 1 - cos t for |t| <= 2^-8 (and a little more).
-struct SmallSinCos {
-  DD sin;
-  DD oneMinusCos;
+struct CSmallSinCos {
+  CDoubleDouble sin;
+  CDoubleDouble oneMinusCos;
 };
 
-SmallSinCos SinCosOfSmall(DD t) {
-  constexpr DD kOneSixth = {tables::kOneSixthHi, tables::kOneSixthLo};
-  DD z = dd::MulLoose(t, t);
-  DD tCubedSixth = dd::MulLoose(z, dd::MulLoose(t, kOneSixth));
+CSmallSinCos SinCosOfSmall(CDoubleDouble t) {
+  constexpr CDoubleDouble kOneSixth = {tables::kOneSixthHi, tables::kOneSixthLo};
+  CDoubleDouble z = dd::MulLoose(t, t);
+  CDoubleDouble tCubedSixth = dd::MulLoose(z, dd::MulLoose(t, kOneSixth));
   double zh = z.hi;
   // Taylor series. The terms after t^3 / 6 and z / 2 weigh less than 2^-38
   // and 2^-36 of the whole and need only double precision.
   double sinTail = t.hi * zh * zh * (1.0 / 120 - zh * (1.0 / 5040 - zh * (1.0 / 362880 - zh * (1.0 / 39916800))));
-  DD sinT = dd::AddSmaller(t, {-tCubedSixth.hi, sinTail - tCubedSixth.lo});
+  CDoubleDouble sinT = dd::AddSmaller(t, {-tCubedSixth.hi, sinTail - tCubedSixth.lo});
   double cosTail = zh * zh * (1.0 / 24 - zh * (1.0 / 720 - zh * (1.0 / 40320 - zh * (1.0 / 3628800))));
-  DD oneMinusCos = dd::AddSmaller(Half(z), {-cosTail, 0.0});
+  CDoubleDouble oneMinusCos = dd::AddSmaller(Half(z), {-cosTail, 0.0});
   return {sinT, oneMinusCos};
 }
 
@@ -181,32 +181,32 @@ SmallSinCos SinCosOfSmall(DD t) {
 // a = j / 128 the nearest step of the table and r = a + t:
 // sin r = sin a + (cos a sin t - sin a (1 - cos t)),
 // cos r = cos a - (sin a sin t + cos a (1 - cos t)).
-DD SinOrCosOfReduced(DD r, bool wantCos) {
+CDoubleDouble SinOrCosOfReduced(CDoubleDouble r, bool wantCos) {
   bool negative = r.hi < 0;
   if (negative) r = dd::Neg(r);
   int j = NearestStep(r.hi);
   // r.hi - j / 128 is exact: for j > 0, r.hi >= 2^-8 has an ulp of at most
   // 2^-60 and the difference is at most 2^-8.
-  DD t = dd::TwoSum(r.hi - j / 128.0, r.lo);
+  CDoubleDouble t = dd::TwoSum(r.hi - j / 128.0, r.lo);
   const double* step = tables::kSinCosSteps[j];
-  DD sinA = {step[0], step[1]};
-  DD cosA = {step[2], step[3]};
-  SmallSinCos small = SinCosOfSmall(t);
+  CDoubleDouble sinA = {step[0], step[1]};
+  CDoubleDouble cosA = {step[2], step[3]};
+  CSmallSinCos small = SinCosOfSmall(t);
   if (wantCos) {
-    DD change = dd::AddSmaller(dd::MulLoose(sinA, small.sin), dd::MulLoose(cosA, small.oneMinusCos));
+    CDoubleDouble change = dd::AddSmaller(dd::MulLoose(sinA, small.sin), dd::MulLoose(cosA, small.oneMinusCos));
     return dd::AddSmaller(cosA, dd::Neg(change));
   }
-  DD change = dd::AddSmaller(dd::MulLoose(cosA, small.sin), dd::Neg(dd::MulLoose(sinA, small.oneMinusCos)));
-  DD sinR = dd::AddSmaller(sinA, change);
+  CDoubleDouble change = dd::AddSmaller(dd::MulLoose(cosA, small.sin), dd::Neg(dd::MulLoose(sinA, small.oneMinusCos)));
+  CDoubleDouble sinR = dd::AddSmaller(sinA, change);
   return negative ? dd::Neg(sinR) : sinR;
 }
 
 // sin |x| (quadrantOffset 0) or cos |x| (quadrantOffset 1), as
 // sin(k pi / 2 + r) with k mod 4 chosen among sin r, cos r, -sin r, -cos r.
 double SinOfAbs(double ax, int quadrantOffset) {
-  ReducedAngle reduced = Reduce(ax);
+  CReducedAngle reduced = Reduce(ax);
   int quadrant = (reduced.quadrant + quadrantOffset) & 3;
-  DD value = SinOrCosOfReduced(reduced.r, (quadrant & 1) != 0);
+  CDoubleDouble value = SinOrCosOfReduced(reduced.r, (quadrant & 1) != 0);
   return (quadrant & 2) != 0 ? -value.hi : value.hi;
 }
 
@@ -216,34 +216,34 @@ double SinOfAbs(double ax, int quadrantOffset) {
 // table nearest to n / d, atan(n / d) = atan c + atan t with
 // t = (n - c d) / (d + c n), |t| <= 2^-8 (a hair more when n / d was
 // rounded across a midpoint).
-DD AtanOfRatio(double n, double d) {
-  constexpr DD kOneThird = {tables::kOneThirdHi, tables::kOneThirdLo};
+CDoubleDouble AtanOfRatio(double n, double d) {
+  constexpr CDoubleDouble kOneThird = {tables::kOneThirdHi, tables::kOneThirdLo};
   int j = NearestStep(n / d);
   double c = j / 128.0;
-  DD cd = dd::TwoProduct(c, d);
-  DD num = dd::TwoSum(n, -cd.hi);
+  CDoubleDouble cd = dd::TwoProduct(c, d);
+  CDoubleDouble num = dd::TwoSum(n, -cd.hi);
   num = dd::Normalize(num.hi, num.lo - cd.lo);
-  DD cn = dd::TwoProduct(c, n);
-  DD den = dd::TwoSum(d, cn.hi);
+  CDoubleDouble cn = dd::TwoProduct(c, n);
+  CDoubleDouble den = dd::TwoSum(d, cn.hi);
   den = dd::Normalize(den.hi, den.lo + cn.lo);
-  DD t = dd::Div(num, den);
-  DD z = dd::MulLoose(t, t);
-  DD tCubedThird = dd::MulLoose(z, dd::MulLoose(t, kOneThird));
+  CDoubleDouble t = dd::Div(num, den);
+  CDoubleDouble z = dd::MulLoose(t, t);
+  CDoubleDouble tCubedThird = dd::MulLoose(z, dd::MulLoose(t, kOneThird));
   double zh = z.hi;
   // atan t = t - t^3 / 3 + t z^2 (1/5 - z/7 + ...); the last part weighs
   // less than 2^-34 of the whole and needs only double precision.
   double tail = t.hi * zh * zh * (1.0 / 5 - zh * (1.0 / 7 - zh * (1.0 / 9 - zh * (1.0 / 11 - zh * (1.0 / 13)))));
-  DD atanT = dd::AddSmaller(t, {-tCubedThird.hi, tail - tCubedThird.lo});
-  DD atanC = {tables::kAtanSteps[j][0], tables::kAtanSteps[j][1]};
+  CDoubleDouble atanT = dd::AddSmaller(t, {-tCubedThird.hi, tail - tCubedThird.lo});
+  CDoubleDouble atanC = {tables::kAtanSteps[j][0], tables::kAtanSteps[j][1]};
   return dd::AddSmaller(atanC, atanT);
 }
 
 // atan(a / b) in [0, pi / 2] for finite a, b > 0.
-DD AngleOfRatio(double a, double b) {
+CDoubleDouble AngleOfRatio(double a, double b) {
   bool steep = a > b;
   double n = steep ? b : a;
   double d = steep ? a : b;
-  DD angle;
+  CDoubleDouble angle;
   int exponent = ExponentOf(d);
   if (ExponentOf(n) - exponent < -1000) {
     // atan q = q (1 - q^2 / 3 ...) is q to far more than 53 bits; n / d may
@@ -258,7 +258,7 @@ DD AngleOfRatio(double a, double b) {
 }
 
 // atan2(|y|, |x|) in [0, pi / 2] for y, x not NaN.
-DD FirstQuadrantAngle(double ay, double ax) {
+CDoubleDouble FirstQuadrantAngle(double ay, double ax) {
   if (ay == 0) return {0.0, 0.0};
   if (ax == 0) return kHalfPi;
   bool yInfinite = ay == kInfinity;
@@ -272,26 +272,26 @@ DD FirstQuadrantAngle(double ay, double ax) {
 // ---- Integer power -----------------------------------------------------------
 
 // value * 2^exponent with value.hi in [1, 2).
-struct ScaledDD {
-  DD value;
+struct CScaledDoubleDouble {
+  CDoubleDouble value;
   std::int64_t exponent;
 };
 
-ScaledDD Renormalized(DD value, std::int64_t exponent) {
+CScaledDoubleDouble Renormalized(CDoubleDouble value, std::int64_t exponent) {
   if (value.hi >= 2.0) return {Half(value), exponent + 1};
   if (value.hi < 1.0) return {{value.hi * 2.0, value.lo * 2.0}, exponent - 1};
   return {value, exponent};
 }
 
-ScaledDD Times(ScaledDD a, ScaledDD b) {
+CScaledDoubleDouble Times(CScaledDoubleDouble a, CScaledDoubleDouble b) {
   return Renormalized(dd::Mul(a.value, b.value), a.exponent + b.exponent);
 }
 
 // m^count by repeated squaring, each product in double-double: the relative
 // error stays below about count * 2^-105. REQUIRES: 1 <= m < 2.
-ScaledDD MantissaPower(double m, std::uint32_t count) {
-  ScaledDD result = {{1.0, 0.0}, 0};
-  ScaledDD square = {{m, 0.0}, 0};
+CScaledDoubleDouble MantissaPower(double m, std::uint32_t count) {
+  CScaledDoubleDouble result = {{1.0, 0.0}, 0};
+  CScaledDoubleDouble square = {{m, 0.0}, 0};
   for (;;) {
     if ((count & 1) != 0) result = Times(result, square);
     count >>= 1;
@@ -302,7 +302,7 @@ ScaledDD MantissaPower(double m, std::uint32_t count) {
 
 // The double nearest to x.value * 2^x.exponent: infinity above the range,
 // subnormals rounded once from the full double-double, 0 below.
-double RoundScaled(ScaledDD x) {
+double RoundScaled(CScaledDoubleDouble x) {
   double m = x.value.hi;
   std::int64_t e = x.exponent;
   if (e > 1023) return kInfinity;
@@ -339,7 +339,7 @@ double Cos(double x) {
 
 double Atan2(double y, double x) {
   if (y != y || x != x) return x + y;
-  DD angle = FirstQuadrantAngle(std::fabs(y), std::fabs(x));
+  CDoubleDouble angle = FirstQuadrantAngle(std::fabs(y), std::fabs(x));
   if (std::signbit(x)) angle = dd::AddSmaller(kPi, dd::Neg(angle));
   return std::signbit(y) ? -angle.hi : angle.hi;
 }
@@ -356,7 +356,7 @@ double PowInt(double base, int n) {
   if (a == kInfinity) return n > 0 ? sign * kInfinity : sign * 0.0;
   std::uint32_t count = n < 0 ? 0u - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
   int e = ExponentOf(a);
-  ScaledDD power = MantissaPower(ScaleExactly(a, -e), count);
+  CScaledDoubleDouble power = MantissaPower(ScaleExactly(a, -e), count);
   power.exponent += static_cast<std::int64_t>(e) * count;
   if (n < 0) {
     power = Renormalized(dd::Div({1.0, 0.0}, power.value), -power.exponent);

@@ -64,7 +64,7 @@ bool RoundsUp(double whole, double fraction, double lo) {
 bool FormatFixedByScaling(double value, int decimals, std::string& text) {
   static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
   if (decimals < 0 || decimals > 9 || !std::isfinite(value)) return false;
-  dd::DD scaled = dd::TwoProduct(std::fabs(value), kPowers[decimals]);
+  dd::CDoubleDouble scaled = dd::TwoProduct(std::fabs(value), kPowers[decimals]);
   if (!(scaled.hi < 0x1p52)) return false;
   std::uint64_t units = 0;
   // Below a quarter, the exact product is below a half (and its rounding error

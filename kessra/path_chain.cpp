@@ -101,12 +101,12 @@ class CEndIndex {
 
   // An end as it was before the chaining began: an element is turned around
   // only when it is taken, and from then on its ends are dead.
-  struct End {
+  struct CEnd {
     uint32_t element;
     uint32_t side;  // 0 its start, 1 its end
   };
   // The run of ends of one cell in m_ends.
-  struct Cell {
+  struct CCell {
     int64_t cellX = 0, cellY = 0;
     uint32_t begin = 0, end = 0;
     uint32_t dead = 0;  // dead ends still among them
@@ -137,7 +137,7 @@ class CEndIndex {
       }
     }
     uint32_t begin = 0;
-    for (Cell& cell : m_cells) {
+    for (CCell& cell : m_cells) {
       uint32_t count = cell.end;
       cell.begin = cell.end = begin;
       begin += count;
@@ -150,13 +150,13 @@ class CEndIndex {
         if (cell != kNoCell) m_ends[m_cells[cell].end++] = {static_cast<uint32_t>(i), side};
       }
     }
-    for (const Cell& cell : m_cells) PutInRankOrder(m_ends.data() + cell.begin, m_ends.data() + cell.end);
+    for (const CCell& cell : m_cells) PutInRankOrder(m_ends.data() + cell.begin, m_ends.data() + cell.end);
   }
 
   // A cell mostly holds a few ends, but may hold any number (many
   // elements meeting at one point), in any order of rank.
-  void PutInRankOrder(End* first, End* last) const {
-    std::sort(first, last, [this](const End& a, const End& b) {
+  void PutInRankOrder(CEnd* first, CEnd* last) const {
+    std::sort(first, last, [this](const CEnd& a, const CEnd& b) {
       return m_rank[a.element] < m_rank[b.element] || (a.element == b.element && a.side < b.side);
     });
   }
@@ -168,7 +168,7 @@ class CEndIndex {
     size_t mask = m_slots.size() - 1;
     size_t slot = static_cast<size_t>(h) & mask;
     while (m_slots[slot] != kNoCell) {
-      const Cell& cell = m_cells[m_slots[slot]];
+      const CCell& cell = m_cells[m_slots[slot]];
       if (cell.cellX == cellX && cell.cellY == cellY) break;
       slot = (slot + 1) & mask;
     }
@@ -178,7 +178,7 @@ class CEndIndex {
   uint32_t FindOrAddCell(int64_t cellX, int64_t cellY) {
     size_t slot = SlotOf(cellX, cellY);
     if (m_slots[slot] == kNoCell) {
-      Cell cell;
+      CCell cell;
       cell.cellX = cellX;
       cell.cellY = cellY;
       m_slots[slot] = static_cast<uint32_t>(m_cells.size());
@@ -189,11 +189,11 @@ class CEndIndex {
 
   uint32_t FindCell(int64_t cellX, int64_t cellY) const { return m_slots[SlotOf(cellX, cellY)]; }
 
-  bool IsDead(const End& end) const { return m_taken[end.element]; }
+  bool IsDead(const CEnd& end) const { return m_taken[end.element]; }
 
   // Drops the dead ends at the front of the cell, and all of them once they
   // are the majority, so that no end is passed over again and again.
-  void DropDeadEnds(Cell& cell) {
+  void DropDeadEnds(CCell& cell) {
     while (cell.begin < cell.end && IsDead(m_ends[cell.begin])) {
       ++cell.begin;
       if (cell.dead > 0) --cell.dead;
@@ -207,10 +207,10 @@ class CEndIndex {
     cell.dead = 0;
   }
 
-  uint32_t FirstTouchingIn(Cell& cell, const CPoint2D& p) {
+  uint32_t FirstTouchingIn(CCell& cell, const CPoint2D& p) {
     DropDeadEnds(cell);
     for (uint32_t i = cell.begin; i < cell.end; ++i) {
-      const End& end = m_ends[i];
+      const CEnd& end = m_ends[i];
       if (!IsDead(end) && PointTouches(EndPoint(m_elements[end.element], static_cast<int>(end.side)), p)) {
         return end.element;
       }
@@ -221,8 +221,8 @@ class CEndIndex {
   const std::vector<CPathElement>& m_elements;
   const std::vector<uint32_t>& m_rank;
   std::vector<bool> m_taken;  // per element
-  std::vector<End> m_ends;
-  std::vector<Cell> m_cells;
+  std::vector<CEnd> m_ends;
+  std::vector<CCell> m_cells;
   std::vector<uint32_t> m_slots;  // the hash table of cells: an index in m_cells, or kNoCell
   std::vector<uint32_t> m_cellOfEnd;  // per element, the cells of its start and end
 };

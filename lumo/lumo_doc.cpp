@@ -132,12 +132,12 @@ void CLumoDoc::PullEndsInward(double radius, CBandEnds& ends) const {
 }
 
 void CLumoDoc::WriteHalfCircles(CResultFile& file, double radius, const CBandEnds& ends) const {
-  CPoint2D centre = 0.5 * (ends.rightFirst + ends.leftFirst) + m_points.front();
+  CPoint2D center = 0.5 * (ends.rightFirst + ends.leftFirst) + m_points.front();
   file.Print("ci %f %f %f %d %d %d %f\n",
-             {centre.x, centre.y, radius, 90, 270, 1, m_directions.front() * kDegreesPerRadianShort});
-  centre = 0.5 * (ends.rightLast + ends.leftLast) + m_points.back();
+             {center.x, center.y, radius, 90, 270, 1, m_directions.front() * kDegreesPerRadianShort});
+  center = 0.5 * (ends.rightLast + ends.leftLast) + m_points.back();
   file.Print("ci %f %f %f %d %d %d %f\n",
-             {centre.x, centre.y, radius, 270, 90, 1, m_directions.back() * kDegreesPerRadianShort});
+             {center.x, center.y, radius, 270, 90, 1, m_directions.back() * kDegreesPerRadianShort});
 }
 
 void CLumoDoc::WriteEdges(CResultFile& file, const CBandEnds& ends) const {

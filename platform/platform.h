@@ -65,7 +65,7 @@ std::string Cp932FromPath(const std::filesystem::path& path);
 std::filesystem::path OwnProgramPath();
 
 // What a finished program left behind.
-struct ProgramRun {
+struct CProgramRun {
   bool started = false;   // false: the program could not be started at all
   int exitStatus = -1;    // its exit status; -1 when it did not end normally
   std::string errorText;  // its standard error (POSIX; empty on Windows)
@@ -76,7 +76,7 @@ struct ProgramRun {
 // until it ends and collects its exit status and standard error. POSIX: the
 // program's standard input is empty and its standard output discarded;
 // Windows: it inherits no handles.
-ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+CProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& directory);
 
 }  // namespace platform

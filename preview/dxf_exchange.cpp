@@ -12,7 +12,7 @@ namespace {
 using CElement = CSelectionDescription::CElement;
 
 constexpr char kSelectionLayer[] = "selection";
-constexpr int kSelectionColour = 8;  // grey, as the picture draws the selection
+constexpr int kSelectionColor = 8;  // grey, as the picture draws the selection
 
 // A layer name the user gave, in the two forms it may name a layer by: as
 // its code page 932 bytes, or as UTF-8 (the command line of a POSIX system).
@@ -225,7 +225,7 @@ void AddCaptions(const CDrawing& selection, const CDrawing& result, uint32_t lay
 CDxfDrawing DxfOfRun(const CDrawing& selection, const CDrawing& result, const std::string& toolLayer) {
   CDxfDrawing dxf;
   uint32_t tool = dxf.LayerIndex(toolLayer);
-  if (!selection.Empty()) AddFigures(selection, dxf.LayerIndex(kSelectionLayer, kSelectionColour), dxf);
+  if (!selection.Empty()) AddFigures(selection, dxf.LayerIndex(kSelectionLayer, kSelectionColor), dxf);
   AddFigures(result, tool, dxf);
   AddCaptions(selection, result, tool, dxf);
   return dxf;

@@ -41,7 +41,7 @@ std::string EdgeBandRects(int side, int d, RgbColor color) {
 
 // The picture stretched onto `target` as the drawing call does, one cell per
 // target pixel (nearest source pixel), runs of one colour merged.
-std::string PictureRects(const CBmpPicture& picture, const PixelRect& target) {
+std::string PictureRects(const CBmpPicture& picture, const CPixelRect& target) {
   // Only the pixels shown are read: a picture may be far larger than a face.
   const CPixelReader pixels(picture);
   const long long width = picture.m_width;
@@ -64,8 +64,8 @@ std::string PictureRects(const CBmpPicture& picture, const PixelRect& target) {
 
 // One button's normal face at its place in the tab: fill, caption, edges,
 // then the picture over them.
-std::string ButtonFace(const MenuButtonView& button, int fontHeight, const CButtonPictures& pictures) {
-  const PixelRect& r = button.rect;
+std::string ButtonFace(const CMenuButtonView& button, int fontHeight, const CButtonPictures& pictures) {
+  const CPixelRect& r = button.rect;
   std::string svg = Rect(r.left, r.top, r.width, r.height, button.buttonColor);
   // The menu aligns the caption's bottom at its point; the baseline lies
   // about a descent above it.
@@ -74,14 +74,14 @@ std::string ButtonFace(const MenuButtonView& button, int fontHeight, const CButt
                   "\" font-weight=\"500\" font-family=\"'MS Mincho', IPAMincho, 'IPAexMincho', serif\" fill=\"" +
                   ColorText(button.textColor) + "\"");
   svg += "<g transform=\"translate(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")\">\n";
-  for (const EdgeBand& band : kEdgeBands) svg += EdgeBandRects(r.width, band.offset, DefaultEdgeColor(band.raised));
+  for (const CEdgeBand& band : kEdgeBands) svg += EdgeBandRects(r.width, band.offset, DefaultEdgeColor(band.raised));
   svg += "</g>\n";
   auto picture = pictures.find(button.picture);
   if (picture != pictures.end()) svg += PictureRects(picture->second, button.pictureRect);
   return svg;
 }
 
-std::string TabPanel(const MenuView& view, int tab, const CButtonPictures& pictures) {
+std::string TabPanel(const CMenuView& view, int tab, const CButtonPictures& pictures) {
   const std::string edge = ColorText(DefaultEdgeColor(EdgeColor::kShadow));
   std::string svg = Rect(0, 0, view.tabWidth, view.tabHeight, kDefaultButtonFace);
   svg += "<rect x=\"0.5\" y=\"" + std::to_string(kTabLabelHeight) + ".5\" width=\"" + std::to_string(view.tabWidth - 1) +
@@ -97,7 +97,7 @@ std::string TabPanel(const MenuView& view, int tab, const CButtonPictures& pictu
     svg += SvgText(t * labelWidth + labelWidth / 2, kTabLabelHeight - 5, platform::Utf8FromCp932(view.tabs[t].name),
                 " text-anchor=\"middle\" font-size=\"11\"");
   }
-  for (const MenuButtonView& button : view.tabs[tab].buttons) svg += ButtonFace(button, view.fontHeight, pictures);
+  for (const CMenuButtonView& button : view.tabs[tab].buttons) svg += ButtonFace(button, view.fontHeight, pictures);
   return svg;
 }
 
@@ -105,8 +105,8 @@ std::string TabPanel(const MenuView& view, int tab, const CButtonPictures& pictu
 
 std::vector<std::string> ShownPicturePaths(const CMenuSettings& settings) {
   std::vector<std::string> paths;
-  for (const MenuTabView& tab : DescribeMenu(settings).tabs) {
-    for (const MenuButtonView& button : tab.buttons) {
+  for (const CMenuTabView& tab : DescribeMenu(settings).tabs) {
+    for (const CMenuButtonView& button : tab.buttons) {
       if (std::find(paths.begin(), paths.end(), button.picture) == paths.end()) paths.push_back(button.picture);
     }
   }
@@ -114,7 +114,7 @@ std::vector<std::string> ShownPicturePaths(const CMenuSettings& settings) {
 }
 
 std::string RenderMenuSvg(const CMenuCheck& check, const std::string& fileName, const CButtonPictures& pictures) {
-  const MenuView view = DescribeMenu(check.settings);
+  const CMenuView view = DescribeMenu(check.settings);
   const int panelsTop = kSheetMargin + 30;
   const int panelWidth = view.tabWidth + kPanelGap;
   const int width = 2 * kSheetMargin + kTabCount * panelWidth - kPanelGap;

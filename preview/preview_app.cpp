@@ -6,6 +6,7 @@
 
 #include "dxf/dxf_reader.h"
 #include "dxf/dxf_writer.h"
+#include "frame/file_access.h"
 #include "frame/result_file.h"
 #include "frame/scratch_folder.h"
 #include "frame/selection_file.h"
@@ -17,7 +18,6 @@
 #include "preview/menu_preview.h"
 #include "preview/selection_description.h"
 #include "preview/svg_picture.h"
-#include "tabbo/file_access.h"
 
 namespace fs = std::filesystem;
 
@@ -218,7 +218,7 @@ void DrawResultText(const std::string& bytes, const std::string& fileName, CPict
 
 // The picture of a finished run from what it left in `folder`.
 CPicture PictureOfRun(const fs::path& folder, const fs::path& program, const CPreviewCommand& command,
-                      const platform::ProgramRun& run, CFileAccess& files, CReport& report) {
+                      const platform::CProgramRun& run, CFileAccess& files, CReport& report) {
   CPicture picture;
   picture.title = Title(program, command.toolArguments);
   std::string bytes;
@@ -255,7 +255,7 @@ int RunTool(const CPreviewCommand& command, const fs::path& programFolder, CFile
   fs::path folder = scratch ? scratch->Path() : platform::PathFromCp932(command.workFolder);
   if (!PrepareFolder(folder, selection, files, report)) return report.Status();
 
-  platform::ProgramRun run =
+  platform::CProgramRun run =
       platform::RunProgram(platform::Cp932FromPath(program), command.toolArguments, platform::Cp932FromPath(folder));
   if (!run.started) {
     report.Problem("cannot start " + Shown(program));

@@ -45,7 +45,7 @@ class CBytes {
 };
 
 // The fields of either kind of info header that the checks need.
-struct InfoFields {
+struct CInfoFields {
   uint32_t headerSize;
   int64_t width;
   int64_t height;  // negative for rows stored top-down
@@ -58,8 +58,8 @@ struct InfoFields {
 };
 
 // REQUIRES: `file` holds the whole info header from byte `h` on.
-InfoFields ReadInfoFields(const CBytes& file, size_t h) {
-  InfoFields info{};
+CInfoFields ReadInfoFields(const CBytes& file, size_t h) {
+  CInfoFields info{};
   info.headerSize = file.U32(h);
   if (info.headerSize == kCoreHeaderSize) {
     info.width = file.U16(h + 4);
@@ -85,7 +85,7 @@ InfoFields ReadInfoFields(const CBytes& file, size_t h) {
   return info;
 }
 
-bool IsSupported(const InfoFields& info) {
+bool IsSupported(const CInfoFields& info) {
   const int bits = info.bitCount;
   switch (info.compression) {
     case kRgb:
@@ -105,7 +105,7 @@ bool IsSupported(const InfoFields& info) {
 
 // Any positive width and height that fit an int: the rows that must be in
 // the file bound an uncompressed picture, kMaxExpandedBytes a compressed one.
-bool IsDrawableSize(const InfoFields& info) {
+bool IsDrawableSize(const CInfoFields& info) {
   return info.width > 0 && info.height != 0 && info.height > INT32_MIN;
 }
 
@@ -120,7 +120,7 @@ uint64_t RowBytes(int64_t width, int bitCount) {
 // Expands run-length compressed rows (bottom-up, as stored) into plain rows
 // of `stride` bytes. Runs that leave the picture are cut at its edge; the
 // input is read only within `data`.
-std::vector<unsigned char> ExpandRunLength(const unsigned char* data, size_t size, const InfoFields& info) {
+std::vector<unsigned char> ExpandRunLength(const unsigned char* data, size_t size, const CInfoFields& info) {
   const bool nibbles = info.compression == kRle4;
   const int64_t width = info.width;
   const int64_t height = info.height;
@@ -187,7 +187,7 @@ PictureStatus ParseBmp(const std::string& fileBytes, CBmpPicture& picture) {
   }
   if (kFileHeaderSize + headerSize > file.Size()) return PictureStatus::kHeaderPastEnd;
 
-  const InfoFields info = ReadInfoFields(file, kFileHeaderSize);
+  const CInfoFields info = ReadInfoFields(file, kFileHeaderSize);
   if (!IsSupported(info)) return PictureStatus::kUnsupportedFormat;
   if (!IsDrawableSize(info)) return PictureStatus::kSizeNotDrawable;
 
@@ -263,8 +263,8 @@ PictureStatus ReadPicture(CFileAccess& files, const std::string& path, CBmpPictu
   return ParseBmp(bytes, picture);
 }
 
-PictureLoad LoadButtonPicture(CFileAccess& files, const std::string& path, CBmpPicture& picture) {
-  PictureLoad load;
+CPictureLoad LoadButtonPicture(CFileAccess& files, const std::string& path, CBmpPicture& picture) {
+  CPictureLoad load;
   load.fellBack = !files.Exists(path);
   load.path = load.fellBack ? kFallbackPicture : path;
   load.status = ReadPicture(files, load.path, picture);
@@ -294,7 +294,7 @@ CPixelReader::CPixelReader(const CBmpPicture& picture) : m_picture(picture) {
   const int bitCount = picture.m_bitCount;
   if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32) return;
   if (picture.m_width <= 0 || picture.m_height <= 0) return;
-  const InfoFields fields = ReadInfoFields(info, 0);
+  const CInfoFields fields = ReadInfoFields(info, 0);
   m_stride = RowBytes(picture.m_width, bitCount);
   if (picture.m_bits.size() < m_stride * static_cast<uint64_t>(picture.m_height)) return;
 

@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/file_access.h"
 #include "tabbo/button_entry.h"
-#include "tabbo/file_access.h"
 
 // The picture a button shows in place of one whose file is missing.
 inline constexpr char kFallbackPicture[] = "BitS0.bmp";
@@ -92,7 +92,7 @@ PictureStatus ReadPicture(CFileAccess& files, const std::string& path, CBmpPictu
 // picture; when nothing exists there the button uses kFallbackPicture instead
 // (it shows FileMissingText(path) with the error icon first, and keeps the
 // fallback until its entry is set again).
-struct PictureLoad {
+struct CPictureLoad {
   bool fellBack = false;  // nothing existed at the entry's path
   std::string path;       // the path read: the entry's, or kFallbackPicture
   // Of reading `path`: kReady; kMissing or kUnreadable (the button shows
@@ -100,7 +100,7 @@ struct PictureLoad {
   // cancel result); or a format problem (IsFormatProblem).
   PictureStatus status = PictureStatus::kMissing;
 };
-PictureLoad LoadButtonPicture(CFileAccess& files, const std::string& path, CBmpPicture& picture);
+CPictureLoad LoadButtonPicture(CFileAccess& files, const std::string& path, CBmpPicture& picture);
 
 // Single pixels of a picture as colours, for drawings made without the
 // system (the menu preview), which read only the pixels they show: a large

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "tabbo/file_access.h"
+#include "frame/file_access.h"
 
 inline constexpr char kLaunchBatchName[] = "Zep0.bat";
 

@@ -93,7 +93,7 @@ class CMenuChecker {
  public:
   CMenuChecker(CFileAccess& files, std::vector<CLineProblem>& problems) : m_files(files), m_problems(problems) {}
 
-  void CheckLine(int lineNumber, const SettingsLineResult& result, const CSettingsReader& reader) {
+  void CheckLine(int lineNumber, const CSettingsLineResult& result, const CSettingsReader& reader) {
     std::string text = LineProblem(result, reader);
     if (!text.empty()) m_problems.push_back({lineNumber, text});
   }
@@ -109,7 +109,7 @@ class CMenuChecker {
   }
 
  private:
-  std::string LineProblem(const SettingsLineResult& result, const CSettingsReader& reader) {
+  std::string LineProblem(const CSettingsLineResult& result, const CSettingsReader& reader) {
     const CFieldList& fields = reader.Fields();
     const std::string key = Quoted(SettingsKeyText(result.key));
     const std::string number = std::to_string(result.number);
@@ -132,7 +132,7 @@ class CMenuChecker {
     return "";
   }
 
-  std::string AppliedLineProblem(const SettingsLineResult& result, const CSettingsReader& reader) {
+  std::string AppliedLineProblem(const CSettingsLineResult& result, const CSettingsReader& reader) {
     const int button = reader.CurrentButton();
     const bool shown = button >= 0 && button % kEntriesPerTab != 0;
     const std::string& value = reader.Fields()[1];
@@ -180,7 +180,7 @@ CMenuCheck CheckMenu(const std::string& settingsText, CFileAccess& files) {
   CMenuCheck check;
   CMenuChecker checker(files, check.problems);
   check.settings = ReadSettingsText(settingsText, kDefaultButtonFace,
-                                    [&checker](int lineNumber, const SettingsLineResult& result,
+                                    [&checker](int lineNumber, const CSettingsLineResult& result,
                                                const CSettingsReader& reader) {
                                       checker.CheckLine(lineNumber, result, reader);
                                     });

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/file_access.h"
 #include "frame/text_lines.h"
-#include "tabbo/file_access.h"
 #include "tabbo/menu_settings.h"
 
 // A settings text read once: the settings as Tabbo reads them, and its

@@ -26,9 +26,9 @@ int ScaleDesignLength(double scale, int designLength) {
   return static_cast<int>(length);
 }
 
-MenuLayout LayOutMenu(int fontHeight) {
+CMenuLayout LayOutMenu(int fontHeight) {
   double scale = MenuScale(fontHeight);
-  MenuLayout layout{};
+  CMenuLayout layout{};
   layout.tabWidth = ScaleDesignLength(scale, kTabWidth);
   layout.tabHeight = ScaleDesignLength(scale, kTabHeight);
   layout.buttonSide = ScaleDesignLength(scale, kButtonSide);
@@ -41,17 +41,17 @@ MenuLayout LayOutMenu(int fontHeight) {
   return layout;
 }
 
-PixelPoint CaptionAnchor(const PixelRect& bounds) {
+CPixelPoint CaptionAnchor(const CPixelRect& bounds) {
   return {bounds.left + bounds.width / 2, bounds.top + 3 * (bounds.height / 4)};
 }
 
-PixelPoint CaptionPosition(PixelPoint anchor, int fontHeight, bool pressed) {
+CPixelPoint CaptionPosition(CPixelPoint anchor, int fontHeight, bool pressed) {
   int shift = pressed ? -2 : 0;
   return {anchor.x + shift, anchor.y - fontHeight + shift};
 }
 
-PixelRect PictureRect(int width, int height, bool pressed) {
-  PixelRect rect{};
+CPixelRect PictureRect(int width, int height, bool pressed) {
+  CPixelRect rect{};
   rect.left = pressed ? width / 12 : width / 10;
   rect.top = pressed ? height / 15 : height / 12;
   rect.width = 5 * (width / 6);

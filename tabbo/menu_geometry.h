@@ -15,12 +15,12 @@
 #include "tabbo/button_entry.h"
 #include "tabbo/menu_settings.h"
 
-struct PixelPoint {
+struct CPixelPoint {
   int x;
   int y;
 };
 
-struct PixelRect {
+struct CPixelRect {
   int left;
   int top;
   int width;
@@ -36,32 +36,32 @@ double MenuScale(int fontHeight);
 // trunc(scale x designLength), truncated toward zero.
 int ScaleDesignLength(double scale, int designLength);
 
-struct MenuLayout {
+struct CMenuLayout {
   int tabWidth;     // the tab control, at (0, 0)
   int tabHeight;
   int buttonSide;   // every button's window region: the square (0, 0) to (side, side)
   // The top-left corners of the buttons in the dialog's client area; index
   // k - 1 is position k (entry EntryIndex(tab, k)).
-  std::array<PixelPoint, kButtonsPerTab> buttonOrigins;
+  std::array<CPixelPoint, kButtonsPerTab> buttonOrigins;
 };
 
 // The layout for the dialog font height `fontHeight`. For -12: tab control
 // 262 x 282, buttons 84 x 84 at x = 3, 90, 177 and y = 21, 107, 194.
-MenuLayout LayOutMenu(int fontHeight);
+CMenuLayout LayOutMenu(int fontHeight);
 
 // The caption anchor of a button whose region has the bounding box `bounds`,
 // before the font height is added: x = left + width / 2, y = top + 3 x
 // (height / 4), the quarter taken first (integer divisions).
-PixelPoint CaptionAnchor(const PixelRect& bounds);
+CPixelPoint CaptionAnchor(const CPixelRect& bounds);
 
 // Where the caption is written (text aligned bottom and centre): the anchor
 // moved down by -fontHeight; on the pressed face also by (-2, -2).
-PixelPoint CaptionPosition(PixelPoint anchor, int fontHeight, bool pressed);
+CPixelPoint CaptionPosition(CPixelPoint anchor, int fontHeight, bool pressed);
 
 // Where the picture is stretched on a button face of w x h pixels: at
 // (w / 10, h / 12), pressed at (w / 12, h / 15); 5 x (w / 6) wide and h / 2
 // high. For 84 x 84: 70 x 42 at (8, 7), pressed at (7, 5).
-PixelRect PictureRect(int width, int height, bool pressed);
+CPixelRect PictureRect(int width, int height, bool pressed);
 
 // The caption's font: the dialog font with this face and weight.
 // "ＭＳ 明朝": full-width letters, an ASCII space, two kanji.
@@ -77,7 +77,7 @@ enum class EdgeColor { kHighlight, kShadow, kLight, kDarkShadow };
 // One band of the edge: the region minus a copy of it moved by (offset,
 // offset), filled with `raised` on the normal face and `sunken` on the
 // pressed face.
-struct EdgeBand {
+struct CEdgeBand {
   int offset;
   EdgeColor raised;
   EdgeColor sunken;
@@ -85,7 +85,7 @@ struct EdgeBand {
 
 // The four bands in painting order; the last two paint over the outer pixel
 // of the first two.
-inline constexpr std::array<EdgeBand, 4> kEdgeBands = {{
+inline constexpr std::array<CEdgeBand, 4> kEdgeBands = {{
     {+2, EdgeColor::kHighlight, EdgeColor::kDarkShadow},
     {-2, EdgeColor::kShadow, EdgeColor::kLight},
     {+1, EdgeColor::kLight, EdgeColor::kShadow},

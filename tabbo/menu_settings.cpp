@@ -8,7 +8,7 @@
 
 namespace {
 
-struct KeyText {
+struct CKeyText {
   SettingsKey key;
   const char* text;
 };
@@ -16,7 +16,7 @@ struct KeyText {
 // The keys in the order Tabbo tests them. The tab-name key matches every
 // field 0 that begins with it (the tab's digit follows); the others match
 // exactly.
-constexpr KeyText kKeys[] = {
+constexpr CKeyText kKeys[] = {
     {SettingsKey::kComment, "REM"},
     // "ダイヤログの名称" (dialog title)
     {SettingsKey::kTitle, "\x83\x5f\x83\x43\x83\x84\x83\x8d\x83\x4f\x82\xcc\x96\xbc\x8f\xcc"},
@@ -38,24 +38,24 @@ constexpr KeyText kKeys[] = {
     {SettingsKey::kCommand, "\x8b\x4e\x93\xae\x95\xb6"},
 };
 
-bool Matches(const KeyText& key, const std::string& field) {
+bool Matches(const CKeyText& key, const std::string& field) {
   if (key.key == SettingsKey::kTabName) return field.rfind(key.text, 0) == 0;
   return field == key.text;
 }
 
 SettingsKey KeyOf(const std::string& field) {
-  for (const KeyText& key : kKeys) {
+  for (const CKeyText& key : kKeys) {
     if (Matches(key, field)) return key.key;
   }
   return SettingsKey::kNone;
 }
 
-SettingsLineResult Applied(SettingsKey key, int number = 0) { return {key, LineEffect::kApplied, number}; }
+CSettingsLineResult Applied(SettingsKey key, int number = 0) { return {key, LineEffect::kApplied, number}; }
 
 }  // namespace
 
 const char* SettingsKeyText(SettingsKey key) {
-  for (const KeyText& known : kKeys) {
+  for (const CKeyText& known : kKeys) {
     if (known.key == key) return known.text;
   }
   return "";
@@ -65,7 +65,7 @@ CSettingsReader::CSettingsReader(RgbColor buttonFace) : m_buttonColor(buttonFace
   m_settings.m_entries.fill(CButtonEntry(kBlack, buttonFace));
 }
 
-SettingsLineResult CSettingsReader::ApplyLine(const std::string& line) {
+CSettingsLineResult CSettingsReader::ApplyLine(const std::string& line) {
   m_fields.SplitFields(line, " ");
   const SettingsKey key = KeyOf(m_fields[0]);
   switch (key) {
@@ -98,7 +98,7 @@ SettingsLineResult CSettingsReader::ApplyLine(const std::string& line) {
   return {SettingsKey::kNone, LineEffect::kSkipped, 0};
 }
 
-SettingsLineResult CSettingsReader::ApplyTabName() {
+CSettingsLineResult CSettingsReader::ApplyTabName() {
   // The tab's digit is the key's last byte; "タブの名称" alone reads its own
   // last byte, which gives tab 0.
   int tab = CFieldList::ParseCode(m_fields[0].substr(m_fields[0].size() - 1));
@@ -107,7 +107,7 @@ SettingsLineResult CSettingsReader::ApplyTabName() {
   return Applied(SettingsKey::kTabName, tab);
 }
 
-SettingsLineResult CSettingsReader::ApplyButtonNumber() {
+CSettingsLineResult CSettingsReader::ApplyButtonNumber() {
   int number = CFieldList::ParseCode(m_fields[1]);
   m_sawButtonNumber = true;
   if (number < 0 || number >= kEntryCount) {
@@ -122,7 +122,7 @@ SettingsLineResult CSettingsReader::ApplyButtonNumber() {
   return Applied(SettingsKey::kButtonNumber, number);
 }
 
-SettingsLineResult CSettingsReader::ApplyEntryText(SettingsKey key, std::string CButtonEntry::*field) {
+CSettingsLineResult CSettingsReader::ApplyEntryText(SettingsKey key, std::string CButtonEntry::*field) {
   if (m_currentButton < 0) {
     return {key, m_sawButtonNumber ? LineEffect::kForIgnoredButton : LineEffect::kBeforeButtonNumber, 0};
   }
@@ -139,7 +139,7 @@ CMenuSettings ReadSettingsText(const std::string& text, RgbColor buttonFace, con
   CSettingsReader reader(buttonFace);
   int lineNumber = 0;
   ForEachLine(text, [&](std::string_view line) {
-    SettingsLineResult result = reader.ApplyLine(std::string(line));
+    CSettingsLineResult result = reader.ApplyLine(std::string(line));
     ++lineNumber;
     if (observe) observe(lineNumber, result, reader);
   });

@@ -16,9 +16,9 @@
 #include <string>
 
 #include "frame/field_list.h"
+#include "frame/file_access.h"
 #include "platform/platform.h"
 #include "tabbo/button_entry.h"
-#include "tabbo/file_access.h"
 
 inline constexpr int kTabCount = 5;
 inline constexpr int kEntriesPerTab = 10;
@@ -66,7 +66,7 @@ enum class LineEffect {
 // The key as it stands in the file (code page 932); "" for kNone.
 const char* SettingsKeyText(SettingsKey key);
 
-struct SettingsLineResult {
+struct CSettingsLineResult {
   SettingsKey key = SettingsKey::kNone;
   LineEffect effect = LineEffect::kSkipped;
   // The button number or tab index the line read (kButtonNumber, kTabName);
@@ -85,7 +85,7 @@ class CSettingsReader {
   // Applies one line, given without its line end, and says what it did.
   // Lines of any length are read whole; a value cannot hold an ASCII space
   // (what follows the space is the next field).
-  SettingsLineResult ApplyLine(const std::string& line);
+  CSettingsLineResult ApplyLine(const std::string& line);
 
   // The entry index that picture, caption and command lines now address, or
   // -1 when there is none (no button number yet, or one out of range).
@@ -98,9 +98,9 @@ class CSettingsReader {
   const CFieldList& Fields() const { return m_fields; }
 
  private:
-  SettingsLineResult ApplyButtonNumber();
-  SettingsLineResult ApplyTabName();
-  SettingsLineResult ApplyEntryText(SettingsKey key, std::string CButtonEntry::*field);
+  CSettingsLineResult ApplyButtonNumber();
+  CSettingsLineResult ApplyTabName();
+  CSettingsLineResult ApplyEntryText(SettingsKey key, std::string CButtonEntry::*field);
   RgbColor ReadColor() const;
 
   CFieldList m_fields;
@@ -116,7 +116,7 @@ class CSettingsReader {
 // line's number (from 1), what it did, and the reader, whose fields and
 // current button are then those of this line.
 using SettingsLineObserver =
-    std::function<void(int lineNumber, const SettingsLineResult& result, const CSettingsReader& reader)>;
+    std::function<void(int lineNumber, const CSettingsLineResult& result, const CSettingsReader& reader)>;
 
 // The settings a settings file's bytes give, every line (frame/text_lines.h:
 // CR LF or LF, a last line with or without one) applied in order and, when

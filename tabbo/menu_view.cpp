@@ -2,32 +2,34 @@
 
 namespace {
 
-PixelPoint Moved(PixelPoint point, PixelPoint by) { return {point.x + by.x, point.y + by.y}; }
+CPixelPoint Moved(CPixelPoint point, CPixelPoint by) { return {point.x + by.x, point.y + by.y}; }
 
-PixelRect Moved(PixelRect rect, PixelPoint by) { return {rect.left + by.x, rect.top + by.y, rect.width, rect.height}; }
+CPixelRect Moved(CPixelRect rect, CPixelPoint by) {
+  return {rect.left + by.x, rect.top + by.y, rect.width, rect.height};
+}
 
 }  // namespace
 
-MenuView DescribeMenu(const CMenuSettings& settings, int fontHeight) {
-  const MenuLayout layout = LayOutMenu(fontHeight);
+CMenuView DescribeMenu(const CMenuSettings& settings, int fontHeight) {
+  const CMenuLayout layout = LayOutMenu(fontHeight);
   const int side = layout.buttonSide;
   // Every button has the same square region, so the same face geometry.
-  const PixelPoint caption = CaptionPosition(CaptionAnchor({0, 0, side, side}), fontHeight, false);
-  const PixelRect picture = PictureRect(side, side, false);
+  const CPixelPoint caption = CaptionPosition(CaptionAnchor({0, 0, side, side}), fontHeight, false);
+  const CPixelRect picture = PictureRect(side, side, false);
 
-  MenuView view;
+  CMenuView view;
   view.title = settings.m_title;
   view.fontHeight = fontHeight;
   view.tabWidth = layout.tabWidth;
   view.tabHeight = layout.tabHeight;
   for (int tab = 0; tab < kTabCount; ++tab) {
-    MenuTabView& tabView = view.tabs[tab];
+    CMenuTabView& tabView = view.tabs[tab];
     tabView.name = settings.m_tabNames[tab];
     for (int position = 1; position <= kButtonsPerTab; ++position) {
-      const PixelPoint origin = layout.buttonOrigins[position - 1];
+      const CPixelPoint origin = layout.buttonOrigins[position - 1];
       const int index = EntryIndex(tab, position);
       const CButtonEntry& entry = settings.m_entries[index];
-      MenuButtonView& button = tabView.buttons[position - 1];
+      CMenuButtonView& button = tabView.buttons[position - 1];
       button.position = position;
       button.entryIndex = index;
       button.rect = {origin.x, origin.y, side, side};

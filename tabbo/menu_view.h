@@ -15,32 +15,32 @@
 // The dialog font's height on a Windows at 96 dots per inch (9 points).
 inline constexpr int kUsualFontHeight = -12;
 
-struct MenuButtonView {
+struct CMenuButtonView {
   int position;    // 1 to 9, left to right and top to bottom
   int entryIndex;  // into CMenuSettings::m_entries
-  PixelRect rect;  // the button in the dialog's client area
+  CPixelRect rect;  // the button in the dialog's client area
   RgbColor buttonColor;
   RgbColor textColor;
   std::string caption;          // code page 932
-  PixelPoint captionPosition;   // the caption's bottom centre, normal face, dialog coordinates
-  PixelRect pictureRect;        // normal face, dialog coordinates
+  CPixelPoint captionPosition;   // the caption's bottom centre, normal face, dialog coordinates
+  CPixelRect pictureRect;        // normal face, dialog coordinates
   std::string picture;          // the entry's picture path as the file gives it
 };
 
-struct MenuTabView {
+struct CMenuTabView {
   std::string name;  // the tab's label, code page 932; may be empty
-  std::array<MenuButtonView, kButtonsPerTab> buttons;
+  std::array<CMenuButtonView, kButtonsPerTab> buttons;
 };
 
-struct MenuView {
+struct CMenuView {
   std::string title;         // window title, code page 932
   int fontHeight;
   int tabWidth;              // the tab control at (0, 0)
   int tabHeight;
-  std::array<MenuTabView, kTabCount> tabs;
+  std::array<CMenuTabView, kTabCount> tabs;
 };
 
 // The menu for `settings` with the dialog font height `fontHeight`.
-MenuView DescribeMenu(const CMenuSettings& settings, int fontHeight = kUsualFontHeight);
+CMenuView DescribeMenu(const CMenuSettings& settings, int fontHeight = kUsualFontHeight);
 
 #endif  // TABBO_MENU_VIEW_H_

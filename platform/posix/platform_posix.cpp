@@ -151,9 +151,9 @@ void ShowMessageBox(const std::string& caption, const std::string& text, Message
   std::fflush(stderr);
 }
 
-ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+CProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& directory) {
-  ProgramRun run;
+  CProgramRun run;
   std::vector<std::string> texts;
   texts.push_back(program);
   texts.insert(texts.end(), arguments.begin(), arguments.end());

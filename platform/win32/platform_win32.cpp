@@ -132,9 +132,9 @@ std::optional<std::string> Cp932FromUtf8(const std::string& utf8) {
 
 // The tools are GUI programs with message boxes and no standard error, so
 // nothing is collected from it here.
-ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+CProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& directory) {
-  ProgramRun run;
+  CProgramRun run;
   std::wstring widePath = WideFromCp932(program);
   std::wstring commandLine = QuotedArgument(widePath);
   for (const std::string& argument : arguments) commandLine += L" " + QuotedArgument(WideFromCp932(argument));

@@ -16,15 +16,15 @@ namespace gdi {
 // DeleteObject, which the caller must have selected out of every device
 // context by then.
 template <typename Handle>
-class ScopedObject {
+class CScopedObject {
  public:
-  ScopedObject() = default;
-  explicit ScopedObject(Handle handle) : m_handle(handle) {}
-  ~ScopedObject() { Reset(); }
-  ScopedObject(const ScopedObject&) = delete;
-  ScopedObject& operator=(const ScopedObject&) = delete;
-  ScopedObject(ScopedObject&& other) noexcept : m_handle(std::exchange(other.m_handle, nullptr)) {}
-  ScopedObject& operator=(ScopedObject&& other) noexcept {
+  CScopedObject() = default;
+  explicit CScopedObject(Handle handle) : m_handle(handle) {}
+  ~CScopedObject() { Reset(); }
+  CScopedObject(const CScopedObject&) = delete;
+  CScopedObject& operator=(const CScopedObject&) = delete;
+  CScopedObject(CScopedObject&& other) noexcept : m_handle(std::exchange(other.m_handle, nullptr)) {}
+  CScopedObject& operator=(CScopedObject&& other) noexcept {
     if (this != &other) Reset(std::exchange(other.m_handle, nullptr));
     return *this;
   }
@@ -45,20 +45,20 @@ class ScopedObject {
   Handle m_handle = nullptr;
 };
 
-using ScopedBitmap = ScopedObject<HBITMAP>;
-using ScopedRegion = ScopedObject<HRGN>;
-using ScopedBrush = ScopedObject<HBRUSH>;
-using ScopedFont = ScopedObject<HFONT>;
+using CScopedBitmap = CScopedObject<HBITMAP>;
+using CScopedRegion = CScopedObject<HRGN>;
+using CScopedBrush = CScopedObject<HBRUSH>;
+using CScopedFont = CScopedObject<HFONT>;
 
 // A memory device context compatible with `screen`, deleted on scope exit.
-class ScopedMemoryDc {
+class CScopedMemoryDc {
  public:
-  explicit ScopedMemoryDc(HDC screen) : m_dc(CreateCompatibleDC(screen)) {}
-  ~ScopedMemoryDc() {
+  explicit CScopedMemoryDc(HDC screen) : m_dc(CreateCompatibleDC(screen)) {}
+  ~CScopedMemoryDc() {
     if (m_dc != nullptr) DeleteDC(m_dc);
   }
-  ScopedMemoryDc(const ScopedMemoryDc&) = delete;
-  ScopedMemoryDc& operator=(const ScopedMemoryDc&) = delete;
+  CScopedMemoryDc(const CScopedMemoryDc&) = delete;
+  CScopedMemoryDc& operator=(const CScopedMemoryDc&) = delete;
 
   HDC Get() const { return m_dc; }
   explicit operator bool() const { return m_dc != nullptr; }
@@ -69,15 +69,15 @@ class ScopedMemoryDc {
 
 // Selects `object` into `dc` for the selector's lifetime. A null object or
 // context selects nothing.
-class ScopedSelectObject {
+class CScopedSelectObject {
  public:
-  ScopedSelectObject(HDC dc, HGDIOBJ object)
+  CScopedSelectObject(HDC dc, HGDIOBJ object)
       : m_dc(dc), m_previous(dc != nullptr && object != nullptr ? SelectObject(dc, object) : nullptr) {}
-  ~ScopedSelectObject() {
+  ~CScopedSelectObject() {
     if (m_previous != nullptr && m_previous != HGDI_ERROR) SelectObject(m_dc, m_previous);
   }
-  ScopedSelectObject(const ScopedSelectObject&) = delete;
-  ScopedSelectObject& operator=(const ScopedSelectObject&) = delete;
+  CScopedSelectObject(const CScopedSelectObject&) = delete;
+  CScopedSelectObject& operator=(const CScopedSelectObject&) = delete;
 
  private:
   HDC m_dc;
@@ -85,8 +85,8 @@ class ScopedSelectObject {
 };
 
 // A new region with the same area as `region` (empty when `region` is null).
-inline ScopedRegion CopyRegion(HRGN region) {
-  ScopedRegion copy(CreateRectRgn(0, 0, 0, 0));
+inline CScopedRegion CopyRegion(HRGN region) {
+  CScopedRegion copy(CreateRectRgn(0, 0, 0, 0));
   if (copy && region != nullptr) CombineRgn(copy.Get(), region, nullptr, RGN_COPY);
   return copy;
 }

@@ -37,7 +37,7 @@ bool CMenuButton::CreateInRegion(const std::string& caption, DWORD style, int x,
   m_region = gdi::CopyRegion(region);
   RECT box{};
   GetRgnBox(m_region.Get(), &box);
-  const PixelPoint anchor = CaptionAnchor({box.left, box.top, box.right - box.left, box.bottom - box.top});
+  const CPixelPoint anchor = CaptionAnchor({box.left, box.top, box.right - box.left, box.bottom - box.top});
   m_textX = anchor.x;
   m_textY = anchor.y;
   m_entry = std::move(entry);
@@ -48,7 +48,7 @@ bool CMenuButton::CreateInRegion(const std::string& caption, DWORD style, int x,
   if (m_hWnd == nullptr) return false;
   SetWindowSubclass(m_hWnd, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
   // Once applied, the window region belongs to the window system.
-  gdi::ScopedRegion windowRegion = gdi::CopyRegion(m_region.Get());
+  gdi::CScopedRegion windowRegion = gdi::CopyRegion(m_region.Get());
   if (SetWindowRgn(m_hWnd, windowRegion.Get(), TRUE)) windowRegion.Release();
   return true;
 }
@@ -106,19 +106,19 @@ void CMenuButton::DrawItem(const DRAWITEMSTRUCT& item) {
   GetClientRect(m_hWnd, &client);
   const int width = client.right - client.left;
   const int height = client.bottom - client.top;
-  gdi::ScopedMemoryDc memory(item.hDC);
+  gdi::CScopedMemoryDc memory(item.hDC);
   if (!memory) return;
   m_normalFace = BuildFace(item.hDC, memory.Get(), width, height, true);
   m_pressedFace = BuildFace(item.hDC, memory.Get(), width, height, false);
   PaintButton(item.hDC, width, height, item.itemState);
 }
 
-gdi::ScopedBitmap CMenuButton::BuildFace(HDC screen, HDC memory, int width, int height, bool raised) {
-  gdi::ScopedBitmap face(CreateCompatibleBitmap(screen, width, height));
+gdi::CScopedBitmap CMenuButton::BuildFace(HDC screen, HDC memory, int width, int height, bool raised) {
+  gdi::CScopedBitmap face(CreateCompatibleBitmap(screen, width, height));
   if (!face) return face;
-  gdi::ScopedSelectObject selectedFace(memory, face.Get());
-  gdi::ScopedRegion region = gdi::CopyRegion(m_region.Get());
-  gdi::ScopedBrush fill(CreateSolidBrush(m_entry.m_buttonColor));
+  gdi::CScopedSelectObject selectedFace(memory, face.Get());
+  gdi::CScopedRegion region = gdi::CopyRegion(m_region.Get());
+  gdi::CScopedBrush fill(CreateSolidBrush(m_entry.m_buttonColor));
   if (fill) FillRgn(memory, region.Get(), fill.Get());
   DrawCaption(memory, raised);
   DrawEdges(memory, region.Get(), raised);
@@ -131,23 +131,23 @@ void CMenuButton::DrawCaption(HDC context, bool raised) {
   const std::wstring face = platform::WideFromCp932(kCaptionFontFace);
   wcsncpy(description.lfFaceName, face.c_str(), LF_FACESIZE - 1);
   description.lfFaceName[LF_FACESIZE - 1] = L'\0';
-  gdi::ScopedFont font(CreateFontIndirectW(&description));
-  gdi::ScopedSelectObject selectedFont(context, font.Get());
+  gdi::CScopedFont font(CreateFontIndirectW(&description));
+  gdi::CScopedSelectObject selectedFont(context, font.Get());
 
   const int previousMode = SetBkMode(context, TRANSPARENT);
   SetTextAlign(context, TA_BOTTOM | TA_CENTER);
   SetTextColor(context, raised ? m_entry.m_textColor : kPressedCaptionColor);
-  const PixelPoint at = CaptionPosition({m_textX, m_textY}, description.lfHeight, !raised);
+  const CPixelPoint at = CaptionPosition({m_textX, m_textY}, description.lfHeight, !raised);
   const std::wstring caption = platform::WideFromCp932(m_entry.m_caption);
   TextOutW(context, at.x, at.y, caption.c_str(), static_cast<int>(caption.size()));
   SetBkMode(context, previousMode);
 }
 
 void CMenuButton::DrawEdges(HDC context, HRGN region, bool raised) {
-  for (const EdgeBand& band : kEdgeBands) {
-    gdi::ScopedRegion moved = gdi::CopyRegion(region);
+  for (const CEdgeBand& band : kEdgeBands) {
+    gdi::CScopedRegion moved = gdi::CopyRegion(region);
     OffsetRgn(moved.Get(), band.offset, band.offset);
-    gdi::ScopedRegion edge(CreateRectRgn(0, 0, 0, 0));
+    gdi::CScopedRegion edge(CreateRectRgn(0, 0, 0, 0));
     CombineRgn(edge.Get(), region, moved.Get(), RGN_DIFF);
     // The system's brushes belong to the system: nothing to delete.
     FillRgn(context, edge.Get(), GetSysColorBrush(SystemColorIndex(raised ? band.raised : band.sunken)));
@@ -162,13 +162,13 @@ void CMenuButton::PaintButton(HDC screen, int width, int height, UINT state) {
   const bool pressed = (state & ODS_SELECTED) != 0;
   if (pressed) m_armed = true;
   {
-    gdi::ScopedMemoryDc memory(screen);
-    gdi::ScopedSelectObject selectedFace(memory.Get(), pressed ? m_pressedFace.Get() : m_normalFace.Get());
+    gdi::CScopedMemoryDc memory(screen);
+    gdi::CScopedSelectObject selectedFace(memory.Get(), pressed ? m_pressedFace.Get() : m_normalFace.Get());
     BitBlt(screen, 0, 0, width, height, memory.Get(), 0, 0, SRCCOPY);
   }
   CBmpPicture picture;
   if (!LoadPicture(picture)) return;
-  const PixelRect to = PictureRect(width, height, pressed);
+  const CPixelRect to = PictureRect(width, height, pressed);
   // Only the reader's checked buffers go to the drawing call: the info
   // header with its colour table, and exactly the rows it describes.
   StretchDIBits(screen, to.left, to.top, to.width, to.height, 0, 0, picture.m_width, picture.m_height,
@@ -179,7 +179,7 @@ void CMenuButton::PaintButton(HDC screen, int width, int height, UINT state) {
 bool CMenuButton::LoadPicture(CBmpPicture& picture) {
   if (m_openFailed) return false;
   const std::string entryPicture = m_entry.m_picture;
-  const PictureLoad load = LoadButtonPicture(m_files, entryPicture, picture);
+  const CPictureLoad load = LoadButtonPicture(m_files, entryPicture, picture);
   // Everything this draw decides is kept at once: a draw before the messages
   // are shown, or while their box is open, finds the fallback and finds no
   // message of its own.
@@ -205,7 +205,7 @@ void CMenuButton::QueueMessage(const std::string& text, platform::MessageIcon ic
   PostMessageW(GetParent(m_hWnd), kShowMessagesMessage, 0, 0);
 }
 
-std::vector<CMenuButton::PendingMessage> CMenuButton::TakeMessages() { return std::exchange(m_pending, {}); }
+std::vector<CMenuButton::CPendingMessage> CMenuButton::TakeMessages() { return std::exchange(m_pending, {}); }
 
 void CMenuButton::ShowMessage(const std::string& text, platform::MessageIcon icon) {
   ShowMenuMessage(GetParent(m_hWnd), text, icon);

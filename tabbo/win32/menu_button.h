@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
+#include "frame/file_access.h"
 #include "platform/platform.h"
 #include "tabbo/bmp_picture.h"
 #include "tabbo/button_entry.h"
 #include "tabbo/win32/gdi.h"
-#include "tabbo/win32/wide_file_access.h"
 
 // Posted by a button to its parent when it has messages to show
 // (CMenuButton::TakeMessages).
@@ -34,7 +34,7 @@ inline constexpr UINT kShowMessagesMessage = WM_APP + 1;
 class CMenuButton {
  public:
   // A message a draw found to show, with the error or warning icon.
-  struct PendingMessage {
+  struct CPendingMessage {
     std::string text;  // code page 932
     platform::MessageIcon icon;
     bool endsMenu;     // after it, the menu ends with the cancel result
@@ -69,7 +69,7 @@ class CMenuButton {
 
   // Hands over the messages the draws have found since the last call, in the
   // order found.
-  std::vector<PendingMessage> TakeMessages();
+  std::vector<CPendingMessage> TakeMessages();
 
  private:
   static LRESULT CALLBACK SubclassProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
@@ -77,7 +77,7 @@ class CMenuButton {
   void OnLButtonDblClk();
   void OnRButtonDown();
 
-  gdi::ScopedBitmap BuildFace(HDC screen, HDC memory, int width, int height, bool raised);
+  gdi::CScopedBitmap BuildFace(HDC screen, HDC memory, int width, int height, bool raised);
   void DrawCaption(HDC context, bool raised);
   void DrawEdges(HDC context, HRGN region, bool raised);
   void PaintButton(HDC screen, int width, int height, UINT state);
@@ -91,9 +91,9 @@ class CMenuButton {
   CButtonEntry m_entry;
   int m_textX = 0;      // the caption anchor, before the font height is added
   int m_textY = 0;
-  gdi::ScopedRegion m_region;  // the button's own copy of its window region
-  gdi::ScopedBitmap m_pressedFace;
-  gdi::ScopedBitmap m_normalFace;
+  gdi::CScopedRegion m_region;  // the button's own copy of its window region
+  gdi::CScopedBitmap m_pressedFace;
+  gdi::CScopedBitmap m_normalFace;
   // The format message shows once per entry: the box it opens takes the
   // focus, the button redraws when it comes back, and a message on every
   // draw would open the box again and again.
@@ -101,8 +101,8 @@ class CMenuButton {
   // The picture could not be opened and the menu is ending; draws until then
   // find no further message.
   bool m_openFailed = false;
-  std::vector<PendingMessage> m_pending;  // found by draws, not yet shown
-  CWideFileAccess m_files;
+  std::vector<CPendingMessage> m_pending;  // found by draws, not yet shown
+  CStdFileAccess m_files;
 };
 
 #endif  // TABBO_WIN32_MENU_BUTTON_H_

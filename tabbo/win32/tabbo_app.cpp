@@ -4,10 +4,10 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include "frame/file_access.h"
 #include "tabbo/launch_batch.h"
 #include "tabbo/win32/menu_messages.h"
 #include "tabbo/win32/tabbo_dlg.h"
-#include "tabbo/win32/wide_file_access.h"
 
 std::wstring FirstCommandLineArgument() {
   int count = 0;
@@ -24,7 +24,7 @@ bool CTabboApp::InitInstance() {
 
   CTabboDlg menu(FirstCommandLineArgument());
   if (menu.DoModal() == IDCANCEL) {
-    CWideFileAccess files;
+    CStdFileAccess files;
     ShowLaunchBatchProblem(nullptr, WriteLaunchBatch(files));
   }
   return false;

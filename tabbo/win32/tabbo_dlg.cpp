@@ -2,15 +2,16 @@
 
 #include <commctrl.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 
+#include "frame/file_access.h"
 #include "platform/win32/wide_text.h"
 #include "tabbo/menu_geometry.h"
 #include "tabbo/win32/gdi.h"
 #include "tabbo/win32/menu_messages.h"
 #include "tabbo/win32/resource.h"
-#include "tabbo/win32/wide_file_access.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ BOOL CTabboDlg::OnInitDialog() {
     item.pszText = &name[0];  // never empty: a wstring holds its terminator
     SendMessageW(m_tab, TCM_INSERTITEMW, tab, reinterpret_cast<LPARAM>(&item));
   }
-  const MenuLayout layout = LayOutMenu(gdi::WindowFont(m_hWnd).lfHeight);
+  const CMenuLayout layout = LayOutMenu(gdi::WindowFont(m_hWnd).lfHeight);
   MoveWindow(m_tab, 0, 0, layout.tabWidth, layout.tabHeight, TRUE);
   CreateButtons(layout);
   return TRUE;
@@ -97,7 +98,8 @@ BOOL CTabboDlg::OnInitDialog() {
 void CTabboDlg::ReadSettings() {
   CMenuSettings settings = ::ReadSettings(
       platform::Cp932FromWide(m_settingsPath), GetSysColor(COLOR_BTNFACE),
-      [this](std::string& bytes) { return CWideFileAccess::ReadAllWide(m_settingsPath, bytes); }, *this);
+      [this](std::string& bytes) { return CStdFileAccess::ReadAllAt(std::filesystem::path(m_settingsPath), bytes); },
+      *this);
   m_title = std::move(settings.m_title);
   m_tabNames = std::move(settings.m_tabNames);
   m_entries = std::move(settings.m_entries);
@@ -114,11 +116,11 @@ void CTabboDlg::AddAboutItem() {
   AppendMenuW(systemMenu, MF_STRING, IDM_ABOUT, std::wstring(text, static_cast<size_t>(length)).c_str());
 }
 
-void CTabboDlg::CreateButtons(const MenuLayout& layout) {
+void CTabboDlg::CreateButtons(const CMenuLayout& layout) {
   // Only the model of the buttons' regions: each button takes a copy.
-  gdi::ScopedRegion square(CreateRectRgn(0, 0, layout.buttonSide, layout.buttonSide));
+  gdi::CScopedRegion square(CreateRectRgn(0, 0, layout.buttonSide, layout.buttonSide));
   for (int position = 1; position <= kButtonsPerTab; ++position) {
-    const PixelPoint origin = layout.buttonOrigins[position - 1];
+    const CPixelPoint origin = layout.buttonOrigins[position - 1];
     m_buttons[position - 1].CreateInRegion(ButtonWindowText(position), WS_CHILD | WS_VISIBLE, origin.x, origin.y,
                                            square.Get(), m_hWnd, IDC_FIRST_MENU_BUTTON + position - 1,
                                            m_entries[EntryIndex(0, position)]);
@@ -201,7 +203,7 @@ void CTabboDlg::OnShowMessages() {
 }
 
 bool CTabboDlg::ShowButtonMessages(CMenuButton& button) {
-  for (const CMenuButton::PendingMessage& message : button.TakeMessages()) {
+  for (const CMenuButton::CPendingMessage& message : button.TakeMessages()) {
     ShowMessage(message.text, message.icon);
     if (message.endsMenu) {
       EndDialog(m_hWnd, IDCANCEL);

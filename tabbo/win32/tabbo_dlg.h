@@ -40,7 +40,7 @@ class CTabboDlg : private CSettingsReactions {
   BOOL OnInitDialog();
   void ReadSettings();
   void AddAboutItem();
-  void CreateButtons(const MenuLayout& layout);
+  void CreateButtons(const CMenuLayout& layout);
   bool OnCommand(int id);
   void OnDrawItem(const DRAWITEMSTRUCT& item);
   void OnSelChangeTab();

@@ -9,6 +9,7 @@
 #include "dxf/dxf_reader.h"
 #include "dxf/dxf_writer.h"
 #include "preview/dxf_exchange.h"
+#include "preview/selection_description.h"
 #include "tests/fuzz/broken_promise.h"
 
 namespace {

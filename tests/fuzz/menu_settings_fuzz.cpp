@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tabbo/file_access.h"
+#include "frame/file_access.h"
 #include "tabbo/menu_check.h"
 #include "tabbo/menu_settings.h"
 #include "tests/fuzz/broken_promise.h"
@@ -28,7 +28,7 @@ class CNoFiles : public CFileAccess {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
-  ReadSettingsText(text, kDefaultButtonFace, [](int, const SettingsLineResult&, const CSettingsReader& reader) {
+  ReadSettingsText(text, kDefaultButtonFace, [](int, const CSettingsLineResult&, const CSettingsReader& reader) {
     int button = reader.CurrentButton();
     if (button < -1 || button >= kEntryCount) {
       BrokenPromise("the current button is -1 or an entry");

@@ -24,7 +24,7 @@ bool LinesEndInCrLf(const std::string& text) {
   return true;
 }
 
-bool ReportsNoResult(const CapturedMessage& message) {
+bool ReportsNoResult(const CCapturedMessage& message) {
   return message.text == messages::kNotComputable ||
          message.text.find(messages::kFileNotWritable) != std::string::npos;
 }
@@ -60,7 +60,7 @@ void PrepareFuzzFolder(bool hasSelection, const std::string& selection) {
   if (hasSelection) folder.WriteFile("temp.txt", selection);
 }
 
-void CheckFuzzRun(const std::vector<CapturedMessage>& messages) {
+void CheckFuzzRun(const std::vector<CCapturedMessage>& messages) {
   const CTempFolder& folder = FuzzFolder();
   if (!folder.Exists("jwc_temp.txt")) return;
   std::string result = folder.ReadFile("jwc_temp.txt");

@@ -33,7 +33,7 @@ void PrepareFuzzFolder(bool hasSelection, const std::string& selection);
 // no number that is infinite or not a number ("nan", "inf", "#IND" in any
 // case), and is empty after a message that the result could not be computed
 // or written.
-void CheckFuzzRun(const std::vector<CapturedMessage>& messages);
+void CheckFuzzRun(const std::vector<CCapturedMessage>& messages);
 
 // Decides, given the prepared folder and the arguments, whether a job is
 // small enough to run while fuzzing.

@@ -27,7 +27,7 @@ namespace {
 const fs::path kSourceRoot = SOURCE_ROOT;
 
 // One string constant of a message header.
-struct ShownText {
+struct CShownText {
   std::string origin;  // "kBadOption in lumo/lumo_messages.h"
   std::string utf8;    // the text as the user sees it
 };
@@ -115,10 +115,10 @@ std::string DecodeLiteral(const std::string& body, std::string& error) {
 // each turned from code page 932 into UTF-8. A constant that cannot be read,
 // and code page 932 text outside such constants (which would go unchecked),
 // are test failures naming them.
-std::vector<ShownText> ReadShownTexts(const std::string& headerText, const std::string& headerName) {
+std::vector<CShownText> ReadShownTexts(const std::string& headerText, const std::string& headerName) {
   static const std::regex constant(R"re(constexpr\s+char\s+(\w+)\s*\[\]\s*=\s*((?:"(?:[^"\\\n]|\\.)*"\s*)+);)re");
   static const std::regex piece(R"re("((?:[^"\\\n]|\\.)*)")re");
-  std::vector<ShownText> texts;
+  std::vector<CShownText> texts;
   for (std::sregex_iterator it(headerText.begin(), headerText.end(), constant), end; it != end; ++it) {
     const std::string origin = (*it)[1].str() + " in " + headerName;
     const std::string literals = (*it)[2].str();
@@ -144,11 +144,11 @@ std::vector<ShownText> ReadShownTexts(const std::string& headerText, const std::
 }
 
 // The texts of every message header below the source root.
-std::vector<ShownText> AllShownTexts() {
-  std::vector<ShownText> texts;
+std::vector<CShownText> AllShownTexts() {
+  std::vector<CShownText> texts;
   for (const fs::path& source : ProgramSources()) {
     if (!IsMessageHeader(source)) continue;
-    std::vector<ShownText> found = ReadShownTexts(ReadWholeFile(kSourceRoot / source), source.generic_string());
+    std::vector<CShownText> found = ReadShownTexts(ReadWholeFile(kSourceRoot / source), source.generic_string());
     texts.insert(texts.end(), found.begin(), found.end());
   }
   return texts;
@@ -189,8 +189,8 @@ std::regex FormatLine(std::string format) {
 // Whether `guide` holds `text` at `at` only as a piece of a longer text of
 // `all` ("巾が狭すぎます　！" inside "巾が狭すぎます　！！").
 bool IsInsideLongerText(const std::string& guide, size_t at, const std::string& text,
-                        const std::vector<ShownText>& all) {
-  for (const ShownText& other : all) {
+                        const std::vector<CShownText>& all) {
+  for (const CShownText& other : all) {
     if (other.utf8.size() <= text.size()) continue;
     for (size_t k = other.utf8.find(text); k != std::string::npos; k = other.utf8.find(text, k + 1)) {
       if (at >= k && guide.compare(at - k, other.utf8.size(), other.utf8) == 0) return true;
@@ -201,7 +201,7 @@ bool IsInsideLongerText(const std::string& guide, size_t at, const std::string& 
 
 // Whether `guide` documents `text`: the plain text on its own, or a line of
 // a format's form.
-bool Documents(const std::string& guide, const ShownText& text, const std::vector<ShownText>& all) {
+bool Documents(const std::string& guide, const CShownText& text, const std::vector<CShownText>& all) {
   if (IsFormat(text.utf8)) return std::regex_search(guide, FormatLine(text.utf8));
   for (size_t at = guide.find(text.utf8); at != std::string::npos; at = guide.find(text.utf8, at + 1)) {
     if (!IsInsideLongerText(guide, at, text.utf8, all)) return true;
@@ -226,9 +226,9 @@ std::string OnOneLine(const std::string& text) {
 
 // One line per text of `all` that `guide` (named `guideName`) leaves out.
 std::vector<std::string> Undocumented(const std::string& guide, const std::string& guideName,
-                                      const std::vector<ShownText>& all) {
+                                      const std::vector<CShownText>& all) {
   std::vector<std::string> missing;
-  for (const ShownText& text : all) {
+  for (const CShownText& text : all) {
     if (!Documents(guide, text, all)) {
       missing.push_back(guideName + " does not document \"" + OnOneLine(text.utf8) + "\" (" + text.origin + ")");
     }
@@ -261,7 +261,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 TEST(GuideMessages, EveryShownTextIsInEveryGuide) {
-  const std::vector<ShownText> texts = AllShownTexts();
+  const std::vector<CShownText> texts = AllShownTexts();
   std::vector<std::string> missing;
   for (const fs::path& guide : Guides()) {
     std::vector<std::string> found = Undocumented(ReadWholeFile(kSourceRoot / guide), guide.generic_string(), texts);
@@ -275,11 +275,11 @@ TEST(GuideMessages, EveryShownTextIsInEveryGuide) {
 // a guide, or a reader that no longer sees the constants, would otherwise
 // leave nothing to check.
 TEST(GuideMessages, RulesFindTheKnownHeadersAndGuides) {
-  const std::vector<ShownText> texts = AllShownTexts();
+  const std::vector<CShownText> texts = AllShownTexts();
   for (const char* origin : {"kFileMissing in frame/messages.h", "kWaveComment in kessra/kessra_messages.h",
                              "kCountTooLarge in madrel/madrel_messages.h", "kBadOption in lumo/lumo_messages.h",
                              "kPictureFormatWrong in tabbo/tabbo_messages.h"}) {
-    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const ShownText& t) { return t.origin == origin; }))
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const CShownText& t) { return t.origin == origin; }))
         << origin;
   }
   const std::vector<fs::path> guides = Guides();
@@ -326,7 +326,7 @@ TEST(GuideMessages, ReadsConstantsAsTheCompilerDoes) {
       "    \"\\x83\\x56\\x83\\x87\\x83\\x93\";\n"
       "inline constexpr char kB[] = \"h#\\x8b\\xd0\\x81\\x40%f , %f\\n\";\n"
       "constexpr int kNotText = 3;\n";
-  const std::vector<ShownText> texts = ReadShownTexts(header, "h.h");
+  const std::vector<CShownText> texts = ReadShownTexts(header, "h.h");
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0].utf8, "オプション");
   EXPECT_EQ(texts[0].origin, "kA in h.h");
@@ -339,14 +339,14 @@ TEST(GuideMessages, ReadsConstantsAsTheCompilerDoes) {
 }
 
 TEST(GuideMessages, ReportsEachTextAGuideLeavesOut) {
-  const std::vector<ShownText> all = {{"kNarrow in k.h", "巾が狭すぎます　！"},
+  const std::vector<CShownText> all = {{"kNarrow in k.h", "巾が狭すぎます　！"},
                                       {"kTooNarrow in k.h", "巾が狭すぎます　！！"},
                                       {"kWidthLine in k.h", "h#巾　%f , %f\n"}};
-  struct Case {
+  struct CCase {
     const char* guide;
     std::vector<std::string> missing;
   };
-  const Case cases[] = {
+  const CCase cases[] = {
       {"`巾が狭すぎます　！` `巾が狭すぎます　！！` `h#巾　w1 , w2`", {}},
       // the shorter text only inside the longer one
       {"`巾が狭すぎます　！！` `h#巾　w1 , w2`", {"G does not document \"巾が狭すぎます　！\" (kNarrow in k.h)"}},
@@ -354,7 +354,7 @@ TEST(GuideMessages, ReportsEachTextAGuideLeavesOut) {
       {"`巾が狭すぎます　！` `巾が狭すぎます　！！` h#巾　 , ",
        {"G does not document \"h#巾　%f , %f\\n\" (kWidthLine in k.h)"}},
   };
-  for (const Case& c : cases) {
+  for (const CCase& c : cases) {
     EXPECT_EQ(Undocumented(c.guide, "G", all), c.missing) << c.guide;
   }
 }

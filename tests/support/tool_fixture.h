@@ -9,7 +9,7 @@
 #include "frame/scratch_folder.h"
 #include "frame/tool_context.h"
 
-struct CapturedMessage {
+struct CCapturedMessage {
   std::string text;
   platform::MessageIcon icon;
 };
@@ -19,7 +19,7 @@ class CCapturingSink : public CMessageSink {
   void ShowMessage(const std::string& text, platform::MessageIcon icon) override {
     m_messages.push_back({text, icon});
   }
-  std::vector<CapturedMessage> m_messages;
+  std::vector<CCapturedMessage> m_messages;
 };
 
 // A fresh scratch folder for a test, removed with everything in it at
@@ -56,7 +56,7 @@ class CJobFixture {
 
   Document& Doc() { return m_doc; }
   const CTempFolder& Folder() const { return m_folder; }
-  const std::vector<CapturedMessage>& Messages() const { return m_sink.m_messages; }
+  const std::vector<CCapturedMessage>& Messages() const { return m_sink.m_messages; }
   bool ResultExists() const { return m_folder.Exists("jwc_temp.txt"); }
   // The bytes of "jwc_temp.txt"; empty text when there is none.
   std::string Result() const { return m_folder.ReadFile("jwc_temp.txt"); }
@@ -75,8 +75,8 @@ class CJobFixture {
 };
 
 // The outcome of one job.
-struct JobRun {
-  std::vector<CapturedMessage> messages;
+struct CJobRun {
+  std::vector<CCapturedMessage> messages;
   bool resultExists = false;
   std::string result;  // bytes of jwc_temp.txt
 };
@@ -85,12 +85,12 @@ struct JobRun {
 // path) on a folder whose "temp.txt" holds `selection` (no file when
 // `selection` is nullptr). `prepare` may add files to the folder first.
 template <class Document>
-JobRun RunJob(const std::vector<std::string>& options, const char* selection,
+CJobRun RunJob(const std::vector<std::string>& options, const char* selection,
               void (*prepare)(const CTempFolder&) = nullptr) {
   CJobFixture<Document> job(options, selection);
   if (prepare != nullptr) prepare(job.Folder());
   job.Doc().OnNewDocument();
-  return JobRun{job.Messages(), job.ResultExists(), job.Result()};
+  return CJobRun{job.Messages(), job.ResultExists(), job.Result()};
 }
 
 #endif  // TESTS_SUPPORT_TOOL_FIXTURE_H_

@@ -17,7 +17,7 @@ std::string ProblemOf(const Line& line) {
 // The turning angle is added to both angles; the arc runs counter-clockwise
 // from the start to the end, across 0 where the end is the smaller.
 TEST(ReadResultLine, ArcAngles) {
-  struct Case {
+  struct CCase {
     const char* line;
     double start;
     double sweep;
@@ -32,7 +32,7 @@ TEST(ReadResultLine, ArcAngles) {
       {"ci 0 0 1 0 90 1", 0.0, 90.0},
       {"ci 0 0 1", 0.0, 360.0},
   };
-  for (const Case& c : cases) {
+  for (const CCase& c : cases) {
     CResultLine line = ReadResultLine(c.line);
     const CArc* arc = std::get_if<CArc>(&line);
     ASSERT_NE(arc, nullptr) << c.line << ": " << ProblemOf(line);

@@ -9,7 +9,7 @@
 
 namespace {
 
-struct SplitCase {
+struct CSplitCase {
   std::string line;
   std::string separator;
   int last;
@@ -17,7 +17,7 @@ struct SplitCase {
 };
 
 TEST(SplitFields, CutsAtSeparatorsAndReturnsIndexOfLastField) {
-  const SplitCase cases[] = {
+  const CSplitCase cases[] = {
       {"hp1- 10 20", " ", 2, {"hp1-", "10", "20"}},
       {" 1.5 2.5 3.5 4.5", " ", 3, {"1.5", "2.5", "3.5", "4.5"}},
       {"a  b", " ", 1, {"a", "b"}},
@@ -32,7 +32,7 @@ TEST(SplitFields, CutsAtSeparatorsAndReturnsIndexOfLastField) {
       {"a--b", "--", 1, {"a", "b"}},
       {"abc", "", 0, {"abc"}},
   };
-  for (const SplitCase& c : cases) {
+  for (const CSplitCase& c : cases) {
     CFieldList list;
     EXPECT_EQ(list.SplitFields(c.line, c.separator), c.last) << '"' << c.line << '"';
     for (int i = 0; i < CFieldList::kFieldCount; ++i) {

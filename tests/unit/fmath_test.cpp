@@ -40,7 +40,7 @@ std::int64_t UlpDistance(double a, double b) {
 }
 
 // A fixed pseudo-random sequence (xorshift64), the same on every build.
-class Sequence {
+class CSequence {
  public:
   std::uint64_t Next() {
     m_state ^= m_state << 13;
@@ -80,10 +80,10 @@ TEST(FmathSinCos, SpecialValues) {
 // ones where a C runtime is 1 to 8 ulps off: the worst approach of a double
 // to a multiple of pi / 2, and arguments whose sine lies near a midpoint.
 TEST(FmathSinCos, KnownValues) {
-  struct Case {
+  struct CCase {
     double x, sin, cos;
   };
-  const Case cases[] = {
+  const CCase cases[] = {
       {1.0, 0x1.aed548f090ceep-1, 0x1.14a280fb5068cp-1},
       {0.5, 0x1.eaee8744b05f0p-2, 0x1.c1528065b7d50p-1},
       {-2.5, -0x1.326af0dcfcab1p-1, -0x1.9a2f7ef858b7dp-1},
@@ -98,17 +98,17 @@ TEST(FmathSinCos, KnownValues) {
       {0x1.6ac5b262ca1ffp+849, 1.0, -0x1.14ae72e6ba22fp-61},
       {-0x1.58e4af82d923dp+2, 0x1.8f3831ad765f9p-1, 0x1.4092fb5e55393p-1},
   };
-  for (const Case& c : cases) {
+  for (const CCase& c : cases) {
     EXPECT_TRUE(SameBits(fmath::Sin(c.x), c.sin)) << std::hexfloat << c.x;
     EXPECT_TRUE(SameBits(fmath::Cos(c.x), c.cos)) << std::hexfloat << c.x;
   }
 }
 
 TEST(FmathAtan2, SpecialValues) {
-  struct Case {
+  struct CCase {
     double y, x, angle;
   };
-  const Case cases[] = {
+  const CCase cases[] = {
       {0.0, 0.0, 0.0},           {-0.0, 0.0, -0.0},       {0.0, -0.0, kPi},
       {-0.0, -0.0, -kPi},        {0.0, 5.0, 0.0},         {-0.0, 5.0, -0.0},
       {0.0, -5.0, kPi},          {-0.0, -5.0, -kPi},      {5.0, 0.0, kHalfPi},
@@ -119,7 +119,7 @@ TEST(FmathAtan2, SpecialValues) {
       {kInf, -kInf, kThreeQuarterPi}, {-kInf, -kInf, -kThreeQuarterPi},
       {0.0, kInf, 0.0},          {0.0, -kInf, kPi},       {kInf, 0.0, kHalfPi},
   };
-  for (const Case& c : cases) {
+  for (const CCase& c : cases) {
     EXPECT_TRUE(SameBits(fmath::Atan2(c.y, c.x), c.angle)) << c.y << ", " << c.x;
   }
   EXPECT_TRUE(std::isnan(fmath::Atan2(kNaN, 1.0)));
@@ -129,10 +129,10 @@ TEST(FmathAtan2, SpecialValues) {
 
 // All four quadrants and extreme ratios, correctly rounded.
 TEST(FmathAtan2, KnownValues) {
-  struct Case {
+  struct CCase {
     double y, x, angle;
   };
-  const Case cases[] = {
+  const CCase cases[] = {
       {1.0, 1.0, kQuarterPi},
       {1.0, -1.0, kThreeQuarterPi},
       {-1.0, -1.0, -kThreeQuarterPi},
@@ -149,7 +149,7 @@ TEST(FmathAtan2, KnownValues) {
       {1.0, 1e-300, kHalfPi},
       {1e300, -1e-300, kHalfPi},
   };
-  for (const Case& c : cases) {
+  for (const CCase& c : cases) {
     EXPECT_TRUE(SameBits(fmath::Atan2(c.y, c.x), c.angle)) << c.y << ", " << c.x;
   }
 }
@@ -160,12 +160,12 @@ TEST(FmathPowInt, SpecialValues) {
   }
   EXPECT_TRUE(std::isnan(fmath::PowInt(kNaN, 1)));
   EXPECT_TRUE(std::isnan(fmath::PowInt(kNaN, -2)));
-  struct Case {
+  struct CCase {
     double base;
     int n;
     double power;
   };
-  const Case cases[] = {
+  const CCase cases[] = {
       {0.0, 3, 0.0},        {-0.0, 3, -0.0},      {-0.0, 2, 0.0},       {0.0, -3, kInf},
       {-0.0, -3, -kInf},    {-0.0, -2, kInf},     {kInf, 2, kInf},      {-kInf, 3, -kInf},
       {-kInf, 2, kInf},     {kInf, -1, 0.0},      {-kInf, -3, -0.0},    {-kInf, -2, 0.0},
@@ -173,7 +173,7 @@ TEST(FmathPowInt, SpecialValues) {
       {-2.0, 1025, -kInf},  {2.0, INT_MIN, 0.0},  {-2.0, -1075, -0.0},  {0.5, INT_MIN, kInf},
       {10.0, INT_MAX, kInf}, {-10.0, INT_MAX, -kInf},
   };
-  for (const Case& c : cases) {
+  for (const CCase& c : cases) {
     EXPECT_TRUE(SameBits(fmath::PowInt(c.base, c.n), c.power)) << c.base << " ^ " << c.n;
   }
 }
@@ -181,12 +181,12 @@ TEST(FmathPowInt, SpecialValues) {
 // Correctly rounded values, checked with exact rational arithmetic. Some are
 // ones a C runtime pow gets wrong (10^23 is an exact tie, to even).
 TEST(FmathPowInt, KnownValues) {
-  struct Case {
+  struct CCase {
     double base;
     int n;
     double power;
   };
-  const Case cases[] = {
+  const CCase cases[] = {
       {0.1, 3, 0x1.0624dd2f1a9fdp-10},
       {0.7, 248, 0x1.4e7f7341f842bp-128},
       {0.2, 356, 0x1.504c65b444c29p-827},
@@ -210,7 +210,7 @@ TEST(FmathPowInt, KnownValues) {
       {1.0000001, 1000000, 0x1.1aec7b1e2b426p+0},
       {0x1.0000000000001p+0, INT_MIN, 0x1.fffff00000400p-1},
   };
-  for (const Case& c : cases) {
+  for (const CCase& c : cases) {
     EXPECT_TRUE(SameBits(fmath::PowInt(c.base, c.n), c.power)) << std::hexfloat << c.base << " ^ " << c.n;
   }
 }
@@ -221,7 +221,7 @@ TEST(FmathAgreement, WithinOneUlpOfGlibc) {
 #if !defined(__GLIBC__)
   GTEST_SKIP() << "the C runtime is not glibc";
 #endif
-  Sequence random;
+  CSequence random;
   for (int i = 0; i < 20000; ++i) {
     double x = i % 2 == 0 ? random.Uniform(-8.0, 8.0) : random.Uniform(-1e5, 1e5) * 0.0174532925;
     if (i % 10 == 9) x = random.Uniform(-1e300, 1e300);
@@ -244,7 +244,7 @@ TEST(FmathAgreement, WithinOneUlpOfGlibc) {
 // differ anywhere (another compiler, contracted multiply-adds, a changed
 // table) fails here.
 TEST(FmathAgreement, SameBitsOnEveryBuild) {
-  Sequence random;
+  CSequence random;
   std::uint64_t digest = 14695981039346656037ull;
   auto mix = [&digest](double value) {
     digest ^= BitsOf(value);

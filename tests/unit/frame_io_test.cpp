@@ -45,7 +45,7 @@ TEST(JobRuns, OnlyOptionsThatAreNoFrameworkSwitches) {
   }
 }
 
-struct FrameIo : ::testing::Test {
+struct CFrameIo : ::testing::Test {
   CTempFolder folder;
   CCapturingSink sink;
   CToolContext context{{"tool"}, folder.Path(), sink};
@@ -60,19 +60,19 @@ struct FrameIo : ::testing::Test {
   }
 };
 
-TEST_F(FrameIo, SelectionLinesEndInCrLfOrLfAndTheLastMayLackOne) {
+TEST_F(CFrameIo, SelectionLinesEndInCrLfOrLfAndTheLastMayLackOne) {
   folder.WriteFile("temp.txt", "hp1- 1 2\r\nhs 1\n\r\n lg3\r\nlast 5");
   EXPECT_EQ(ReadLines(), (std::vector<std::string>{"hp1- 1 2|hp1-", "hs 1|hs", "|", " lg3|lg3", "last 5|last"}));
   EXPECT_TRUE(sink.m_messages.empty());
 }
 
-TEST_F(FrameIo, EmptySelectionGivesNoLineAndNoMessage) {
+TEST_F(CFrameIo, EmptySelectionGivesNoLineAndNoMessage) {
   folder.WriteFile("temp.txt", "");
   EXPECT_TRUE(ReadLines().empty());
   EXPECT_TRUE(sink.m_messages.empty());
 }
 
-TEST_F(FrameIo, MissingOrUnreadableSelectionShowsOneMessage) {
+TEST_F(CFrameIo, MissingOrUnreadableSelectionShowsOneMessage) {
   const std::string expected = std::string("temp.txt: ") + messages::kFileMissing;
   EXPECT_TRUE(ReadLines().empty());
   ASSERT_EQ(sink.m_messages.size(), 1u);
@@ -85,7 +85,7 @@ TEST_F(FrameIo, MissingOrUnreadableSelectionShowsOneMessage) {
   EXPECT_EQ(sink.m_messages[1].text, expected);
 }
 
-TEST_F(FrameIo, SelectionSizeIsItsBytesOrZeroWhenItCannotBeRead) {
+TEST_F(CFrameIo, SelectionSizeIsItsBytesOrZeroWhenItCannotBeRead) {
   EXPECT_EQ(SelectionFileSize(context), 0u);
   folder.WriteFile("temp.txt", "");
   EXPECT_EQ(SelectionFileSize(context), 0u);
@@ -96,7 +96,7 @@ TEST_F(FrameIo, SelectionSizeIsItsBytesOrZeroWhenItCannotBeRead) {
   EXPECT_EQ(SelectionFileSize(context), 0u);
 }
 
-TEST_F(FrameIo, ResultLinesEndInCrLfAndReplaceAnOlderFile) {
+TEST_F(CFrameIo, ResultLinesEndInCrLfAndReplaceAnOlderFile) {
   folder.WriteFile("jwc_temp.txt", "old line 1\r\nold line 2\r\nold line 3\r\n");
   CResultFile file(context);
   ASSERT_TRUE(file.Create());
@@ -107,7 +107,7 @@ TEST_F(FrameIo, ResultLinesEndInCrLfAndReplaceAnOlderFile) {
   EXPECT_TRUE(sink.m_messages.empty());
 }
 
-TEST_F(FrameIo, ResultFileIsCreatedEvenWhenNothingIsWritten) {
+TEST_F(CFrameIo, ResultFileIsCreatedEvenWhenNothingIsWritten) {
   CResultFile file(context);
   ASSERT_TRUE(file.Create());
   EXPECT_TRUE(file.Close());
@@ -115,7 +115,7 @@ TEST_F(FrameIo, ResultFileIsCreatedEvenWhenNothingIsWritten) {
   EXPECT_EQ(folder.ReadFile("jwc_temp.txt"), "");
 }
 
-TEST_F(FrameIo, UnwritableResultIsReportedWithItsName) {
+TEST_F(CFrameIo, UnwritableResultIsReportedWithItsName) {
   std::filesystem::create_directory(folder.Path() + "jwc_temp.txt");
   CResultFile file(context);
   EXPECT_FALSE(file.Create());
@@ -125,7 +125,7 @@ TEST_F(FrameIo, UnwritableResultIsReportedWithItsName) {
   EXPECT_EQ(sink.m_messages[0].text, std::string("jwc_temp.txt: ") + messages::kFileNotWritable);
 }
 
-TEST_F(FrameIo, NonFiniteNumberLeavesAnEmptyResultAndOneMessage) {
+TEST_F(CFrameIo, NonFiniteNumberLeavesAnEmptyResultAndOneMessage) {
   CResultFile file(context);
   ASSERT_TRUE(file.Create());
   file.Print("%f\n", {1.0});
@@ -137,7 +137,7 @@ TEST_F(FrameIo, NonFiniteNumberLeavesAnEmptyResultAndOneMessage) {
   EXPECT_EQ(sink.m_messages[0].text, messages::kNotComputable);
 }
 
-TEST_F(FrameIo, LargeResultsAreWrittenWhole) {
+TEST_F(CFrameIo, LargeResultsAreWrittenWhole) {
   CResultFile file(context);
   ASSERT_TRUE(file.Create());
   std::string expected;
@@ -179,7 +179,7 @@ class CFileSizeLimit {
 #endif
 
 // The file already holds the first block when a later one cannot be written.
-TEST_F(FrameIo, WriteFailingAfterTheFirstBlockLeavesAnEmptyFileAndOneMessage) {
+TEST_F(CFrameIo, WriteFailingAfterTheFirstBlockLeavesAnEmptyFileAndOneMessage) {
 #ifdef _WIN32
   GTEST_SKIP() << "needs a file-size limit (POSIX)";
 #else

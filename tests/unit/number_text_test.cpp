@@ -121,13 +121,13 @@ TEST(FormatText, KeepsMultibyteTextUnchanged) {
 }  // namespace
 
 TEST(FormatShortest, ShortestTextThatReadsBackAsTheSameDouble) {
-  struct Case {
+  struct CCase {
     double value;
     const char* text;
   } cases[] = {
       {0.1, "0.1"}, {100.0, "100"}, {-2.5, "-2.5"}, {1e20, "1e+020"}, {4.9e-324, "5e-324"}, {0.0, "0"},
   };
-  for (const Case& c : cases) EXPECT_EQ(FormatShortest(c.value), c.text) << c.text;
+  for (const CCase& c : cases) EXPECT_EQ(FormatShortest(c.value), c.text) << c.text;
   for (double value : {1.0 / 3.0, 123.456, 1e308, -7.0e-7, 6004.123456789012}) {
     EXPECT_EQ(CFieldList::ParseReal(FormatShortest(value)), value) << FormatShortest(value);
   }

@@ -36,7 +36,7 @@ TEST(Cp932FromUtf8, JapaneseAndWhatCodePage932Lacks) {
 #ifndef _WIN32
 TEST(RunProgram, ArgumentsStatusAndStandardError) {
   // Each argument arrives as it is: no shell sees the command line.
-  platform::ProgramRun run =
+  platform::CProgramRun run =
       platform::RunProgram("/bin/sh", {"-c", "printf '%s|' \"$@\" >&2; exit 3", "sh", "a b", "$HOME;*", ""}, "");
   EXPECT_TRUE(run.started);
   EXPECT_EQ(run.exitStatus, 3);
@@ -44,7 +44,7 @@ TEST(RunProgram, ArgumentsStatusAndStandardError) {
 }
 
 TEST(RunProgram, RunsInTheGivenFolder) {
-  platform::ProgramRun run = platform::RunProgram("/bin/sh", {"-c", "pwd >&2"}, "/");
+  platform::CProgramRun run = platform::RunProgram("/bin/sh", {"-c", "pwd >&2"}, "/");
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.errorText, "/\n");
 }

@@ -109,7 +109,7 @@ TEST(ReadDxfText, WhatTheToolsCannotTakeIsCountedByKind) {
                    "1", "0", "SEQEND", "0", "LINE", "67", "1", "0", "CIRCLE", "40", "1", "210", "1", "230", "0", "0",
                    "LINE", "30", "0", "31", "5", "0", "LINE", "11", "1"})));
   ASSERT_EQ(read.drawing.entities.size(), 1u);  // the last line; the block's line is no entity of the drawing
-  struct Expected {
+  struct CExpected {
     const char* kind;
     size_t count;
   } expected[] = {{"INSERT", 2},      {"TEXT", 1},       {"SPLINE", 1},    {"POLYLINE (3D)", 1},
@@ -122,7 +122,7 @@ TEST(ReadDxfText, WhatTheToolsCannotTakeIsCountedByKind) {
 }
 
 TEST(ReadDxfText, TextsIntoCodePage932FromEveryEncoding) {
-  struct Case {
+  struct CCase {
     const char* version;
     const char* codePage;
     const char* layer;
@@ -136,7 +136,7 @@ TEST(ReadDxfText, TextsIntoCodePage932FromEveryEncoding) {
       {"AC1032", "", "a\xff", "a\\U+FFFD"},                               // no UTF-8: the replacement character
       {"AC1015", "ANSI_1251", "\xc0" "B", "?B"},                              // a code page the reader does not know
   };
-  for (const Case& c : cases) {
+  for (const CCase& c : cases) {
     CDxfRead read = ReadDxfText(DxfFile(Dxf({"0", "POINT", "8", c.layer}), c.version, c.codePage));
     ASSERT_EQ(read.drawing.layers.size(), 1u) << c.layer;
     EXPECT_EQ(read.drawing.layers[0].name, c.expected) << c.layer;
@@ -144,7 +144,7 @@ TEST(ReadDxfText, TextsIntoCodePage932FromEveryEncoding) {
 }
 
 TEST(ReadDxfText, BrokenFilesAreNamedAndWhatCanBeReadIsKept) {
-  struct Case {
+  struct CCase {
     std::string text;
     size_t entities;
     const char* problem;  // a piece of the first problem, or of the failure
@@ -160,7 +160,7 @@ TEST(ReadDxfText, BrokenFilesAreNamedAndWhatCanBeReadIsKept) {
       {DxfFile(Dxf({"0", "POINT", "abc", "1", "0", "POINT"})), 1, "\"abc\" is no group code", false},
       {DxfFile(Dxf({"0", "ARC", "40", "-1", "0", "POINT"})), 1, "a radius below 0", false},
   };
-  for (const Case& c : cases) {
+  for (const CCase& c : cases) {
     CDxfRead read = ReadDxfText(c.text);
     EXPECT_EQ(read.drawing.entities.size(), c.entities) << c.problem;
     std::string said = c.failure ? read.failure : (read.problems.empty() ? "" : read.problems[0].what);
@@ -178,7 +178,7 @@ TEST(ReadDxfText, ProblemsBeyondTheFirstFiftyAreCounted) {
 
 TEST(PolylinePieces, BulgesBecomeCounterClockwiseArcs) {
   const double quarter = std::tan(std::atan(1.0) / 2);  // a quarter turn: the tangent of 22.5 degrees
-  struct Case {
+  struct CCase {
     double bulge;
     CPoint2D center;
     double radius, start, end;
@@ -187,7 +187,7 @@ TEST(PolylinePieces, BulgesBecomeCounterClockwiseArcs) {
       {-1.0, {5, 0}, 5, 0, 180},      // clockwise: walked back the other way
       {quarter, {5, 5}, std::sqrt(50.0), -135, -45},
   };
-  for (const Case& c : cases) {
+  for (const CCase& c : cases) {
     size_t notFinite = 0;
     std::vector<CDxfPiece> pieces = PolylinePieces({{{{0, 0}, c.bulge}, {{10, 0}, 0}}, false}, notFinite);
     ASSERT_EQ(pieces.size(), 1u);

@@ -12,7 +12,7 @@ namespace {
 
 using Points = std::vector<std::pair<double, double>>;
 
-using FendraJob = CJobFixture<CFendraDoc>;
+using CFendraJob = CJobFixture<CFendraDoc>;
 
 Points Kept(const CFendraDoc& doc) {
   Points kept;
@@ -39,7 +39,7 @@ TEST(FendraMerge, KeepsPointsThatDifferFromTheLastKeptOne) {
       {"", {}},
   };
   for (const auto& [selection, expected] : cases) {
-    FendraJob job({}, selection);
+    CFendraJob job({}, selection);
     job.Doc().ReadSelection();
     job.Doc().MergeRepeatedPoints();
     EXPECT_EQ(Kept(job.Doc()), expected) << selection;
@@ -65,7 +65,7 @@ TEST(FendraArrowhead, WingsOpenHalfTheAngleAndHaveTheScaledLength) {
       {"hs 100\n", {"/abc", "/x5"}, 0, 0},
   };
   for (const auto& test : cases) {
-    FendraJob job(test.options, test.selection);
+    CFendraJob job(test.options, test.selection);
     job.Doc().ReadOptions();
     job.Doc().ReadSelection();
     job.Doc().PrepareArrowhead();
@@ -79,7 +79,7 @@ TEST(FendraArrowhead, WingsOpenHalfTheAngleAndHaveTheScaledLength) {
 }
 
 TEST(FendraResult, NoPointGivesAnEmptyFileAndNoMessage) {
-  JobRun run = RunJob<CFendraDoc>({"/30", "/5"}, "hs 100\nhk 10\n", [](const CTempFolder& folder) {
+  CJobRun run = RunJob<CFendraDoc>({"/30", "/5"}, "hs 100\nhk 10\n", [](const CTempFolder& folder) {
     folder.WriteFile("jwc_temp.txt", "1 2 3 4\r\n");
   });
   EXPECT_TRUE(run.messages.empty());

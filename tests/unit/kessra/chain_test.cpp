@@ -20,7 +20,7 @@ using E = CPathElement;
 
 // Reads and chains the selection; `result`, when given, gets what the
 // chaining returned.
-CKessraDoc& Chain(KessraJob& fixture, StageResult* result = nullptr) {
+CKessraDoc& Chain(CKessraJob& fixture, StageResult* result = nullptr) {
   fixture.Doc().ReadSelection();
   StageResult chained = fixture.Doc().ChainPath();
   if (result != nullptr) *result = chained;
@@ -29,7 +29,7 @@ CKessraDoc& Chain(KessraJob& fixture, StageResult* result = nullptr) {
 
 TEST(KessraChain, LowerIndexWinsWhenTwoElementsTouch) {
   // Both segments start at the first picked point; the one read first is taken.
-  KessraJob fixture({"/D4"}, "hp1- 0 0\r\n 0 0 0 5\r\n 0 0 5 0\r\n");
+  CKessraJob fixture({"/D4"}, "hp1- 0 0\r\n 0 0 0 5\r\n 0 0 5 0\r\n");
   StageResult result = StageResult::kGoOn;
   CKessraDoc& doc = Chain(fixture, &result);
   ASSERT_EQ(doc.m_path.size(), 1u);
@@ -43,7 +43,7 @@ TEST(KessraChain, LowerIndexWinsWhenTwoElementsTouch) {
 
 TEST(KessraChain, LowerIndexWinsEvenWhenOnlyItsEndTouches) {
   // The first segment touches with its end, the second with its start.
-  KessraJob fixture({"/D4"}, "hp1- 0 0\r\n 0 5 0 0\r\n 0 0 5 0\r\n 0 5 5 0\r\n");
+  CKessraJob fixture({"/D4"}, "hp1- 0 0\r\n 0 5 0 0\r\n 0 0 5 0\r\n 0 5 5 0\r\n");
   CKessraDoc& doc = Chain(fixture);
   ASSERT_EQ(doc.m_path.size(), 3u);
   EXPECT_EQ(doc.m_path[0].m_end.y, 5.0);  // the first, turned around
@@ -54,7 +54,7 @@ TEST(KessraChain, LowerIndexWinsEvenWhenOnlyItsEndTouches) {
 
 TEST(KessraChain, ElementTouchingWithBothEndsIsTakenForward) {
   // A closed arc (from 0 to 360 degrees) and a zero-length leg.
-  KessraJob fixture({"/D4"}, "hp1- 10 0\r\nci 0 0 10 0 360 1 0\r\nhp2- 10 0\r\n");
+  CKessraJob fixture({"/D4"}, "hp1- 10 0\r\nci 0 0 10 0 360 1 0\r\nhp2- 10 0\r\n");
   CKessraDoc& doc = Chain(fixture);
   ASSERT_EQ(doc.m_path.size(), 2u);
   EXPECT_EQ(doc.m_path[0].m_kind, PathKind::kArc);
@@ -63,7 +63,7 @@ TEST(KessraChain, ElementTouchingWithBothEndsIsTakenForward) {
 }
 
 TEST(KessraChain, ArcTouchingWithItsEndIsWalkedBackward) {
-  KessraJob fixture({"/D4"}, "hp1- 0 10\r\nci 0 0 10 0 90 1 0\r\n");
+  CKessraJob fixture({"/D4"}, "hp1- 0 10\r\nci 0 0 10 0 90 1 0\r\n");
   CKessraDoc& doc = Chain(fixture);
   ASSERT_EQ(doc.m_path.size(), 1u);
   const E& arc = doc.m_path[0];
@@ -79,30 +79,30 @@ TEST(KessraChain, ArcTouchingWithItsEndIsWalkedBackward) {
 }
 
 TEST(KessraChain, SmallGapsAreBridgedAndKept) {
-  struct Case {
+  struct CCase {
     const char* selection;
     bool joined;
   };
-  const Case cases[] = {
+  const CCase cases[] = {
       {"hp1- 0 0\r\n 0.03 0.03 10 0\r\n", true},     // 0.0009 < 0.001 in x and in y
       {"hp1- 0 0\r\n 0.032 0 10 0\r\n", false},      // 0.001024 in x alone
       {"hp1- 0 0\r\n 0 -0.0316 10 0\r\n", true},     // 0.00099856
       {"hp1- 0 0\r\n -0.0317 0 10 0\r\n", false},    // 0.00100489
       {"hp1- 0 0\r\n 10 0 0.03 -0.03\r\n", true},    // by its end
   };
-  for (const Case& c : cases) {
-    KessraJob fixture({"/D4"}, c.selection);
+  for (const CCase& c : cases) {
+    CKessraJob fixture({"/D4"}, c.selection);
     CKessraDoc& doc = Chain(fixture);
     EXPECT_EQ(doc.m_path.size(), c.joined ? 1u : 0u) << c.selection;
     EXPECT_EQ(fixture.Messages().size(), c.joined ? 0u : 1u) << c.selection;
   }
-  KessraJob fixture({"/D4"}, "hp1- 0 0\r\n 0.03 0.03 10 0\r\n");
+  CKessraJob fixture({"/D4"}, "hp1- 0 0\r\n 0.03 0.03 10 0\r\n");
   CKessraDoc& doc = Chain(fixture);
   EXPECT_EQ(doc.m_path[0].m_start.x, 0.03);  // nothing is snapped
 }
 
 TEST(KessraChain, SegmentWrittenFromItsFarEndFollowsTheLegs) {
-  KessraJob fixture({"/D4"}, " 30 40 10 0\r\nhp1- 0 0\r\nhp2- 10 0\r\n");
+  CKessraJob fixture({"/D4"}, " 30 40 10 0\r\nhp1- 0 0\r\nhp2- 10 0\r\n");
   StageResult result = StageResult::kStop;
   CKessraDoc& doc = Chain(fixture, &result);
   ASSERT_EQ(doc.m_path.size(), 2u);
@@ -118,15 +118,15 @@ TEST(KessraChain, SegmentWrittenFromItsFarEndFollowsTheLegs) {
 }
 
 TEST(KessraChain, WithoutFirstPickedPointTheChainStartsAtTheOrigin) {
-  KessraJob touching({"/D4"}, " 5 0 0 0\r\n");
+  CKessraJob touching({"/D4"}, " 5 0 0 0\r\n");
   EXPECT_EQ(Chain(touching).m_path.size(), 1u);
-  KessraJob away({"/D4"}, " 5 0 9 0\r\n");
+  CKessraJob away({"/D4"}, " 5 0 9 0\r\n");
   EXPECT_EQ(Chain(away).m_path.size(), 0u);
   EXPECT_EQ(away.Messages().size(), 1u);
 }
 
 TEST(KessraChain, EmptySelectionChainsNothingAndSaysNothing) {
-  KessraJob fixture({"/D4"}, "hs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n");
+  CKessraJob fixture({"/D4"}, "hs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n");
   StageResult result = StageResult::kStop;
   CKessraDoc& doc = Chain(fixture, &result);
   EXPECT_TRUE(doc.m_path.empty());

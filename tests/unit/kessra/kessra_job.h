@@ -6,7 +6,7 @@
 #include "kessra/kessra_doc.h"
 #include "tests/support/tool_fixture.h"
 
-using KessraJob = CJobFixture<CKessraDoc>;
+using CKessraJob = CJobFixture<CKessraDoc>;
 
 // Runs ReadSelection, ChainPath, ReadOptions and LayOutPoints, each only
 // while the ones before let the job go on; returns what the last one run

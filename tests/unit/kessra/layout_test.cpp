@@ -27,20 +27,20 @@ void ExpectAllFinite(const CKessraDoc& doc) {
 }
 
 TEST(KessraLayout, DivisionModesOnALineOfLength100) {
-  struct Case {
+  struct CCase {
     const char* option;
     std::vector<double> xs;
     double pitch;
   };
-  const Case cases[] = {
+  const CCase cases[] = {
       {"/D4", {0, 25, 50, 75, 100}, 25},
       {"/E30", {0, 30, 60, 90}, 30},  // no point at the end
       {"/L30", {0, 25, 50, 75, 100}, 25},
       {"/E100", {0, 100}, 100},
       {"/E150", {0}, 150},
   };
-  for (const Case& c : cases) {
-    KessraJob fixture({c.option}, " 0 0 100 0\r\n");
+  for (const CCase& c : cases) {
+    CKessraJob fixture({c.option}, " 0 0 100 0\r\n");
     ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
     EXPECT_EQ(Xs(fixture.Doc()), c.xs) << c.option;
     EXPECT_EQ(fixture.Doc().m_pitch, c.pitch) << c.option;
@@ -50,7 +50,7 @@ TEST(KessraLayout, DivisionModesOnALineOfLength100) {
 TEST(KessraLayout, CarryRunsAcrossElements) {
   // Legs of 10 and 15, pitch 10: 0 and 10 on the first (10 is its end), then
   // 20 along the path, 10 along the second leg; 5 is carried past its end.
-  KessraJob fixture({"/E10"}, "hp1- 0 0\r\nhp2- 10 0\r\nhp3- 10 15\r\n");
+  CKessraJob fixture({"/E10"}, "hp1- 0 0\r\nhp2- 10 0\r\nhp3- 10 15\r\n");
   ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
   const CKessraDoc& doc = fixture.Doc();
   ASSERT_EQ(doc.m_marks.size(), 3u);
@@ -61,7 +61,7 @@ TEST(KessraLayout, CarryRunsAcrossElements) {
 }
 
 TEST(KessraLayout, TickModeStartsHalfAPitchInWithLeftAndRightPoints) {
-  KessraJob fixture({"/T4-1"}, "hp1- 0 0\r\nhp2- 10 0\r\nhp3- 10 -3\r\n");
+  CKessraJob fixture({"/T4-1"}, "hp1- 0 0\r\nhp2- 10 0\r\nhp3- 10 -3\r\n");
   ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
   const CKessraDoc& doc = fixture.Doc();
   ASSERT_EQ(doc.m_marks.size(), 3u);  // at 2, 6 and 10; the next would be 1 beyond the second leg
@@ -77,7 +77,7 @@ TEST(KessraLayout, TickModeStartsHalfAPitchInWithLeftAndRightPoints) {
 }
 
 TEST(KessraLayout, ElementNumberOfEachPoint) {
-  KessraJob fixture({"/R4-1"}, "hp1- 0 0\r\nhp2- 10 0\r\nhp3- 10 -7\r\n");
+  CKessraJob fixture({"/R4-1"}, "hp1- 0 0\r\nhp2- 10 0\r\nhp3- 10 -7\r\n");
   ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
   const CKessraDoc& doc = fixture.Doc();
   ASSERT_EQ(doc.m_marks.size(), 5u);  // 0, 4, 8, then 2 and 6 down the second leg
@@ -91,7 +91,7 @@ TEST(KessraLayout, ElementNumberOfEachPoint) {
 
 TEST(KessraLayout, ArcWalkedBackwardHasItsLeftPointsOutside) {
   // The arc from 0 to 90 degrees, entered at its 90-degree end.
-  KessraJob fixture({"/R1-2"}, "hp1- 0 10\r\nci 0 0 10 0 90 1 0\r\n");
+  CKessraJob fixture({"/R1-2"}, "hp1- 0 10\r\nci 0 0 10 0 90 1 0\r\n");
   ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
   const CKessraDoc& doc = fixture.Doc();
   double len = 10.0 * 90.0 * 0.0174532925;
@@ -107,7 +107,7 @@ TEST(KessraLayout, ArcWalkedBackwardHasItsLeftPointsOutside) {
 }
 
 TEST(KessraLayout, ArcWalkedForwardHasItsLeftPointsInside) {
-  KessraJob fixture({"/R1-2"}, "hp1- 10 0\r\nci 0 0 10 0 90 1 0\r\n");
+  CKessraJob fixture({"/R1-2"}, "hp1- 10 0\r\nci 0 0 10 0 90 1 0\r\n");
   ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
   const P& second = fixture.Doc().m_marks.at(1);
   double angle = (1.0 * 90.0 / (10.0 * 90.0 * 0.0174532925)) * 0.0174532925;
@@ -120,14 +120,14 @@ TEST(KessraLayout, ArcWalkedForwardHasItsLeftPointsInside) {
 // keeps the pitch and no point is placed twice.
 TEST(KessraLayout, PointJustBeyondAnEndIsPlacedOnceAndKeepsThePitch) {
   // 3 x 0.1 is 0.30000000000000004, beyond the first leg's end 0.3.
-  KessraJob division({"/D4"}, "hp1- 0 0\r\nhp2- 0.3 0\r\nhp3- 0.4 0\r\n");
+  CKessraJob division({"/D4"}, "hp1- 0 0\r\nhp2- 0.3 0\r\nhp3- 0.4 0\r\n");
   ASSERT_EQ(ReadChainAndLayOut(division.Doc()), StageResult::kGoOn);
   std::vector<double> xs = Xs(division.Doc());
   ASSERT_EQ(xs.size(), 5u);
   for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], 0.1 * static_cast<double>(i), 1e-15);
 
   // Ticks at 0.1 and 0.3; the next would be at 0.5, beyond the path.
-  KessraJob ticks({"/T0.2-1"}, "hp1- 0 0\r\nhp2- 0.3 0\r\nhp3- 0.4 0\r\n");
+  CKessraJob ticks({"/T0.2-1"}, "hp1- 0 0\r\nhp2- 0.3 0\r\nhp3- 0.4 0\r\n");
   ASSERT_EQ(ReadChainAndLayOut(ticks.Doc()), StageResult::kGoOn);
   xs = Xs(ticks.Doc());
   ASSERT_EQ(xs.size(), 2u);
@@ -135,12 +135,12 @@ TEST(KessraLayout, PointJustBeyondAnEndIsPlacedOnceAndKeepsThePitch) {
 }
 
 TEST(KessraLayout, ElementsOfLengthZero) {
-  struct Case {
+  struct CCase {
     const char* option;
     const char* selection;
     std::vector<double> xs;
   };
-  const Case cases[] = {
+  const CCase cases[] = {
       // At the path's start with carry 0: one point at its start, then the
       // next element goes on a pitch later.
       {"/E5", "hp1- 0 0\r\nhp2- 0 0\r\nhp3- 10 0\r\n", {0, 5, 10}},
@@ -153,15 +153,15 @@ TEST(KessraLayout, ElementsOfLengthZero) {
       {"/E4", "hp1- 0 0\r\nhp2- 10 0\r\nhp3- 10 0\r\nhp4 20 0\r\n", {0, 4, 8, 12, 16, 20}},
       {"/T4-1", "hp1- 0 0\r\nhp2- 0 0\r\nhp3- 10 0\r\n", {2, 6, 10}},
   };
-  for (const Case& c : cases) {
-    KessraJob fixture({c.option}, c.selection);
+  for (const CCase& c : cases) {
+    CKessraJob fixture({c.option}, c.selection);
     ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
     EXPECT_TRUE(fixture.Messages().empty()) << c.selection;
     EXPECT_EQ(Xs(fixture.Doc()), c.xs) << c.option << " " << c.selection;
     ExpectAllFinite(fixture.Doc());
   }
   // The left and right points of a straight element of length 0 lie on it.
-  KessraJob fixture({"/R5-2"}, "hp1- 3 4\r\nhp2- 3 4\r\n");
+  CKessraJob fixture({"/R5-2"}, "hp1- 3 4\r\nhp2- 3 4\r\n");
   ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
   ASSERT_EQ(fixture.Doc().m_marks.size(), 1u);
   const P& mark = fixture.Doc().m_marks[0];
@@ -174,7 +174,7 @@ TEST(KessraLayout, ElementsOfLengthZero) {
 // A picked point before any first picked point gives an element from the
 // origin that is chained like the others but carries no point.
 TEST(KessraLayout, PickedPointBeforeTheFirstCarriesNoPoint) {
-  KessraJob fixture({"/E5"}, "hp2- 3 4\r\n 3 4 13 4\r\n");
+  CKessraJob fixture({"/E5"}, "hp2- 3 4\r\n 3 4 13 4\r\n");
   ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
   ASSERT_EQ(fixture.Doc().m_path.size(), 2u);
   EXPECT_EQ(fixture.Doc().m_path[0].m_kind, PathKind::kNone);
@@ -182,14 +182,14 @@ TEST(KessraLayout, PickedPointBeforeTheFirstCarriesNoPoint) {
 }
 
 TEST(KessraLayout, WaveModeStartsHalfAPitchIn) {
-  KessraJob fixture({"/N10-7-1.5"}, "hp1- 2 3\r\nhp2- 42 3\r\n");
+  CKessraJob fixture({"/N10-7-1.5"}, "hp1- 2 3\r\nhp2- 42 3\r\n");
   ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
   EXPECT_EQ(Xs(fixture.Doc()), (std::vector<double>{7, 17, 27, 37}));
 }
 
 TEST(KessraLayout, TooManyPointsAreRejectedBeforeAnythingIsWritten) {
   for (const char* option : {"/D20000000", "/E0.000001", "/L0.00001", "/L1e-300", "/D1e300", "/T0.0000001-1"}) {
-    JobRun run = RunJob<CKessraDoc>({option}, " 0 0 100 0\r\n");
+    CJobRun run = RunJob<CKessraDoc>({option}, " 0 0 100 0\r\n");
     ASSERT_EQ(run.messages.size(), 1u) << option;
     EXPECT_EQ(run.messages[0].text, kessra_messages::kBadCondition) << option;
     EXPECT_FALSE(run.resultExists) << option;
@@ -197,12 +197,12 @@ TEST(KessraLayout, TooManyPointsAreRejectedBeforeAnythingIsWritten) {
 }
 
 TEST(KessraLayout, LimitIsTenMillionPoints) {
-  KessraJob atLimit({"/D9999999"}, " 0 0 100 0\r\n");
+  CKessraJob atLimit({"/D9999999"}, " 0 0 100 0\r\n");
   ASSERT_EQ(ReadChainAndLayOut(atLimit.Doc()), StageResult::kGoOn);
   EXPECT_TRUE(atLimit.Messages().empty());
   EXPECT_EQ(atLimit.Doc().m_marks.size(), 10000000u);
 
-  KessraJob overLimit({"/D10000000"}, " 0 0 100 0\r\n");
+  CKessraJob overLimit({"/D10000000"}, " 0 0 100 0\r\n");
   EXPECT_EQ(ReadChainAndLayOut(overLimit.Doc()), StageResult::kStop);
   ASSERT_EQ(overLimit.Messages().size(), 1u);
   EXPECT_EQ(overLimit.Messages()[0].text, kessra_messages::kBadCondition);
@@ -212,7 +212,7 @@ TEST(KessraLayout, LimitIsTenMillionPoints) {
 // Negative lengths (an arc of negative radius) hide a long element from the
 // sum of lengths; the count of points placed still stops the layout.
 TEST(KessraLayout, LimitHoldsWhenLengthsCancel) {
-  KessraJob fixture({"/E0.00001"}, "hp1- 0 0\r\nhp2- 200 0\r\nci 300 0 -100 180 0 1 0\r\n");
+  CKessraJob fixture({"/E0.00001"}, "hp1- 0 0\r\nhp2- 200 0\r\nci 300 0 -100 180 0 1 0\r\n");
   EXPECT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kStop);
   ASSERT_EQ(fixture.Messages().size(), 1u);
   EXPECT_EQ(fixture.Messages()[0].text, kessra_messages::kBadCondition);

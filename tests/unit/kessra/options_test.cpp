@@ -13,7 +13,7 @@ namespace {
 const char kLength100Scale100[] =
     "hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100\r\nlg0\r\n 0 0 100 0\r\n";
 
-struct OptionCase {
+struct COptionCase {
   std::vector<std::string> options;
   KessraMode mode;
   double pitch, width, radius;
@@ -26,7 +26,7 @@ std::string Describe(const std::vector<std::string>& options) {
 }
 
 TEST(KessraOptions, ValuesOnAPathOfLength100WithScale100) {
-  const OptionCase cases[] = {
+  const COptionCase cases[] = {
       {{"/D4"}, KessraMode::kDivision, 25, 0, 0},
       {{"/L30"}, KessraMode::kDivision, 25, 0, 0},  // four parts
       {{"/L25"}, KessraMode::kDivision, 20, 0, 0},  // five parts: 100 / 25 + 1
@@ -41,8 +41,8 @@ TEST(KessraOptions, ValuesOnAPathOfLength100WithScale100) {
       {{"/N5-300-1", "/W250"}, KessraMode::kWave, 500, 50, 100},
       {{"/N5-300-0"}, KessraMode::kWave, 500, 300, 0},
   };
-  for (const OptionCase& c : cases) {
-    KessraJob fixture(c.options, kLength100Scale100);
+  for (const COptionCase& c : cases) {
+    CKessraJob fixture(c.options, kLength100Scale100);
     CKessraDoc& doc = fixture.Doc();
     EXPECT_EQ(ReadChainAndLayOut(doc), StageResult::kGoOn) << Describe(c.options);
     EXPECT_TRUE(fixture.Messages().empty()) << Describe(c.options);
@@ -56,13 +56,13 @@ TEST(KessraOptions, ValuesOnAPathOfLength100WithScale100) {
 // The writers compute the values in the option's units for the comment
 // line; the model keeps them in drawing units.
 TEST(KessraOptions, WritingLeavesTheValuesInDrawingUnits) {
-  const OptionCase cases[] = {
+  const COptionCase cases[] = {
       {{"/T5-2"}, KessraMode::kTicks, 500, 200, 0},
       {{"/R5-2"}, KessraMode::kBand, 500, 200, 0},
       {{"/N5-300-1"}, KessraMode::kWave, 500, 100, 100},
   };
-  for (const OptionCase& c : cases) {
-    KessraJob job(c.options, kLength100Scale100);
+  for (const COptionCase& c : cases) {
+    CKessraJob job(c.options, kLength100Scale100);
     job.Doc().OnNewDocument();
     EXPECT_TRUE(job.ResultExists()) << Describe(c.options);
     EXPECT_EQ(job.Doc().m_pitch, c.pitch) << Describe(c.options);
@@ -72,21 +72,21 @@ TEST(KessraOptions, WritingLeavesTheValuesInDrawingUnits) {
 }
 
 TEST(KessraOptions, DivisionCountGivesAFractionalPitch) {
-  KessraJob fixture({"/D3"}, " 0 0 10 0\r\n");
+  CKessraJob fixture({"/D3"}, " 0 0 10 0\r\n");
   ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
   EXPECT_EQ(fixture.Doc().m_pitch, 10.0 / 3.0);
   EXPECT_EQ(fixture.Doc().m_marks.size(), 4u);
 }
 
 TEST(KessraOptions, ScaleOneKeepsTheGivenValues) {
-  KessraJob fixture({"/T5-2"}, " 0 0 100 0\r\n");
+  CKessraJob fixture({"/T5-2"}, " 0 0 100 0\r\n");
   ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
   EXPECT_EQ(fixture.Doc().m_pitch, 5.0);
   EXPECT_EQ(fixture.Doc().m_width, 2.0);
 }
 
 TEST(KessraOptions, CurrentLayerGroupChoosesTheScale) {
-  KessraJob fixture({"/T5-2"}, "hs 1 1 50 1 1 1 1 1 1 1 1 1 1 1 1 1\r\nlg2\r\n 0 0 100 0\r\n");
+  CKessraJob fixture({"/T5-2"}, "hs 1 1 50 1 1 1 1 1 1 1 1 1 1 1 1 1\r\nlg2\r\n 0 0 100 0\r\n");
   ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
   EXPECT_EQ(fixture.Doc().m_pitch, 250.0);
   EXPECT_EQ(fixture.Doc().m_width, 100.0);
@@ -98,11 +98,11 @@ TEST(KessraOptions, BadOptionsStopTheJobBeforeTheLayout) {
   const char* scaleMinus1 = "hs -1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n 0 0 100 0\r\n";
   const char* length100 = " 0 0 100 0\r\n";
   const char* lengthZero = "hp1- 5 5\r\nhp2- 5 5\r\n";
-  struct BadCase {
+  struct CBadCase {
     std::vector<std::string> options;
     const char* selection;
   };
-  const BadCase cases[] = {
+  const CBadCase cases[] = {
       {{}, length100},                  // no option
       {{"/D"}, length100},              // shorter than three characters
       {{"/D0"}, length100},             // zero count
@@ -130,8 +130,8 @@ TEST(KessraOptions, BadOptionsStopTheJobBeforeTheLayout) {
       {{"/D4"}, lengthZero},            // a path of length 0 has the pitch 0
       {{"/L5"}, lengthZero},            //
   };
-  for (const BadCase& c : cases) {
-    JobRun run = RunJob<CKessraDoc>(c.options, c.selection);
+  for (const CBadCase& c : cases) {
+    CJobRun run = RunJob<CKessraDoc>(c.options, c.selection);
     ASSERT_EQ(run.messages.size(), 1u) << Describe(c.options);
     EXPECT_EQ(run.messages[0].text, kessra_messages::kBadCondition) << Describe(c.options);
     EXPECT_EQ(run.messages[0].icon, platform::MessageIcon::kError) << Describe(c.options);
@@ -140,7 +140,7 @@ TEST(KessraOptions, BadOptionsStopTheJobBeforeTheLayout) {
 }
 
 TEST(KessraOptions, BadOptionLeavesAnEarlierResultAlone) {
-  JobRun run = RunJob<CKessraDoc>({"/D0"}, " 0 0 100 0\r\n", [](const CTempFolder& folder) {
+  CJobRun run = RunJob<CKessraDoc>({"/D0"}, " 0 0 100 0\r\n", [](const CTempFolder& folder) {
     folder.WriteFile("jwc_temp.txt", "earlier\r\n");
   });
   EXPECT_EQ(run.result, "earlier\r\n");
@@ -152,7 +152,7 @@ TEST(KessraOptions, EmptyPathDividedKeepsItsCommentLine) {
   std::string comment = kessra_messages::kDivisionComment;
   std::string expected = comment.substr(0, comment.find('%')) + "0.000000\r\n";
   for (const char* option : {"/D4", "/L30"}) {
-    JobRun run = RunJob<CKessraDoc>({option}, "hp1- 1 1\r\n");
+    CJobRun run = RunJob<CKessraDoc>({option}, "hp1- 1 1\r\n");
     EXPECT_TRUE(run.messages.empty()) << option;
     EXPECT_EQ(run.result, expected) << option;
   }

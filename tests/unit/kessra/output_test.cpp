@@ -19,21 +19,21 @@ std::string Comment(const char* pitch, const char* width) {
 
 TEST(KessraOutput, EmptyPath) {
   // No "hd" for the ticks: the path does not begin with picked points.
-  JobRun ticks = RunJob<CKessraDoc>({"/T5-2"}, "hp1- 0 0\r\n");
+  CJobRun ticks = RunJob<CKessraDoc>({"/T5-2"}, "hp1- 0 0\r\n");
   EXPECT_TRUE(ticks.messages.empty());
   EXPECT_EQ(ticks.result, Comment("5", "2"));
-  JobRun band = RunJob<CKessraDoc>({"/R5-2"}, "hp1- 0 0\r\n");
+  CJobRun band = RunJob<CKessraDoc>({"/R5-2"}, "hp1- 0 0\r\n");
   EXPECT_EQ(band.result, "hd\r\n" + Comment("5", "2"));
 }
 
 TEST(KessraOutput, BandOfTwoPointsIsOneOpenCell) {
-  JobRun run = RunJob<CKessraDoc>({"/R4-2"}, "hp1- 0 0\r\nhp2- 6 0\r\n");
+  CJobRun run = RunJob<CKessraDoc>({"/R4-2"}, "hp1- 0 0\r\nhp2- 6 0\r\n");
   EXPECT_EQ(run.result, "hd\r\n 0.000000 1.000000 4.000000 1.000000\r\n"
                         " 0.000000 -1.000000 4.000000 -1.000000\r\n" + Comment("4", "2"));
 }
 
 TEST(KessraOutput, TicksOnAPathBeginningWithAnArcDrawNoPathLines) {
-  JobRun run = RunJob<CKessraDoc>({"/T10-2"}, "hp1- 10 0\r\nci 0 0 10 0 90 1 0\r\n");
+  CJobRun run = RunJob<CKessraDoc>({"/T10-2"}, "hp1- 10 0\r\nci 0 0 10 0 90 1 0\r\n");
   ASSERT_TRUE(run.messages.empty());
   // Ticks at 5 and 15 along the arc (15.7 long), then the comment.
   EXPECT_EQ(run.result.substr(0, 10), " 7.898243 ");  // the left point, inside the arc

@@ -10,13 +10,13 @@ namespace {
 
 using E = CPathElement;
 
-CKessraDoc& Read(KessraJob& fixture) {
+CKessraDoc& Read(CKessraJob& fixture) {
   fixture.Doc().ReadSelection();
   return fixture.Doc();
 }
 
 TEST(KessraSelection, FirstPickedPointAloneIsTheStartAndNoElement) {
-  KessraJob fixture({"/D4"}, "hp1- 12.5   7\r\n");
+  CKessraJob fixture({"/D4"}, "hp1- 12.5   7\r\n");
   CKessraDoc& doc = Read(fixture);
   EXPECT_TRUE(doc.m_elements.empty());
   EXPECT_EQ(doc.m_cur.x, 12.5);
@@ -25,7 +25,7 @@ TEST(KessraSelection, FirstPickedPointAloneIsTheStartAndNoElement) {
 }
 
 TEST(KessraSelection, PickedPointsGiveAChainOfLegs) {
-  KessraJob fixture({"/D4"}, "hp1- 0 0\r\nhp2- 3 4\r\nhp3- 3 10\r\n");
+  CKessraJob fixture({"/D4"}, "hp1- 0 0\r\nhp2- 3 4\r\nhp3- 3 10\r\n");
   CKessraDoc& doc = Read(fixture);
   ASSERT_EQ(doc.m_elements.size(), 2u);
   const E& first = doc.m_elements[0];
@@ -44,7 +44,7 @@ TEST(KessraSelection, PickedPointsGiveAChainOfLegs) {
 }
 
 TEST(KessraSelection, LineSegment) {
-  KessraJob fixture({"/D4"}, " 0 0 3 4\r\n");
+  CKessraJob fixture({"/D4"}, " 0 0 3 4\r\n");
   CKessraDoc& doc = Read(fixture);
   ASSERT_EQ(doc.m_elements.size(), 1u);
   EXPECT_EQ(doc.m_elements[0].m_kind, PathKind::kSegment);
@@ -53,18 +53,18 @@ TEST(KessraSelection, LineSegment) {
 }
 
 TEST(KessraSelection, Arcs) {
-  struct Case {
+  struct CCase {
     const char* line;
     double start, end, sweep;
   };
-  const Case cases[] = {
+  const CCase cases[] = {
       {"ci 0 0 10 0 90 1 0", 0, 90, 90},
       {"ci 0 0 10 350 10 1 0", 350, 10, 20},  // -340 + 360
       {"ci 0 0 10 0 90 1 30", 30, 120, 90},   // the rotation turns both angles
       {"ci 0 0 10 90 90 1 0", 90, 90, 0},
   };
-  for (const Case& c : cases) {
-    KessraJob fixture({"/D4"}, (std::string(c.line) + "\r\n").c_str());
+  for (const CCase& c : cases) {
+    CKessraJob fixture({"/D4"}, (std::string(c.line) + "\r\n").c_str());
     CKessraDoc& doc = Read(fixture);
     ASSERT_EQ(doc.m_elements.size(), 1u) << c.line;
     const E& arc = doc.m_elements[0];
@@ -84,14 +84,14 @@ TEST(KessraSelection, Arcs) {
 }
 
 TEST(KessraSelection, FullCircleIsIgnored) {
-  KessraJob fixture({"/D4"}, "ci 0 0 10\r\nci 5 5 10 \r\n");
+  CKessraJob fixture({"/D4"}, "ci 0 0 10\r\nci 5 5 10 \r\n");
   CKessraDoc& doc = Read(fixture);
   EXPECT_TRUE(doc.m_elements.empty());
   EXPECT_EQ(doc.m_totalLength, 0.0);
 }
 
 TEST(KessraSelection, ScalesAndLayerGroup) {
-  KessraJob fixture({"/D4"}, "hs 100 100 50 0.5 1 1 1 1 1 1 1 1 1 1 1 7\r\nlgf\r\n");
+  CKessraJob fixture({"/D4"}, "hs 100 100 50 0.5 1 1 1 1 1 1 1 1 1 1 1 7\r\nlgf\r\n");
   CKessraDoc& doc = Read(fixture);
   EXPECT_EQ(doc.m_layers.m_scales[2], 50);
   EXPECT_EQ(doc.m_layers.m_scales[3], 0);  // a fraction reads as 0
@@ -100,7 +100,7 @@ TEST(KessraSelection, ScalesAndLayerGroup) {
 }
 
 TEST(KessraSelection, DefaultsWithoutScaleLines) {
-  KessraJob fixture({"/D4"}, "hp1- 1 2\r\n");
+  CKessraJob fixture({"/D4"}, "hp1- 1 2\r\n");
   CKessraDoc& doc = Read(fixture);
   EXPECT_EQ(doc.m_layers.m_group, 0);
   EXPECT_EQ(doc.m_layers.Current(), 1.0);
@@ -109,7 +109,7 @@ TEST(KessraSelection, DefaultsWithoutScaleLines) {
 // The working element is cleared for a segment or an arc but not for a
 // picked point: a leg takes the kind and start point the previous line left.
 TEST(KessraSelection, LegTakesKindAndStartFromTheLineBefore) {
-  KessraJob fixture({"/D4"}, " 1 1 4 5\r\nhp2- 4 9\r\nhp1- 0 0\r\nhp2- 0 2\r\n");
+  CKessraJob fixture({"/D4"}, " 1 1 4 5\r\nhp2- 4 9\r\nhp1- 0 0\r\nhp2- 0 2\r\n");
   CKessraDoc& doc = Read(fixture);
   ASSERT_EQ(doc.m_elements.size(), 3u);
   const E& afterSegment = doc.m_elements[1];
@@ -126,14 +126,14 @@ TEST(KessraSelection, LegTakesKindAndStartFromTheLineBefore) {
 }
 
 TEST(KessraSelection, RepeatedPickedPointIsALegOfLengthZero) {
-  KessraJob fixture({"/D4"}, "hp1- 2 3\r\nhp2- 2 3\r\n");
+  CKessraJob fixture({"/D4"}, "hp1- 2 3\r\nhp2- 2 3\r\n");
   CKessraDoc& doc = Read(fixture);
   ASSERT_EQ(doc.m_elements.size(), 1u);
   EXPECT_EQ(doc.m_elements[0].m_length, 0.0);
 }
 
 TEST(KessraSelection, OtherLinesAreIgnoredAndShortLinesReadZeros) {
-  KessraJob fixture({"/D4"}, "hk 30\r\nxx 1 2 3 4\r\n 7\r\n");
+  CKessraJob fixture({"/D4"}, "hk 30\r\nxx 1 2 3 4\r\n 7\r\n");
   CKessraDoc& doc = Read(fixture);
   ASSERT_EQ(doc.m_elements.size(), 1u);  // the segment " 7" from (7, 0) to (0, 0)
   EXPECT_EQ(doc.m_elements[0].m_start.x, 7.0);
@@ -141,7 +141,7 @@ TEST(KessraSelection, OtherLinesAreIgnoredAndShortLinesReadZeros) {
 }
 
 TEST(KessraSelection, MissingFileIsReportedAndLeavesAnEmptyModel) {
-  KessraJob fixture({"/D4"}, nullptr);
+  CKessraJob fixture({"/D4"}, nullptr);
   CKessraDoc& doc = Read(fixture);
   ASSERT_EQ(fixture.Messages().size(), 1u);
   EXPECT_EQ(fixture.Messages()[0].text, std::string("temp.txt: ") + messages::kFileMissing);

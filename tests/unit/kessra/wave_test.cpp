@@ -14,7 +14,7 @@ namespace {
 
 // The wave on the fixture's layout, its arcs built and, when `join`, its
 // corners joined.
-CKessraWave BuildWave(KessraJob& fixture, bool join) {
+CKessraWave BuildWave(CKessraJob& fixture, bool join) {
   EXPECT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
   const CKessraDoc& doc = fixture.Doc();
   CKessraWave wave(doc.m_path, doc.m_marks, doc.m_pitch, doc.m_width, doc.m_radius);
@@ -62,17 +62,17 @@ TEST(KessraWave, MapToFrame) {
 // The worked example: a segment from (0, 0) to (40, 0), pitch 10, width 7,
 // radius 1.5.
 TEST(KessraWave, StraightSegmentRecords) {
-  KessraJob fixture({"/N10-7-1.5"}, " 0 0 40 0\r\n");
+  CKessraJob fixture({"/N10-7-1.5"}, " 0 0 40 0\r\n");
   CKessraWave wave = BuildWave(fixture, true);
   ASSERT_EQ(wave.Arcs().size(), 4u);
   double root29 = std::sqrt(29.0);
   double t = 2.25 / root29, h = std::sqrt(2.25 - t * t);
   double along = (5 * t + 2 * h) / root29, across = (5 * h - 2 * t) / root29;
   double alpha = std::atan2(across, along) * 180.0 / 3.14159265;
-  struct Expected {
+  struct CExpected {
     double cx, cy, arrivalX, arrivalY, departureX, departureY, start, end;
   };
-  const Expected expected[] = {
+  const CExpected expected[] = {
       {5, 2, 5 - along, 2 + across, 5 + along, 2 + across, alpha, 180 - alpha},
       {15, -2, 15 - along, -2 - across, 15 + along, -2 - across, 180 + alpha, 360 - alpha},
       {25, 2, 25 - along, 2 + across, 25 + along, 2 + across, alpha, 180 - alpha},
@@ -80,7 +80,7 @@ TEST(KessraWave, StraightSegmentRecords) {
   };
   for (size_t k = 0; k < 4; ++k) {
     const CWaveArc& arc = wave.Arcs()[k];
-    const Expected& x = expected[k];
+    const CExpected& x = expected[k];
     EXPECT_NEAR(arc.m_center.x, x.cx, 1e-12) << k;
     EXPECT_NEAR(arc.m_center.y, x.cy, 1e-12) << k;
     EXPECT_EQ(arc.m_radius, 1.5) << k;
@@ -121,7 +121,7 @@ void ExpectSameArcs(const CWaveArc& a, const CWaveArc& b, const std::string& whe
 }
 
 TEST(KessraWave, CornerBetweenTwoLegs) {
-  KessraJob fixture({"/N10-7-1.5"}, "hp1- 0 0\r\nhp2- 30 0\r\nhp3- 30 40\r\n");
+  CKessraJob fixture({"/N10-7-1.5"}, "hp1- 0 0\r\nhp2- 30 0\r\nhp3- 30 40\r\n");
   CKessraWave wave = BuildWave(fixture, false);
   std::vector<CWaveArc> before = wave.Arcs();
   EXPECT_EQ(wave.JoinCorners(), 0);
@@ -150,8 +150,8 @@ TEST(KessraWave, CornerBetweenTwoLegs) {
 // diameter, so the centres lie on one horizontal line), the corner gives
 // the arcs of the straight wave: the touching point lies on the side named.
 TEST(KessraWave, StraightJointHeadingMinusXKeepsTheStraightWave) {
-  KessraJob joint({"/N10-3-1.5"}, "hp1- 40 0\r\n 40 0 20 0\r\n 20 0 0 0\r\n");
-  KessraJob whole({"/N10-3-1.5"}, "hp1- 40 0\r\n 40 0 0 0\r\n");
+  CKessraJob joint({"/N10-3-1.5"}, "hp1- 40 0\r\n 40 0 20 0\r\n 20 0 0 0\r\n");
+  CKessraJob whole({"/N10-3-1.5"}, "hp1- 40 0\r\n 40 0 0 0\r\n");
   CKessraWave jointWave = BuildWave(joint, true);
   CKessraWave wholeWave = BuildWave(whole, true);
   ASSERT_EQ(jointWave.Arcs().size(), wholeWave.Arcs().size());
@@ -162,7 +162,7 @@ TEST(KessraWave, StraightJointHeadingMinusXKeepsTheStraightWave) {
 
 // The lines a job writes for the wave, its comment line left out.
 std::string WaveLines(const char* options, const char* selection) {
-  JobRun run = RunJob<CKessraDoc>({options}, selection);
+  CJobRun run = RunJob<CKessraDoc>({options}, selection);
   EXPECT_TRUE(run.messages.empty()) << selection;
   size_t comment = run.result.rfind('\n', run.result.size() - 2) + 1;
   return run.result.substr(0, comment);
@@ -175,14 +175,14 @@ std::string WaveLines(const char* options, const char* selection) {
 // leg made one pitch longer (`extended`); the arc rows were worked out apart
 // from the program, with the next point one pitch along the arc's tangent.
 TEST(KessraWave, LonePointAtThePathsEndGoesStraightOnAlongTheTravel) {
-  struct Case {
+  struct CCase {
     const char* what;
     const char* options;
     const char* selection;
     const char* extended;  // the last leg one pitch longer, or nullptr
     const char* expected;  // the wave's lines, or nullptr
   };
-  const Case cases[] = {
+  const CCase cases[] = {
       {"leg, width below one diameter", "/N10-1-1", "hp1- 0 0\r\nhp2- 10 0\r\n", "hp1- 0 0\r\nhp2- 20 0\r\n",
        " 0.000000 0.000000 4.899494 0.494936\r\n"
        " ci 5.000000 -0.500000 1.000000 -275.768330 95.768330 1 0\r\n"},
@@ -209,15 +209,15 @@ TEST(KessraWave, LonePointAtThePathsEndGoesStraightOnAlongTheTravel) {
        " 0.106270 10.762999 1.922812 8.779200\r\n"
        " ci 3.029082 9.792199 1.500000 582.479985 293.777402 1 0\r\n"},
   };
-  for (const Case& c : cases) {
+  for (const CCase& c : cases) {
     if (c.expected != nullptr) {
       EXPECT_EQ(WaveLines(c.options, c.selection), c.expected) << c.what;
     }
     if (c.extended == nullptr) continue;
     // The written angles of the last arc are not reduced below 360, so the
     // arcs are compared, not the lines.
-    KessraJob lone({c.options}, c.selection);
-    KessraJob extended({c.options}, c.extended);
+    CKessraJob lone({c.options}, c.selection);
+    CKessraJob extended({c.options}, c.extended);
     CKessraWave loneWave = BuildWave(lone, true);
     CKessraWave extendedWave = BuildWave(extended, true);
     ASSERT_EQ(extendedWave.Arcs().size(), loneWave.Arcs().size() + 1) << c.what;
@@ -235,7 +235,7 @@ TEST(KessraWave, WidthOfOneDiameterOnLegsAndArcsCentersTheArcsOnThePath) {
       "hp1- 40 70\r\nci 40 50 20 270 90 1 0\r\n",                              // backward arc
   };
   for (const char* selection : selections) {
-    KessraJob fixture({"/N8-3-1.5"}, selection);
+    CKessraJob fixture({"/N8-3-1.5"}, selection);
     CKessraWave wave = BuildWave(fixture, true);
     const std::vector<CPitchPoint>& marks = fixture.Doc().m_marks;
     ASSERT_EQ(wave.Arcs().size(), marks.size()) << selection;
@@ -254,8 +254,8 @@ TEST(KessraWave, WidthOfOneDiameterOnLegsAndArcsCentersTheArcsOnThePath) {
 // On a picked leg the arcs of a width of one diameter are those of a
 // selected segment of the same geometry.
 TEST(KessraWave, WidthOfOneDiameterOnALegMatchesASegment) {
-  KessraJob leg({"/N10-3-1.5"}, "hp1- 0 0\r\nhp2- 0 40\r\n");
-  KessraJob segment({"/N10-3-1.5"}, " 0 0 0 40\r\n");
+  CKessraJob leg({"/N10-3-1.5"}, "hp1- 0 0\r\nhp2- 0 40\r\n");
+  CKessraJob segment({"/N10-3-1.5"}, " 0 0 0 40\r\n");
   CKessraWave legWave = BuildWave(leg, true);
   CKessraWave segmentWave = BuildWave(segment, true);
   ASSERT_EQ(legWave.Arcs().size(), 4u);
@@ -270,8 +270,8 @@ TEST(KessraWave, WidthOfOneDiameterOnALegMatchesASegment) {
 // same way round, as those of exactly one diameter do.
 TEST(KessraWave, WidthJustBelowOneDiameterDrawsTheWaveOfOneDiameter) {
   const char* selection = "hp1- -3000 -4000\r\nhp2- 3000 4000\r\n";
-  KessraJob below({"/N2000-1.9999999999999-1"}, selection);
-  KessraJob exact({"/N2000-2-1"}, selection);
+  CKessraJob below({"/N2000-1.9999999999999-1"}, selection);
+  CKessraJob exact({"/N2000-2-1"}, selection);
   CKessraWave belowWave = BuildWave(below, true);
   CKessraWave exactWave = BuildWave(exact, true);
   const std::vector<CPitchPoint>& marks = below.Doc().m_marks;
@@ -286,18 +286,18 @@ TEST(KessraWave, WidthJustBelowOneDiameterDrawsTheWaveOfOneDiameter) {
 
 TEST(KessraWave, WidthCheckComparesTheHalfDiagonalWithTheRadius) {
   // Width 3 less one diameter 3 is 0; half the pitch 3 equals the radius.
-  JobRun run = RunJob<CKessraDoc>({"/N3-3-1.5"}, "hp1- 0 0\r\nhp2- 40 0\r\n");
+  CJobRun run = RunJob<CKessraDoc>({"/N3-3-1.5"}, "hp1- 0 0\r\nhp2- 40 0\r\n");
   ASSERT_EQ(run.messages.size(), 1u);
   EXPECT_EQ(run.messages[0].text, kessra_messages::kWidthTooNarrow);
   EXPECT_EQ(run.messages[0].icon, platform::MessageIcon::kError);
   EXPECT_FALSE(run.resultExists);
-  JobRun wider = RunJob<CKessraDoc>({"/N3.0001-3-1.5"}, "hp1- 0 0\r\nhp2- 40 0\r\n");
+  CJobRun wider = RunJob<CKessraDoc>({"/N3.0001-3-1.5"}, "hp1- 0 0\r\nhp2- 40 0\r\n");
   EXPECT_TRUE(wider.messages.empty());
 }
 
 TEST(KessraWave, WithoutArcsOnlyTheCommentIsWritten) {
   for (const char* selection : {"hp1- 0 0\r\nhp2- 4 0\r\n", "hp1- 0 0\r\n", ""}) {
-    JobRun run = RunJob<CKessraDoc>({"/N10-7-1.5"}, selection);
+    CJobRun run = RunJob<CKessraDoc>({"/N10-7-1.5"}, selection);
     EXPECT_TRUE(run.messages.empty()) << selection;
     std::string format = kessra_messages::kWaveComment;
     EXPECT_EQ(run.result.substr(0, format.find('%')), format.substr(0, format.find('%'))) << selection;
@@ -310,7 +310,7 @@ TEST(KessraWave, DiagonalTooShortStopsTheJob) {
   // here while the near one is long enough.
   for (const char* selection : {"hp1- 0 0\r\nhp2- 10 0\r\nhp3- 0 0.5\r\n",
                                 "hp1- 0 0\r\nhp2- 7 0\r\nhp3- 3 -4\r\nhp4 33 -4\r\n"}) {
-    JobRun run = RunJob<CKessraDoc>({"/N10-7-1.5"}, selection);
+    CJobRun run = RunJob<CKessraDoc>({"/N10-7-1.5"}, selection);
     ASSERT_EQ(run.messages.size(), 1u) << selection;
     EXPECT_EQ(run.messages[0].text, kessra_messages::kDiagonalTooShort) << selection;
     EXPECT_FALSE(run.resultExists) << selection;

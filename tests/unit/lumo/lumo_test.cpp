@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kMarker = CFieldList::kMarker;
 
-using LumoJob = CJobFixture<CLumoDoc>;
+using CLumoJob = CJobFixture<CLumoDoc>;
 
 TEST(LumoOptions, WidthsAndStyleFromTheOption) {
   const struct {
@@ -48,7 +48,7 @@ TEST(LumoOptions, WidthsAndStyleFromTheOption) {
   for (const auto& test : cases) {
     std::string shown;
     for (const std::string& a : test.arguments) shown += "[" + a + "]";
-    LumoJob job(test.arguments, nullptr);
+    CLumoJob job(test.arguments, nullptr);
     EXPECT_EQ(job.Doc().ReadOptions() == StageResult::kGoOn, test.valid) << shown;
     EXPECT_EQ(job.Messages().size(), test.valid ? 0u : 1u) << shown;
     EXPECT_EQ(job.Doc().m_width1, test.width1) << shown;
@@ -58,7 +58,7 @@ TEST(LumoOptions, WidthsAndStyleFromTheOption) {
 }
 
 TEST(LumoOptions, InvalidOptionAsksAndTouchesNoFile) {
-  JobRun run = RunJob<CLumoDoc>({"/2..0.0"}, "hp 0 0\nhp 10 0\n", [](const CTempFolder& folder) {
+  CJobRun run = RunJob<CLumoDoc>({"/2..0.0"}, "hp 0 0\nhp 10 0\n", [](const CTempFolder& folder) {
     folder.WriteFile("jwc_temp.txt", "older\r\n");
   });
   ASSERT_EQ(run.messages.size(), 1u);
@@ -105,7 +105,7 @@ TEST(LumoBand, TurningStraightBackGivesALongFiniteMitre) {
 }
 
 TEST(LumoBand, RightVectorsAreTheSecondWidthTurnedOver) {
-  LumoJob job({}, nullptr);
+  CLumoJob job({}, nullptr);
   job.Doc().m_width1 = 1.0;
   job.Doc().m_width2 = 2.0;
   job.Doc().m_points = {CPoint2D(0, 0), CPoint2D(0, 10)};  // along +y: left is -x
@@ -121,7 +121,7 @@ TEST(LumoBand, RightVectorsAreTheSecondWidthTurnedOver) {
 TEST(LumoBand, FewerThanTwoPointsWriteTheWidthsAlone) {
   for (const char* selection : {"", "hp 5 5\n", "hs 1 2\nhp1- 1 1\n"}) {
     for (const char* option : {"/1..2..2", "/1..2..1", "/1..2"}) {
-      JobRun run = RunJob<CLumoDoc>({option}, selection);
+      CJobRun run = RunJob<CLumoDoc>({option}, selection);
       EXPECT_TRUE(run.messages.empty()) << selection << option;
       EXPECT_EQ(run.result, "h#\x8b\xd0\x81\x40" "1.000000 , 2.000000\r\n") << selection << option;
     }

@@ -12,20 +12,20 @@ const char kTriangle[] = "hp1- 0 0\r\nhp2 10 0\r\nhp3 5 10\r\n";
 
 TEST(Madrel, RatioOfOneGivesEqualStepsEndingAtP3) {
   // "0.99999999999999999999" reads as exactly 1.0.
-  JobRun run = RunJob<CMadrelDoc>({"/2.99999999999999999999"}, kTriangle);
+  CJobRun run = RunJob<CMadrelDoc>({"/2.99999999999999999999"}, kTriangle);
   EXPECT_TRUE(run.messages.empty());
   EXPECT_EQ(run.result, "0 0 10 0\r\n2.5 5 7.5 5\r\n5 10 5 10\r\n");
 }
 
 TEST(Madrel, MissingSelectionReportsAndWritesFromTheOrigin) {
-  JobRun run = RunJob<CMadrelDoc>({"/2"}, nullptr);
+  CJobRun run = RunJob<CMadrelDoc>({"/2"}, nullptr);
   ASSERT_EQ(run.messages.size(), 1u);
   EXPECT_EQ(run.messages[0].text, std::string("temp.txt: ") + messages::kFileMissing);
   EXPECT_EQ(run.result, "0 0 0 0\r\n0 0 0 0\r\n");
 }
 
 TEST(Madrel, CountAboveTheLimitIsReportedAndNothingWritten) {
-  JobRun run = RunJob<CMadrelDoc>({"/1000001"}, kTriangle);
+  CJobRun run = RunJob<CMadrelDoc>({"/1000001"}, kTriangle);
   ASSERT_EQ(run.messages.size(), 1u);
   EXPECT_EQ(run.messages[0].text, madrel_messages::kCountTooLarge);
   EXPECT_EQ(run.messages[0].icon, platform::MessageIcon::kError);
@@ -37,7 +37,7 @@ TEST(Madrel, CountAboveTheLimitIsReportedAndNothingWritten) {
 }
 
 TEST(Madrel, CountAtTheLimitIsDrawn) {
-  JobRun run = RunJob<CMadrelDoc>({"/1000000"}, kTriangle);
+  CJobRun run = RunJob<CMadrelDoc>({"/1000000"}, kTriangle);
   EXPECT_TRUE(run.messages.empty());
   size_t lines = 0;
   for (char c : run.result) lines += c == '\n';
@@ -46,7 +46,7 @@ TEST(Madrel, CountAtTheLimitIsDrawn) {
 
 TEST(Madrel, RatioThatOverflowsIsReportedNotWrittenAsInfinity) {
   // "0.5e5" is a ratio of 50000: its powers overflow.
-  JobRun run = RunJob<CMadrelDoc>({"/200.5e5"}, kTriangle);
+  CJobRun run = RunJob<CMadrelDoc>({"/200.5e5"}, kTriangle);
   ASSERT_EQ(run.messages.size(), 1u);
   EXPECT_EQ(run.messages[0].text, messages::kNotComputable);
   EXPECT_EQ(run.result, "");

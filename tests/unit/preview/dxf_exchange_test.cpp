@@ -78,7 +78,7 @@ TEST(DxfOfRun, ResultOnTheToolsLayerSelectionOnItsOwnCaptionBelow) {
   ASSERT_EQ(dxf.layers.size(), 2u);
   EXPECT_EQ(dxf.layers[0].name, "kessra");
   EXPECT_EQ(dxf.layers[1].name, "selection");
-  EXPECT_EQ(dxf.layers[1].colour, 8);
+  EXPECT_EQ(dxf.layers[1].color, 8);
   ASSERT_EQ(dxf.entities.size(), 7u);
   EXPECT_EQ(dxf.entities[0].layer, 1u);
   EXPECT_EQ(dxf.entities[2].layer, 0u);

@@ -40,13 +40,13 @@ TEST(SelectionText, ScaleGroupAngleSegmentsAndArcsInOrder) {
 }
 
 TEST(AddDescriptionOption, BadValuesSayWhatIsWrong) {
-  struct Case {
+  struct CCase {
     const char* option;
     const char* value;
   } cases[] = {{"--point", "1"},       {"--point", "1,2,3"}, {"--point", "a,b"}, {"--segment", "1,2,3"},
                {"--arc", "0,0,1,0"}, {"--scale", "0"},     {"--scale", "1.5"}, {"--group", "16"},
                {"--group", "a"},     {"--angle", "x"}};
-  for (const Case& c : cases) {
+  for (const CCase& c : cases) {
     CSelectionDescription d;
     std::string error = AddDescriptionOption(c.option, c.value, d);
     EXPECT_NE(error.find(c.option), std::string::npos) << c.option << " " << c.value << ": " << error;

@@ -14,7 +14,7 @@ size_t Count(const std::string& text, const std::string& part) {
 }
 
 TEST(CleanUtf8, BrokenSequencesAndControlCharacters) {
-  struct Case {
+  struct CCase {
     std::string in;
     std::string out;
   } cases[] = {
@@ -28,7 +28,7 @@ TEST(CleanUtf8, BrokenSequencesAndControlCharacters) {
       {"a\x01\x1b\tb\n", "a\tb"},
       {"\xef\xbf\xbf", "\xef\xbf\xbd"},                    // U+FFFF is no XML character
   };
-  for (const Case& c : cases) EXPECT_EQ(CleanUtf8(c.in), c.out);
+  for (const CCase& c : cases) EXPECT_EQ(CleanUtf8(c.in), c.out);
 }
 
 TEST(EscapeXml, EveryMarkupCharacter) { EXPECT_EQ(EscapeXml("<a & 'b' \"c\">"), "&lt;a &amp; &apos;b&apos; &quot;c&quot;&gt;"); }

@@ -12,15 +12,15 @@
 
 namespace {
 
-using tabbo_test::BmpLayout;
+using tabbo_test::CBmpLayout;
 using tabbo_test::BuildBmp;
 using tabbo_test::CMemoryFiles;
-using tabbo_test::GreyTable;
+using tabbo_test::GrayTable;
 
 std::string Bytes(const std::vector<unsigned char>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
-TEST(BmpPicture, TrueColourPictureGivesHeaderAndRows) {
-  BmpLayout layout;
+TEST(BmpPicture, TrueColorPictureGivesHeaderAndRows) {
+  CBmpLayout layout;
   layout.pixels = "ABCDEFgh" "IJKLMNij";
   const std::string file = BuildBmp(layout) + "trailing bytes";
   CBmpPicture picture;
@@ -32,12 +32,12 @@ TEST(BmpPicture, TrueColourPictureGivesHeaderAndRows) {
   EXPECT_EQ(picture.m_bitCount, 24);
 }
 
-TEST(BmpPicture, ColourTableMasksAndTopDownRows) {
-  BmpLayout palette;
+TEST(BmpPicture, ColorTableMasksAndTopDownRows) {
+  CBmpLayout palette;
   palette.width = 3;
   palette.height = -3;  // top-down: turned over for the drawing call
   palette.bitCount = 8;
-  palette.table = GreyTable(256);
+  palette.table = GrayTable(256);
   palette.pixels = std::string("\x01\x01\x01\0\x02\x02\x02\0\x03\x03\x03\0", 12);
   std::string file = BuildBmp(palette);
   CBmpPicture picture;
@@ -50,12 +50,12 @@ TEST(BmpPicture, ColourTableMasksAndTopDownRows) {
   palette.height = -2;
   palette.pixels = std::string(8, '\x05');
   palette.colorsUsed = 2;  // a short table
-  palette.table = GreyTable(2);
+  palette.table = GrayTable(2);
   ASSERT_EQ(ParseBmp(BuildBmp(palette), picture), PictureStatus::kReady);
-  EXPECT_EQ(Bytes(picture.m_info).substr(40, 8), GreyTable(2));
+  EXPECT_EQ(Bytes(picture.m_info).substr(40, 8), GrayTable(2));
   EXPECT_EQ(picture.m_info.size(), 40u + 1024u);  // padded: every index stays inside
 
-  BmpLayout masks;
+  CBmpLayout masks;
   masks.bitCount = 16;
   masks.compression = 3;
   masks.table = std::string("\x00\xf8\x00\x00\xe0\x07\x00\x00\x1f\x00\x00\x00", 12);
@@ -64,7 +64,7 @@ TEST(BmpPicture, ColourTableMasksAndTopDownRows) {
   EXPECT_EQ(Bytes(picture.m_info).substr(40), masks.table);
 }
 
-TEST(BmpPicture, CoreHeaderWithThreeByteColours) {
+TEST(BmpPicture, CoreHeaderWithThreeByteColors) {
   // 12-byte header: 16-bit width and height, planes, bit count; 2 colours of
   // 3 bytes; one row of 2 pixels at 1 bit.
   std::string info = std::string("\x0c\0\0\0\x02\0\x01\0\x01\0\x01\0", 12) + std::string("\0\0\xff\xff\0\0", 6);
@@ -78,12 +78,12 @@ TEST(BmpPicture, CoreHeaderWithThreeByteColours) {
 }
 
 TEST(BmpPicture, RunLengthRowsAreExpandedForTheDrawingCall) {
-  BmpLayout rle;
+  CBmpLayout rle;
   rle.width = 6;
   rle.height = 2;
   rle.bitCount = 8;
   rle.compression = 1;
-  rle.table = GreyTable(256);
+  rle.table = GrayTable(256);
   // Row 0: three 7s, then the absolute pixels 1 2 3 (padded to a word); end
   // of line; row 1: a run far past the right edge (cut there), end of picture.
   rle.pixels = std::string("\x03\x07\x00\x03\x01\x02\x03\x00\x00\x00\xff\x09\x00\x01", 14);
@@ -101,21 +101,21 @@ TEST(BmpPicture, RunLengthRowsAreExpandedForTheDrawingCall) {
   EXPECT_EQ(ParseBmp(BuildBmp(rle), picture), PictureStatus::kReady);
 }
 
-struct BadCase {
+struct CBadCase {
   const char* name;
   std::string file;
   PictureStatus status;
 };
 
-std::string Spoiled(void (*spoil)(BmpLayout&)) {
-  BmpLayout layout;
+std::string Spoiled(void (*spoil)(CBmpLayout&)) {
+  CBmpLayout layout;
   spoil(layout);
   return BuildBmp(layout);
 }
 
 TEST(BmpPicture, FilesThatWouldBeReadPastTheirEndAreRejected) {
-  const std::string good = BuildBmp(BmpLayout());
-  const BadCase cases[] = {
+  const std::string good = BuildBmp(CBmpLayout());
+  const CBadCase cases[] = {
       {"empty", "", PictureStatus::kNotBmp},
       {"not BM", "PK" + good.substr(2), PictureStatus::kNotBmp},
       {"lower-case bm", "bm" + good.substr(2), PictureStatus::kNotBmp},
@@ -123,35 +123,36 @@ TEST(BmpPicture, FilesThatWouldBeReadPastTheirEndAreRejected) {
       {"file header only", good.substr(0, 14), PictureStatus::kHeaderPastEnd},
       {"info header cut short", good.substr(0, 30), PictureStatus::kHeaderPastEnd},
       {"pixel rows cut short", good.substr(0, good.size() - 1), PictureStatus::kPixelsPastEnd},
-      {"offset past the end", Spoiled([](BmpLayout& s) { s.offset = 1000; }), PictureStatus::kPixelsPastEnd},
-      {"offset far past the end", Spoiled([](BmpLayout& s) { s.offset = 0xFFFFFFF0; }), PictureStatus::kPixelsPastEnd},
-      {"rows past the end", Spoiled([](BmpLayout& s) { s.height = 3; }), PictureStatus::kPixelsPastEnd},
+      {"offset past the end", Spoiled([](CBmpLayout& s) { s.offset = 1000; }), PictureStatus::kPixelsPastEnd},
+      {"offset far past the end", Spoiled([](CBmpLayout& s) { s.offset = 0xFFFFFFF0; }), PictureStatus::kPixelsPastEnd},
+      {"rows past the end", Spoiled([](CBmpLayout& s) { s.height = 3; }), PictureStatus::kPixelsPastEnd},
       {"colour table past the end",
-       Spoiled([](BmpLayout& s) { s.bitCount = 8; s.table = GreyTable(2); }), PictureStatus::kColorTablePastEnd},
+       Spoiled([](CBmpLayout& s) { s.bitCount = 8; s.table = GrayTable(2); }), PictureStatus::kColorTablePastEnd},
       {"colours used beyond the file",
-       Spoiled([](BmpLayout& s) { s.colorsUsed = 0xFFFFFFFF; }), PictureStatus::kColorTablePastEnd},
+       Spoiled([](CBmpLayout& s) { s.colorsUsed = 0xFFFFFFFF; }), PictureStatus::kColorTablePastEnd},
       {"masks past the end",
-       Spoiled([](BmpLayout& s) { s.bitCount = 32; s.compression = 3; s.pixels = "12345678"; }),
+       Spoiled([](CBmpLayout& s) { s.bitCount = 32; s.compression = 3; s.pixels = "12345678"; }),
        PictureStatus::kColorTablePastEnd},
       {"compressed without biSizeImage",
-       Spoiled([](BmpLayout& s) { s.bitCount = 8; s.compression = 1; s.table = GreyTable(256); }),
+       Spoiled([](CBmpLayout& s) { s.bitCount = 8; s.compression = 1; s.table = GrayTable(256); }),
        PictureStatus::kPixelsPastEnd},
       {"compressed size past the end",
-       Spoiled([](BmpLayout& s) { s.bitCount = 8; s.compression = 1; s.table = GreyTable(256); s.sizeImage = 17; }),
+       Spoiled([](CBmpLayout& s) { s.bitCount = 8; s.compression = 1; s.table = GrayTable(256); s.sizeImage = 17; }),
        PictureStatus::kPixelsPastEnd},
-      {"width 0", Spoiled([](BmpLayout& s) { s.width = 0; }), PictureStatus::kSizeNotDrawable},
-      {"height 0", Spoiled([](BmpLayout& s) { s.height = 0; }), PictureStatus::kSizeNotDrawable},
-      {"negative width", Spoiled([](BmpLayout& s) { s.width = -2; }), PictureStatus::kSizeNotDrawable},
-      {"absurd width", Spoiled([](BmpLayout& s) { s.width = 0x7FFFFFFF; }), PictureStatus::kPixelsPastEnd},
-      {"most negative height", Spoiled([](BmpLayout& s) { s.height = -2147483647 - 1; }), PictureStatus::kSizeNotDrawable},
-      {"bit count 0 (JPEG inside)", Spoiled([](BmpLayout& s) { s.bitCount = 0; s.compression = 4; }),
+      {"width 0", Spoiled([](CBmpLayout& s) { s.width = 0; }), PictureStatus::kSizeNotDrawable},
+      {"height 0", Spoiled([](CBmpLayout& s) { s.height = 0; }), PictureStatus::kSizeNotDrawable},
+      {"negative width", Spoiled([](CBmpLayout& s) { s.width = -2; }), PictureStatus::kSizeNotDrawable},
+      {"absurd width", Spoiled([](CBmpLayout& s) { s.width = 0x7FFFFFFF; }), PictureStatus::kPixelsPastEnd},
+      {"most negative height", Spoiled([](CBmpLayout& s) { s.height = -2147483647 - 1; }),
+       PictureStatus::kSizeNotDrawable},
+      {"bit count 0 (JPEG inside)", Spoiled([](CBmpLayout& s) { s.bitCount = 0; s.compression = 4; }),
        PictureStatus::kUnsupportedFormat},
-      {"bit count 7", Spoiled([](BmpLayout& s) { s.bitCount = 7; }), PictureStatus::kUnsupportedFormat},
+      {"bit count 7", Spoiled([](CBmpLayout& s) { s.bitCount = 7; }), PictureStatus::kUnsupportedFormat},
       {"top-down run lengths",
-       Spoiled([](BmpLayout& s) { s.height = -2; s.bitCount = 8; s.compression = 1; s.sizeImage = 2; }),
+       Spoiled([](CBmpLayout& s) { s.height = -2; s.bitCount = 8; s.compression = 1; s.sizeImage = 2; }),
        PictureStatus::kUnsupportedFormat},
   };
-  for (const BadCase& c : cases) {
+  for (const CBadCase& c : cases) {
     CBmpPicture picture;
     picture.m_width = 99;
     EXPECT_EQ(ParseBmp(c.file, picture), c.status) << c.name;
@@ -170,10 +171,10 @@ TEST(BmpPicture, FilesThatWouldBeReadPastTheirEndAreRejected) {
 TEST(BmpPicture, EveryCutOrSpoiledHeaderByteStaysInside) {
   // Run under the address sanitizer, this shows that no length in the file
   // makes the reader, or the decoding of what it accepts, step outside.
-  BmpLayout layout;
+  CBmpLayout layout;
   layout.bitCount = 8;
   layout.colorsUsed = 4;
-  layout.table = GreyTable(4);
+  layout.table = GrayTable(4);
   layout.pixels = std::string(8, '\x01');
   const std::string file = BuildBmp(layout);
   for (size_t length = 0; length < file.size(); ++length) {
@@ -199,24 +200,24 @@ TEST(BmpPicture, EveryCutOrSpoiledHeaderByteStaysInside) {
 // expanded, and a file above CFileAccess::kMaxFileBytes is not read. Each
 // limit is a format problem, never a missing file.
 TEST(BmpPicture, SizeLimitsOnlyWhereMemoryNeedsThem) {
-  struct SizeCase {
+  struct CSizeCase {
     const char* name;
-    BmpLayout layout;
+    CBmpLayout layout;
     PictureStatus status;
   };
   auto layout = [](int32_t width, int32_t height, uint16_t bits, uint32_t compression, std::string pixels) {
-    BmpLayout s;
+    CBmpLayout s;
     s.width = width;
     s.height = height;
     s.bitCount = bits;
     s.compression = compression;
-    if (bits <= 8) s.table = GreyTable(1 << bits);
+    if (bits <= 8) s.table = GrayTable(1 << bits);
     if (compression != 0) s.sizeImage = static_cast<uint32_t>(pixels.size());
     s.pixels = std::move(pixels);
     return s;
   };
   const std::string endOfPicture("\x00\x01", 2);
-  const SizeCase cases[] = {
+  const CSizeCase cases[] = {
       {"a wide uncompressed picture", layout(9000, 1, 1, 0, std::string(1128, '\x55')), PictureStatus::kReady},
       {"a tall top-down uncompressed picture", layout(1, -9000, 1, 0, std::string(36000, '\x80')),
        PictureStatus::kReady},
@@ -228,7 +229,7 @@ TEST(BmpPicture, SizeLimitsOnlyWhereMemoryNeedsThem) {
       {"a height of -2^31, which no int holds as a positive height",
        layout(1, INT32_MIN, 1, 0, std::string(64, '\0')), PictureStatus::kSizeNotDrawable},
   };
-  for (const SizeCase& c : cases) {
+  for (const CSizeCase& c : cases) {
     CBmpPicture picture;
     const PictureStatus status = ParseBmp(BuildBmp(c.layout), picture);
     EXPECT_EQ(status, c.status) << c.name;
@@ -251,11 +252,11 @@ TEST(BmpPicture, SizeLimitsOnlyWhereMemoryNeedsThem) {
 
 TEST(BmpPicture, AFileAboveTheReadLimitIsAFormatProblemAndIsNotRead) {
   CMemoryFiles files;
-  files.m_files["huge.bmp"] = BuildBmp(BmpLayout());
+  files.m_files["huge.bmp"] = BuildBmp(CBmpLayout());
   files.m_claimedSizes["huge.bmp"] = CFileAccess::kMaxFileBytes + 1;
   files.m_locked.insert("huge.bmp");  // reading it would fail as unreadable
   CBmpPicture picture;
-  const PictureLoad load = LoadButtonPicture(files, "huge.bmp", picture);
+  const CPictureLoad load = LoadButtonPicture(files, "huge.bmp", picture);
   EXPECT_FALSE(load.fellBack);
   EXPECT_EQ(load.path, "huge.bmp");
   EXPECT_EQ(load.status, PictureStatus::kFileTooLarge);
@@ -267,7 +268,7 @@ TEST(BmpPicture, AFileAboveTheReadLimitIsAFormatProblemAndIsNotRead) {
 
   // A real file: sparse, so it takes no room on the disk.
   CTempFolder folder;
-  folder.WriteFile("big.bmp", BuildBmp(BmpLayout()));
+  folder.WriteFile("big.bmp", BuildBmp(CBmpLayout()));
   std::filesystem::resize_file(folder.Path() + "big.bmp", CFileAccess::kMaxFileBytes + 1);
   CStdFileAccess disk(folder.Path());
   EXPECT_EQ(ReadPicture(disk, "big.bmp", picture), PictureStatus::kFileTooLarge);
@@ -278,7 +279,7 @@ TEST(BmpPicture, AFileAboveTheReadLimitIsAFormatProblemAndIsNotRead) {
 
 TEST(BmpPicture, ReadPictureTellsMissingAndUnreadableApart) {
   CMemoryFiles files;
-  files.m_files["good.bmp"] = BuildBmp(BmpLayout());
+  files.m_files["good.bmp"] = BuildBmp(CBmpLayout());
   files.m_files["text.bmp"] = "hello";
   files.m_folders.insert("folder.bmp");
   CBmpPicture picture;
@@ -292,10 +293,10 @@ TEST(BmpPicture, ReadPictureTellsMissingAndUnreadableApart) {
 
 TEST(BmpPicture, LoadButtonPictureFallsBackOnlyWhenNothingExists) {
   CMemoryFiles files;
-  files.m_files["a.bmp"] = BuildBmp(BmpLayout());
+  files.m_files["a.bmp"] = BuildBmp(CBmpLayout());
   files.m_files["text.bmp"] = "hello";
   CBmpPicture picture;
-  PictureLoad load = LoadButtonPicture(files, "a.bmp", picture);
+  CPictureLoad load = LoadButtonPicture(files, "a.bmp", picture);
   EXPECT_FALSE(load.fellBack);
   EXPECT_EQ(load.path, "a.bmp");
   EXPECT_EQ(load.status, PictureStatus::kReady);
@@ -310,7 +311,7 @@ TEST(BmpPicture, LoadButtonPictureFallsBackOnlyWhenNothingExists) {
     EXPECT_EQ(load.path, "BitS0.bmp") << path;
     EXPECT_EQ(load.status, PictureStatus::kMissing) << path;  // no fallback picture either
   }
-  files.m_files["BitS0.bmp"] = BuildBmp(BmpLayout());
+  files.m_files["BitS0.bmp"] = BuildBmp(CBmpLayout());
   EXPECT_EQ(LoadButtonPicture(files, "gone.bmp", picture).status, PictureStatus::kReady);
 }
 
@@ -320,13 +321,13 @@ TEST(BmpPicture, DecodePixelsTopRowFirst) {
   const RgbColor blue = MakeRgb(0, 0, 255);
   const RgbColor white = MakeRgb(255, 255, 255);
   const std::string palette = std::string("\xff\x00\x00\x00\x00\xff\x00\x00\x00\x00\xff\x00", 12);
-  struct DecodeCase {
+  struct CDecodeCase {
     const char* name;
-    BmpLayout layout;
+    CBmpLayout layout;
     std::vector<RgbColor> expected;
   };
   auto layout = [](int32_t height, uint16_t bits, uint32_t compression, std::string table, std::string pixels) {
-    BmpLayout s;
+    CBmpLayout s;
     s.height = height;
     s.bitCount = bits;
     s.compression = compression;
@@ -335,7 +336,7 @@ TEST(BmpPicture, DecodePixelsTopRowFirst) {
     s.pixels = std::move(pixels);
     return s;
   };
-  const DecodeCase cases[] = {
+  const CDecodeCase cases[] = {
       {"24 bits, bottom-up",
        layout(2, 24, 0, "", std::string("\x00\x00\xff\x00\xff\x00\0\0" "\xff\x00\x00\xff\xff\xff\0\0", 16)),
        {blue, white, red, green}},
@@ -349,7 +350,7 @@ TEST(BmpPicture, DecodePixelsTopRowFirst) {
        {green, red}},
       {"32 bits", layout(1, 32, 0, "", std::string("\x00\xff\x00\x80\xff\x00\x00\x00", 8)), {green, blue}},
   };
-  for (const DecodeCase& c : cases) {
+  for (const CDecodeCase& c : cases) {
     CBmpPicture picture;
     ASSERT_EQ(ParseBmp(BuildBmp(c.layout), picture), PictureStatus::kReady) << c.name;
     EXPECT_EQ(DecodePixels(picture), c.expected) << c.name;

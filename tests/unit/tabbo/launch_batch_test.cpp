@@ -49,7 +49,7 @@ TEST(LaunchBatch, WritesZep0Bat) {
 // the message says that the earlier content is still there.
 TEST(LaunchBatch, AnEarlierCommandDoesNotOutliveAFailedWrite) {
   const std::string earlierLaunch = LaunchBatchText("old.bat");
-  struct Case {
+  struct CCase {
     const char* name;
     const char* earlier;  // nullptr: no earlier file
     bool locked;          // held by another program: not even read
@@ -58,7 +58,7 @@ TEST(LaunchBatch, AnEarlierCommandDoesNotOutliveAFailedWrite) {
     const char* left;     // what Zep0.bat holds afterwards; nullptr: no file
   };
   const std::string cancel = CancelBatchText();
-  const Case cases[] = {
+  const CCase cases[] = {
       {"no earlier file", nullptr, false, false, BatchWrite::kNoCommandLeft, nullptr},
       {"an earlier launch form that can be removed", earlierLaunch.c_str(), false, false,
        BatchWrite::kNoCommandLeft, nullptr},
@@ -71,7 +71,7 @@ TEST(LaunchBatch, AnEarlierCommandDoesNotOutliveAFailedWrite) {
       {"a locked launch form", earlierLaunch.c_str(), true, false, BatchWrite::kEarlierFileLeft,
        earlierLaunch.c_str()},
   };
-  for (const Case& c : cases) {
+  for (const CCase& c : cases) {
     for (bool launch : {true, false}) {
       CMemoryFiles files;
       files.m_refuseWrites = true;

@@ -45,21 +45,21 @@ std::string MenuOfProblems() {
   return text;
 }
 
-struct Expected {
+struct CExpected {
   int line;
   std::string part;  // a piece of the finding's text
 };
 
 TEST(MenuCheck, ListsEveryProblemWithItsLine) {
   CMemoryFiles files;
-  const std::string good = BuildBmp(BmpLayout());
+  const std::string good = BuildBmp(CBmpLayout());
   files.m_files["good.bmp"] = good;
   files.m_files["short.bmp"] = good.substr(0, good.size() - 3);
   files.m_files["text.bmp"] = "not a picture";
   files.m_files["run.bat"] = "@echo off\r\n";
   files.m_folders.insert("folder.bmp");
 
-  const Expected expected[] = {
+  const CExpected expected[] = {
       {2, "before any \"" + kButtonNumber + "\" line"},
       {4, "tab index 10"},
       {6, "unknown key \"Colour\""},
@@ -116,8 +116,8 @@ TEST(MenuCheck, LongTextOfTheFileIsQuotedByItsStart) {
 
 TEST(MenuCheck, ACompleteMenuHasNoFindings) {
   CMemoryFiles files;
-  files.m_files["BitS0.bmp"] = BuildBmp(BmpLayout());
-  files.m_files["p.bmp"] = BuildBmp(BmpLayout());
+  files.m_files["BitS0.bmp"] = BuildBmp(CBmpLayout());
+  files.m_files["p.bmp"] = BuildBmp(CBmpLayout());
   files.m_files["c.bat"] = "";
   std::string text = "REM\n" + kTitle + " Menu\n";
   for (int tab = 0; tab < 5; ++tab) {
@@ -135,17 +135,17 @@ TEST(MenuCheck, ACompleteMenuHasNoFindings) {
   EXPECT_NE(findings[0].what.find("\"BitS0.bmp\", the picture shown in place of a missing one, is cut short"), std::string::npos) << findings[0].what;
 }
 
-TEST(MenuView, DescribesEachTabWithTabbosGeometry) {
+TEST(CMenuView, DescribesEachTabWithTabbosGeometry) {
   CSettingsReader reader;
   for (const std::string& line : {kTabName + "3 Third", kButtonColor + " 255 0 0", kTextColor + " 0 0 255",
                                   kButtonNumber + " 35", kCaption + " Five", kPicture + " five.bmp"}) {
     reader.ApplyLine(line);
   }
-  MenuView view = DescribeMenu(reader.Settings());
+  CMenuView view = DescribeMenu(reader.Settings());
   EXPECT_EQ(view.tabWidth, 262);
   EXPECT_EQ(view.tabHeight, 282);
   EXPECT_EQ(view.tabs[3].name, "Third");
-  const MenuButtonView& button = view.tabs[3].buttons[4];  // position 5: the middle
+  const CMenuButtonView& button = view.tabs[3].buttons[4];  // position 5: the middle
   EXPECT_EQ(button.position, 5);
   EXPECT_EQ(button.entryIndex, 35);
   EXPECT_EQ(button.rect.left, 90);

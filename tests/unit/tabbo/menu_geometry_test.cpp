@@ -12,7 +12,7 @@ TEST(MenuGeometry, NinePointFontAtNinetySixDotsPerInch) {
   EXPECT_LT(scale, 12.0 / 17.0);
   EXPECT_EQ(std::nextafter(scale, 1.0), 12.0 / 17.0);
 
-  MenuLayout layout = LayOutMenu(-12);
+  CMenuLayout layout = LayOutMenu(-12);
   EXPECT_EQ(layout.tabWidth, 262);
   EXPECT_EQ(layout.tabHeight, 282);
   EXPECT_EQ(layout.buttonSide, 84);
@@ -25,7 +25,7 @@ TEST(MenuGeometry, NinePointFontAtNinetySixDotsPerInch) {
 }
 
 TEST(MenuGeometry, OtherFontHeights) {
-  MenuLayout layout = LayOutMenu(-17);  // scale 1: the design units themselves, or one below
+  CMenuLayout layout = LayOutMenu(-17);  // scale 1: the design units themselves, or one below
   EXPECT_LE(layout.tabWidth, 372);
   EXPECT_GE(layout.tabWidth, 371);
   EXPECT_EQ(LayOutMenu(0).tabWidth, 0);
@@ -35,13 +35,13 @@ TEST(MenuGeometry, OtherFontHeights) {
 }
 
 TEST(MenuGeometry, CaptionAnchorAndPosition) {
-  PixelPoint anchor = CaptionAnchor({0, 0, 84, 84});
+  CPixelPoint anchor = CaptionAnchor({0, 0, 84, 84});
   EXPECT_EQ(anchor.x, 42);
   EXPECT_EQ(anchor.y, 63);
-  PixelPoint normal = CaptionPosition(anchor, -12, false);
+  CPixelPoint normal = CaptionPosition(anchor, -12, false);
   EXPECT_EQ(normal.x, 42);
   EXPECT_EQ(normal.y, 63 + 12);
-  PixelPoint pressed = CaptionPosition(anchor, -12, true);
+  CPixelPoint pressed = CaptionPosition(anchor, -12, true);
   EXPECT_EQ(pressed.x, 40);
   EXPECT_EQ(pressed.y, 73);
 
@@ -52,12 +52,12 @@ TEST(MenuGeometry, CaptionAnchorAndPosition) {
 }
 
 TEST(MenuGeometry, PictureRectangleNormalAndPressed) {
-  PixelRect normal = PictureRect(84, 84, false);
+  CPixelRect normal = PictureRect(84, 84, false);
   EXPECT_EQ(normal.left, 8);
   EXPECT_EQ(normal.top, 7);
   EXPECT_EQ(normal.width, 70);
   EXPECT_EQ(normal.height, 42);
-  PixelRect pressed = PictureRect(84, 84, true);
+  CPixelRect pressed = PictureRect(84, 84, true);
   EXPECT_EQ(pressed.left, 7);
   EXPECT_EQ(pressed.top, 5);
   EXPECT_EQ(pressed.width, 70);

@@ -21,13 +21,13 @@ CMenuSettings ReadLines(const std::vector<std::string>& lines, RgbColor buttonFa
   return reader.Settings();
 }
 
-struct ColorCase {
+struct CColorCase {
   std::string values;
   RgbColor expected;
 };
 
-TEST(MenuSettings, ColourLinesKeepTheLowEightBitsOfEachComponent) {
-  const ColorCase cases[] = {
+TEST(MenuSettings, ColorLinesKeepTheLowEightBitsOfEachComponent) {
+  const CColorCase cases[] = {
       {"255 0 0", 255},          // pure red
       {"0 0 255", 16711680},     // pure blue
       {"256 0 0", 0},            // only the low 8 bits count
@@ -37,14 +37,14 @@ TEST(MenuSettings, ColourLinesKeepTheLowEightBitsOfEachComponent) {
       {"12x 1 2", 0x02010C},     // digits up to the first other character
       {"7", 7},                  // missing values read 0
   };
-  for (const ColorCase& c : cases) {
+  for (const CColorCase& c : cases) {
     CMenuSettings settings = ReadLines({kButtonColor + " " + c.values, kTextColor + " " + c.values, kButtonNumber + " 1"});
     EXPECT_EQ(settings.m_entries[1].m_buttonColor, c.expected) << c.values;
     EXPECT_EQ(settings.m_entries[1].m_textColor, c.expected) << c.values;
   }
 }
 
-TEST(MenuSettings, ColourAndEditorLinesRunUntilTheNextLineOfTheirKey) {
+TEST(MenuSettings, ColorAndEditorLinesRunUntilTheNextLineOfTheirKey) {
   CMenuSettings settings = ReadLines({
       kButtonColor + " 0 0 255", kEditor + " notepad.exe", kButtonNumber + " 1", kCaption + " one",
       kButtonColor + " 0 255 0", kTextColor + " 255 0 0", kButtonNumber + " 2",
@@ -63,7 +63,7 @@ TEST(MenuSettings, ColourAndEditorLinesRunUntilTheNextLineOfTheirKey) {
   EXPECT_EQ(settings.m_entries[2].m_buttonColor, MakeRgb(0, 255, 0));
 }
 
-TEST(MenuSettings, EntriesNoColourLineReachedGetTheButtonFaceAndBlack) {
+TEST(MenuSettings, EntriesNoColorLineReachedGetTheButtonFaceAndBlack) {
   const RgbColor face = MakeRgb(212, 208, 200);
   CMenuSettings settings = ReadLines({kButtonNumber + " 3", kButtonColor + " 1 2 3", kButtonNumber + " 4"}, face);
   EXPECT_EQ(settings.m_entries[3].m_buttonColor, face);
@@ -120,7 +120,7 @@ TEST(MenuSettings, TitleAndTabNames) {
       {kTabName + "5", 5, LineEffect::kTabOutOfRange},
   };
   for (const auto& c : cases) {
-    SettingsLineResult result = reader.ApplyLine(c.key + " T" + std::to_string(c.tab));
+    CSettingsLineResult result = reader.ApplyLine(c.key + " T" + std::to_string(c.tab));
     EXPECT_EQ(result.key, SettingsKey::kTabName) << c.key;
     EXPECT_EQ(result.effect, c.effect) << c.key;
     EXPECT_EQ(result.number, c.tab) << c.key;
@@ -142,7 +142,7 @@ TEST(MenuSettings, LinesOutsideTheModelAreIgnoredAndSaySo) {
   EXPECT_EQ(reader.ApplyLine(kButtonNumber + " 49").effect, LineEffect::kApplied);
   EXPECT_EQ(reader.CurrentButton(), 49);
   for (const char* number : {"50", "-1", "99999999999"}) {
-    SettingsLineResult result = reader.ApplyLine(kButtonNumber + " " + number);
+    CSettingsLineResult result = reader.ApplyLine(kButtonNumber + " " + number);
     EXPECT_EQ(result.effect, LineEffect::kButtonOutOfRange) << number;
     EXPECT_EQ(reader.CurrentButton(), -1) << number;
     // The button's own lines must not land on button 49 or anywhere else.

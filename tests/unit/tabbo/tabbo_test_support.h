@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tabbo/file_access.h"
+#include "frame/file_access.h"
 
 namespace tabbo_test {
 
@@ -64,7 +64,7 @@ class CMemoryFiles : public CFileAccess {
 
 // A BMP file: the 14-byte file header, a 40-byte info header, `table` (colour
 // table or masks) and `pixels`, with fields to spoil on purpose.
-struct BmpLayout {
+struct CBmpLayout {
   int32_t width = 2;
   int32_t height = 2;
   uint16_t bitCount = 24;
@@ -80,7 +80,7 @@ inline void PutLittleEndian(std::string& bytes, uint64_t value, int size) {
   for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
 }
 
-inline std::string BuildBmp(const BmpLayout& layout) {
+inline std::string BuildBmp(const CBmpLayout& layout) {
   std::string info;
   PutLittleEndian(info, 40, 4);
   PutLittleEndian(info, static_cast<uint32_t>(layout.width), 4);
@@ -102,7 +102,7 @@ inline std::string BuildBmp(const BmpLayout& layout) {
 }
 
 // A colour table of `count` entries (blue, green, red, 0), entry i grey i.
-inline std::string GreyTable(int count) {
+inline std::string GrayTable(int count) {
   std::string table;
   for (int i = 0; i < count; ++i) table += std::string{static_cast<char>(i), static_cast<char>(i), static_cast<char>(i), 0};
   return table;

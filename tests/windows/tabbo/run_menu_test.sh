@@ -111,9 +111,9 @@ expect_buttons() {
 expect_faces() { expect_buttons "${kFacePoint[@]}" face "$@"; }
 expect_pictures() { expect_buttons "${kPicturePoint[@]}" picture "$@"; }
 
-# count_colour X Y WIDTH HEIGHT RRGGBB: how many pixels of that rectangle of
+# count_color X Y WIDTH HEIGHT RRGGBB: how many pixels of that rectangle of
 # $shot have exactly that colour.
-count_colour() {
+count_color() {
   convert "$shot" -crop "$3x$4+$1+$2" +repage -fill black +opaque "#$5" -fill white -opaque "#$5" \
     -format '%[fx:round(mean*w*h)]' info: 2> /dev/null
 }
@@ -337,12 +337,12 @@ scenario_pressed_face() {
   start_menu menu.txt && wait_menu || return
   read -r corner_x corner_y <<< "$(button_point 1 0 0)"
   screenshot raised
-  [ "$(count_colour "$corner_x" "$corner_y" 84 84 FF4B4B)" = 0 ] || fail "the raised face has a red caption"
+  [ "$(count_color "$corner_x" "$corner_y" 84 84 FF4B4B)" = 0 ] || fail "the raised face has a red caption"
   expect_buttons 7 5 "raised face at (7, 5)" "${kTab0Faces[0]}"
   xdotool mousemove $(button_point 1 "${kPicturePoint[@]}") mousedown 1
   sleep 0.7
   screenshot pressed
-  (($(count_colour "$corner_x" "$corner_y" 84 84 FF4B4B) > 10)) || fail "the pressed face has no caption in #FF4B4B"
+  (($(count_color "$corner_x" "$corner_y" 84 84 FF4B4B) > 10)) || fail "the pressed face has no caption in #FF4B4B"
   expect_buttons 7 5 "pressed picture at (7, 5)" $kBlue
   xdotool mousemove $(button_point 5 "${kPicturePoint[@]}") mouseup 1
   press_key Escape

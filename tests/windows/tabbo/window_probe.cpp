@@ -56,7 +56,7 @@ bool PrintControlStyle(HWND window, int id) {
 
 // One entry of the GDI handle table that Windows (and Wine) map into every
 // process and name in its PEB.
-struct GdiTableEntry {
+struct CGdiTableEntry {
   std::uint64_t object;
   std::uint32_t owner;
   std::uint16_t unique;  // bit 7: a stock object
@@ -78,13 +78,13 @@ long CountGdiObjects(HANDLE process) {
   std::uint64_t table = 0;
   const char* tableAddress = reinterpret_cast<const char*>(basic.PebBaseAddress) + kPebGdiTableOffset;
   if (!ReadProcessMemory(process, tableAddress, &table, sizeof table, nullptr) || table == 0) return -1;
-  std::vector<GdiTableEntry> entries(kGdiTableEntries);
+  std::vector<CGdiTableEntry> entries(kGdiTableEntries);
   if (!ReadProcessMemory(process, reinterpret_cast<const void*>(table), entries.data(),
-                         entries.size() * sizeof(GdiTableEntry), nullptr)) {
+                         entries.size() * sizeof(CGdiTableEntry), nullptr)) {
     return -1;
   }
   long live = 0;
-  for (const GdiTableEntry& entry : entries) {
+  for (const CGdiTableEntry& entry : entries) {
     if (entry.type != 0 && (entry.unique & 0x80) == 0) ++live;
   }
   return live;
@@ -104,7 +104,7 @@ bool PrintGdiCount(HWND window) {
 
 // The tab control fills in the label's rectangle at an address of its own
 // process: the probe lends it memory there.
-bool PrintTabLabelCentre(HWND window, int index) {
+bool PrintTabLabelCenter(HWND window, int index) {
   HWND tabs = FindWindowExW(window, nullptr, WC_TABCONTROLW, nullptr);
   if (tabs == nullptr) return false;
   DWORD processId = 0;
@@ -119,15 +119,15 @@ bool PrintTabLabelCentre(HWND window, int index) {
   if (remote != nullptr) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
   CloseHandle(process);
   if (!found) return false;
-  POINT centre{(label.left + label.right) / 2, (label.top + label.bottom) / 2};
-  ClientToScreen(tabs, &centre);
-  std::printf("%ld %ld\n", centre.x, centre.y);
+  POINT center{(label.left + label.right) / 2, (label.top + label.bottom) / 2};
+  ClientToScreen(tabs, &center);
+  std::printf("%ld %ld\n", center.x, center.y);
   return true;
 }
 
 // Asks the window which of the points of its top right corner belong to the
 // close box, and gives their centre.
-bool PrintCloseBoxCentre(HWND window) {
+bool PrintCloseBoxCenter(HWND window) {
   RECT frame{};
   if (!GetWindowRect(window, &frame)) return false;
   long sumX = 0, sumY = 0, points = 0;
@@ -163,8 +163,8 @@ int main() {
   if (command == L"text" && count > 3) done = PrintControlText(window, static_cast<int>(std::wcstol(arguments[3], nullptr, 10)));
   if (command == L"style" && count > 3) done = PrintControlStyle(window, static_cast<int>(std::wcstol(arguments[3], nullptr, 10)));
   if (command == L"gdi") done = PrintGdiCount(window);
-  if (command == L"tab" && count > 3) done = PrintTabLabelCentre(window, static_cast<int>(std::wcstol(arguments[3], nullptr, 10)));
-  if (command == L"closebox") done = PrintCloseBoxCentre(window);
+  if (command == L"tab" && count > 3) done = PrintTabLabelCenter(window, static_cast<int>(std::wcstol(arguments[3], nullptr, 10)));
+  if (command == L"closebox") done = PrintCloseBoxCenter(window);
   std::fflush(stdout);
   return done ? 0 : 1;
 }

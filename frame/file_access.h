@@ -1,17 +1,20 @@
-// The few file operations Tabbo's model needs: an existence test, a file's
-// size, reading a whole file, writing a whole file and removing one. Paths are code page 932 bytes as the
-// settings file holds them; a relative path is taken relative to the folder
-// the menu runs in (the current directory of Tabbo, not the folder of the
-// settings file).
+// Whole-file access for the programs that show and launch things (Tabbo and
+// the preview): an existence test, a file's size, reading a whole file,
+// writing a whole file and removing one. Paths are code page 932 bytes as the
+// settings file and the command line hold them; a relative path is taken
+// relative to a given folder (by default the current directory).
 //
-// The model calls only this interface, so it runs without a window system and
-// tests can watch what it reads and writes. CStdFileAccess is the portable
-// implementation, wide on Windows (platform::PathFromCp932), which the
-// preview uses; Tabbo's window has its own on the Win32 file functions.
-#ifndef TABBO_FILE_ACCESS_H_
-#define TABBO_FILE_ACCESS_H_
+// Tabbo's model calls only the CFileAccess interface, so it runs without a
+// window system and tests can watch what it reads and writes. CStdFileAccess
+// is the one implementation the programs use, on the C++ standard library;
+// on Windows it opens every path through the wide functions
+// (platform::PathFromCp932), so Japanese names open on a Windows set to any
+// language.
+#ifndef FRAME_FILE_ACCESS_H_
+#define FRAME_FILE_ACCESS_H_
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -66,8 +69,12 @@ class CStdFileAccess : public CFileAccess {
   // folder followed by `path`.
   std::string Resolve(const std::string& path) const;
 
+  // As ReadAll, for a path the system gave (on Windows a wide command-line
+  // argument), which may hold characters code page 932 has not.
+  static bool ReadAllAt(const std::filesystem::path& native, std::string& bytes);
+
  private:
   std::string m_folder;
 };
 
-#endif  // TABBO_FILE_ACCESS_H_
+#endif  // FRAME_FILE_ACCESS_H_

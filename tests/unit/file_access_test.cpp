@@ -1,10 +1,12 @@
-#include "tabbo/file_access.h"
+#include "frame/file_access.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "platform/platform.h"
 #include "tests/support/tool_fixture.h"
 
 namespace {
@@ -27,6 +29,21 @@ TEST(StdFileAccess, ReadsFilesWholeAndFoldersNot) {
   EXPECT_TRUE(bytes.empty());
   EXPECT_TRUE(files.Exists("inside"));
   EXPECT_FALSE(files.Exists(""));
+}
+
+// Tabbo opens its settings file by the path the system gave, which may name
+// characters code page 932 has not.
+TEST(StdFileAccess, ReadsByTheSystemsPathBeyondCodePage932) {
+  CTempFolder folder;
+  const std::filesystem::path native =
+      platform::PathFromCp932(folder.Path()) / std::filesystem::u8path("caf\xc3\xa9.txt");
+  std::ofstream(native, std::ios::binary) << "menu";
+
+  std::string bytes;
+  EXPECT_TRUE(CStdFileAccess::ReadAllAt(native, bytes));
+  EXPECT_EQ(bytes, "menu");
+  EXPECT_FALSE(CStdFileAccess::ReadAllAt(platform::PathFromCp932(folder.Path()), bytes));  // a folder
+  EXPECT_TRUE(bytes.empty());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "tabbo/file_access.h"
+#include "frame/file_access.h"
 
 #include <filesystem>
 #include <fstream>
@@ -38,13 +38,18 @@ bool CStdFileAccess::FileSize(const std::string& path, std::uint64_t& size) {
 bool CStdFileAccess::ReadAll(const std::string& path, std::string& bytes) {
   bytes.clear();
   if (path.empty()) return false;
-  std::uint64_t size = 0;
-  if (FileSize(path, size) && size > kMaxFileBytes) return false;
-  const std::filesystem::path native = platform::PathFromCp932(Resolve(path));
+  return ReadAllAt(platform::PathFromCp932(Resolve(path)), bytes);
+}
+
+bool CStdFileAccess::ReadAllAt(const std::filesystem::path& native, std::string& bytes) {
+  bytes.clear();
+  if (native.empty()) return false;
+  std::error_code error;
   // A folder opens on some systems, and reading it then fails by an
   // exception of the stream buffer.
-  std::error_code error;
   if (std::filesystem::is_directory(native, error)) return false;
+  const std::uintmax_t size = std::filesystem::file_size(native, error);
+  if (!error && size > kMaxFileBytes) return false;
   std::ifstream file(native, std::ios::binary);
   if (!file.is_open()) return false;
   char buffer[64 * 1024];

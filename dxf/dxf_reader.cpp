@@ -297,15 +297,7 @@ class CEntitiesReader {
   const std::vector<std::string_view>& RawLayerNames() const { return m_rawLayerNames; }
 
  private:
-  void Skip(const std::string& kind) {
-    for (CDxfSkipped& skipped : m_read.skipped) {
-      if (skipped.kind == kind) {
-        ++skipped.count;
-        return;
-      }
-    }
-    m_read.skipped.push_back({kind, 1});
-  }
+  void Skip(const std::string& kind) { AddSkipped(m_read.skipped, kind); }
 
   void Problem(size_t lineNumber, std::string_view kind, const std::string& what) {
     if (m_read.problems.size() < CDxfRead::kMostProblems) {
@@ -420,6 +412,16 @@ bool BeginsAsDxf(std::string_view bytes) {
 }
 
 }  // namespace
+
+void AddSkipped(std::vector<CDxfSkipped>& skipped, const std::string& kind, size_t count) {
+  for (CDxfSkipped& s : skipped) {
+    if (s.kind == kind) {
+      s.count += count;
+      return;
+    }
+  }
+  skipped.push_back({kind, count});
+}
 
 CDxfRead ReadDxfText(std::string_view bytes) {
   CDxfRead read;

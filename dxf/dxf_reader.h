@@ -19,6 +19,10 @@ struct CDxfSkipped {
   size_t count = 0;
 };
 
+// Counts `count` more entities of `kind` in `skipped`: the kind's count
+// grows, or a kind not met before is added last.
+void AddSkipped(std::vector<CDxfSkipped>& skipped, const std::string& kind, size_t count = 1);
+
 // A part of the file that could not be read: its line (from 1) and what is
 // wrong, in plain English.
 struct CDxfProblem {

@@ -52,29 +52,14 @@ CElement CircleElement(const CDxfCircle& c) {
   return {CElement::Kind::kCircle, Numbers({c.center.x, c.center.y, c.radius})};
 }
 
-// Counts of what was not taken, by kind, in the order first met.
-class CSkipCount {
- public:
-  void Add(const std::string& kind, size_t count = 1) {
-    for (CDxfSkipped& s : m_skipped) {
-      if (s.kind == kind) {
-        s.count += count;
-        return;
-      }
-    }
-    m_skipped.push_back({kind, count});
+// A note per kind of what was not taken.
+std::vector<std::string> SkipNotes(const std::vector<CDxfSkipped>& skipped, const std::string& fileName) {
+  std::vector<std::string> notes;
+  for (const CDxfSkipped& s : skipped) {
+    notes.push_back(fileName + ": skipped " + std::to_string(s.count) + " " + s.kind);
   }
-  std::vector<std::string> Notes(const std::string& fileName) const {
-    std::vector<std::string> notes;
-    for (const CDxfSkipped& s : m_skipped) {
-      notes.push_back(fileName + ": skipped " + std::to_string(s.count) + " " + s.kind);
-    }
-    return notes;
-  }
-
- private:
-  std::vector<CDxfSkipped> m_skipped;
-};
+  return notes;
+}
 
 const char* KindName(const CDxfEntity& entity) {
   static const char* const kNames[] = {"POINT", "LINE", "ARC", "CIRCLE", "POLYLINE", "SOLID", "TEXT"};
@@ -151,8 +136,7 @@ CDxfTaken TakeDxfSelection(const CDxfRead& read, const CDxfChoice& choice, const
   CheckNamedLayers(read, choice, fileName, taken);
   if (!taken.usable) return taken;
 
-  CSkipCount skipped;
-  for (const CDxfSkipped& s : read.skipped) skipped.Add(s.kind, s.count);
+  std::vector<CDxfSkipped> skipped = read.skipped;  // the reader's, then the kinds no tool takes
   const std::vector<CGivenLayer> chosen = GivenLayers(choice.layers);
   const std::vector<CGivenLayer> pointLayer = GivenLayers(
       choice.pointLayer.empty() ? std::vector<std::string>() : std::vector<std::string>{choice.pointLayer});
@@ -166,16 +150,18 @@ CDxfTaken TakeDxfSelection(const CDxfRead& read, const CDxfChoice& choice, const
   size_t notFinite = 0;
   for (const CDxfEntity& entity : read.drawing.entities) {
     if (isPointLayer[entity.layer]) {
-      if (!AddPickedPoints(entity, points)) skipped.Add(std::string(KindName(entity)) + " (on the point layer)");
+      if (!AddPickedPoints(entity, points)) {
+        AddSkipped(skipped, std::string(KindName(entity)) + " (on the point layer)");
+      }
     } else if (isChosen[entity.layer]) {
-      if (!AddElements(entity, elements, notFinite)) skipped.Add(KindName(entity));
+      if (!AddElements(entity, elements, notFinite)) AddSkipped(skipped, KindName(entity));
     }
   }
   if (notFinite > 0) {
     taken.problems.push_back(fileName + ": " + std::to_string(notFinite) +
                              " polyline stretches whose arcs cannot be computed (numbers too large); left out");
   }
-  taken.notes = skipped.Notes(fileName);
+  taken.notes = SkipNotes(skipped, fileName);
   // Picked points first: a path begins at its first picked point.
   auto firstElement = std::find_if(description.elements.begin(), description.elements.end(),
                                    [](const CElement& e) { return e.kind != CElement::Kind::kPoint; });

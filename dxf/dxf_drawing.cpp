@@ -48,6 +48,12 @@ bool SameLayerName(const std::string& a, const std::string& b) {
   return true;
 }
 
+std::string LayerNameKey(std::string_view name) {
+  std::string key(name);
+  for (char& c : key) c = LowerAscii(c);
+  return key;
+}
+
 uint32_t CDxfDrawing::LayerIndex(const std::string& name, int color) {
   for (size_t i = 0; i < layers.size(); ++i) {
     if (SameLayerName(layers[i].name, name)) return static_cast<uint32_t>(i);

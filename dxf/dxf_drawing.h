@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -98,6 +99,10 @@ struct CDxfDrawing {
 
 // Whether two layer names are the same name for DXF (ASCII case ignored).
 bool SameLayerName(const std::string& a, const std::string& b);
+
+// `name` with its ASCII letters in lower case: names that are the same for
+// SameLayerName have the same key, for finding layers by a table.
+std::string LayerNameKey(std::string_view name);
 
 // The stretches of a polyline, each a straight piece or an arc, in order,
 // the closing one last for a closed polyline.

@@ -310,8 +310,7 @@ class CEntitiesReader {
   // Layers are found by name through a table, not by a search: a file may
   // hold a million of them.
   uint32_t LayerOf(std::string_view name) {
-    std::string key(name);
-    for (char& c : key) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    std::string key = LayerNameKey(name);
     auto found = m_layerIndex.find(key);
     if (found != m_layerIndex.end()) return found->second;
     uint32_t index = static_cast<uint32_t>(m_rawLayerNames.size());

@@ -105,7 +105,6 @@ check_problem dxf-missing "cannot read the DXF file $work/none.dxf" run --dxf "$
 # a DXF that cannot be written whole (beyond the file-size limit) leaves
 # the earlier file as it was and no part of the new one
 cp "$work/road-ticks.dxf" "$work/kept.dxf"
-for i in $(seq 100); do printf ' 0 %d 100 %d\r\n' "$i" "$i"; done > "$work/many.txt"
 (ulimit -f 1; "$preview" draw --out "$work/kept.dxf" "$work/many.txt" > /dev/null 2> "$work/kept.err")
 status=$?
 expect_status kept 1

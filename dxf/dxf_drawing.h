@@ -83,7 +83,7 @@ struct CDxfDrawing {
   std::vector<CDxfLayer> layers;
   std::vector<CDxfEntity> entities;  // in file order
 
-  // The index of the layer `name`, added with `colour` when there is none
+  // The index of the layer `name`, added with `color` when there is none
   // yet. Layer names compare as DXF compares them: ASCII letters in either
   // case are the same.
   uint32_t LayerIndex(const std::string& name, int color = 7);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "frame/cp932_text.h"
 #include "frame/field_list.h"
 #include "frame/utf8_text.h"
 #include "platform/platform.h"
@@ -158,8 +159,6 @@ uint32_t CodePoint1252(unsigned char byte) {
                                      0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0xfffd, 0x017e, 0x0178};
   return byte >= 0x80 && byte < 0xa0 ? kHigh[byte - 0x80] : byte;
 }
-
-bool IsCp932LeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9f) || (byte >= 0xe0 && byte <= 0xfc); }
 
 // A text of the file in code page 932.
 std::string DecodedText(std::string_view raw, CTextEncoding encoding) {

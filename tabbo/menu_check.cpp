@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/cp932_text.h"
 #include "tabbo/bmp_picture.h"
 #include "tabbo/menu_settings.h"
 #include "tabbo/tabbo_messages.h"
@@ -11,11 +12,6 @@ namespace {
 // How much of a text from the file a finding quotes; a key or path of
 // megabytes would otherwise bury the report.
 constexpr size_t kQuotedBytes = 60;
-
-bool IsCp932LeadByte(char c) {
-  unsigned char b = static_cast<unsigned char>(c);
-  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
 
 // How many bytes of `text` to show: all of it, or for a long text as many
 // whole characters as fit in kQuotedBytes.

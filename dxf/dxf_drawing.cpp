@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/angle_units.h"
+#include "frame/cp932_text.h"
 #include "frame/fmath.h"
 
 namespace {
@@ -41,16 +42,18 @@ bool IsFinite(const CDxfPiece& piece) {
 }  // namespace
 
 bool SameLayerName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  }
-  return true;
+  return a.size() == b.size() && LayerNameKey(a) == LayerNameKey(b);
 }
 
 std::string LayerNameKey(std::string_view name) {
   std::string key(name);
-  for (char& c : key) c = LowerAscii(c);
+  for (size_t i = 0; i < key.size(); ++i) {
+    if (IsCp932LeadByte(key[i])) {
+      ++i;  // the second byte of a Japanese character is no letter, even where it looks like one
+    } else {
+      key[i] = LowerAscii(key[i]);
+    }
+  }
   return key;
 }
 

@@ -97,10 +97,13 @@ struct CDxfDrawing {
   }
 };
 
-// Whether two layer names are the same name for DXF (ASCII case ignored).
+// Whether two layer names (code page 932) are the same name for DXF: ASCII
+// letters match whatever their case; the bytes of Japanese characters match
+// only as they are.
 bool SameLayerName(const std::string& a, const std::string& b);
 
-// `name` with its ASCII letters in lower case: names that are the same for
+// `name` with its ASCII letters (not the second bytes of Japanese
+// characters) in lower case: names that are the same for
 // SameLayerName have the same key, for finding layers by a table.
 std::string LayerNameKey(std::string_view name);
 

@@ -64,6 +64,21 @@ TEST(ReadDxfText, EveryKindTakenInFileOrderWithItsLayer) {
   EXPECT_EQ(LayerOf(read, 3), "0");      // no layer group: layer 0
 }
 
+// ASCII letters are one letter in either case; the second byte of a
+// Japanese character is not a letter even where its value is one ("ア" is
+// 0x83 0x41, "ヂ" 0x83 0x61), so those two names stay two layers.
+TEST(ReadDxfText, LayerNamesIgnoreTheCaseOfAsciiLettersOnly) {
+  EXPECT_TRUE(SameLayerName("Walls", "wALLS"));
+  EXPECT_TRUE(SameLayerName("\x93\xb9" "A", "\x93\xb9" "a"));
+  EXPECT_FALSE(SameLayerName("\x83\x41", "\x83\x61"));
+  EXPECT_FALSE(SameLayerName("walls", "walls2"));
+  CDxfRead read = ReadDxfText(DxfFile(Dxf({"0", "POINT", "8", "\x83\x41", "10", "1", "20", "1", "0", "POINT", "8",
+                                           "\x83\x61", "10", "2", "20", "2"})));
+  ASSERT_EQ(read.drawing.entities.size(), 2u);
+  EXPECT_EQ(LayerOf(read, 0), "\x83\x41");
+  EXPECT_EQ(LayerOf(read, 1), "\x83\x61");
+}
+
 TEST(ReadDxfText, PolylinesOfBothKindsWithBulgesAndClosedFlag) {
   CDxfRead read = ReadDxfText(DxfFile(
       Dxf({"0", "LWPOLYLINE", "8", "p", "90", "3", "70", "1", "10", "0", "20", "0", "42", "1", "10", "10", "20", "0",

@@ -264,10 +264,16 @@ PictureStatus ReadPicture(CFileAccess& files, const std::string& path, CBmpPictu
 }
 
 CPictureLoad LoadButtonPicture(CFileAccess& files, const std::string& path, CBmpPicture& picture) {
+  // ReadPicture tells kMissing by the same existence test, so a draw asks
+  // the disk once for the entry's path.
   CPictureLoad load;
-  load.fellBack = !files.Exists(path);
-  load.path = load.fellBack ? kFallbackPicture : path;
-  load.status = ReadPicture(files, load.path, picture);
+  load.path = path;
+  load.status = ReadPicture(files, path, picture);
+  load.fellBack = load.status == PictureStatus::kMissing;
+  if (load.fellBack) {
+    load.path = kFallbackPicture;
+    load.status = ReadPicture(files, kFallbackPicture, picture);
+  }
   return load;
 }
 

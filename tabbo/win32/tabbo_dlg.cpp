@@ -188,25 +188,26 @@ void CTabboDlg::OnShowMessages() {
   // The draws still due come first, so that every button has found its
   // messages and the boxes follow in button order.
   RedrawWindow(m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-  for (bool shown = true; shown;) {
-    shown = false;
-    for (CMenuButton& button : m_buttons) {
-      if (!button.HasMessages()) continue;
-      shown = true;
-      if (!ShowButtonMessages(button)) {
-        m_showingMessages = false;
-        return;
-      }
-    }
+  while (ShowMessagesInButtonOrder()) {
   }
   m_showingMessages = false;
+}
+
+bool CTabboDlg::ShowMessagesInButtonOrder() {
+  bool shown = false;
+  for (CMenuButton& button : m_buttons) {
+    if (!button.HasMessages()) continue;
+    if (!ShowButtonMessages(button)) return false;
+    shown = true;
+  }
+  return shown;
 }
 
 bool CTabboDlg::ShowButtonMessages(CMenuButton& button) {
   for (const CMenuButton::CPendingMessage& message : button.TakeMessages()) {
     ShowMessage(message.text, message.icon);
     if (message.endsMenu) {
-      EndDialog(m_hWnd, IDCANCEL);
+      EndWithCancel();
       return false;
     }
   }

@@ -48,6 +48,11 @@ class CTabboDlg : private CSettingsReactions {
   bool OnSysCommand(WPARAM command);
   bool OnPaint();
   void OnShowMessages();
+  // Shows the messages of each button that has any, in button order. True
+  // when it showed some and the menu goes on: draws during the boxes may
+  // have found more.
+  bool ShowMessagesInButtonOrder();
+  // False when a message ended the menu.
   bool ShowButtonMessages(CMenuButton& button);
 
   // CSettingsReactions: how a settings file that cannot be read ends the menu.

@@ -17,6 +17,7 @@ CResultFile::~CResultFile() {
 }
 
 bool CResultFile::Create() {
+  m_context.NoteResultFileCreated();
   m_file.open(m_context.PathOf(kResultFileName), std::ios::binary | std::ios::trunc);
   m_open = m_file.is_open();
   m_failed = false;

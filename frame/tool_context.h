@@ -36,11 +36,17 @@ class CToolContext {
   void ShowMessage(const std::string& text, platform::MessageIcon icon);
   bool MessageShown() const { return m_messageShown; }
 
+  // Whether the job reached its writing stage: the result file was created,
+  // or its creation failed and said so.
+  void NoteResultFileCreated() { m_resultFileCreated = true; }
+  bool ResultFileCreated() const { return m_resultFileCreated; }
+
  private:
   std::vector<std::string> m_arguments;
   std::string m_directory;
   CMessageSink& m_sink;
   bool m_messageShown = false;
+  bool m_resultFileCreated = false;
 };
 
 #endif  // FRAME_TOOL_CONTEXT_H_

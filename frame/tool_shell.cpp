@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "frame/result_file.h"
+
 namespace {
 
 bool EqualsIgnoringCase(const std::string& a, const char* b) {
@@ -29,6 +31,13 @@ bool JobRuns(const std::vector<std::string>& arguments) {
     if (IsFrameworkSwitch(argument.substr(1))) return false;
   }
   return true;
+}
+
+void RunDocumentJob(CDocument& document, CToolContext& context) {
+  document.OnNewDocument();
+  if (context.ResultFileCreated()) return;
+  CResultFile emptied(context);
+  if (emptied.Create()) emptied.Close();
 }
 
 void CMessageBoxSink::ShowMessage(const std::string& text, platform::MessageIcon icon) {

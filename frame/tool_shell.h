@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/document.h"
 #include "frame/tool_context.h"
 #include "platform/platform.h"
 
@@ -16,6 +17,13 @@
 // "Unregister", "Unregserver", "Embedding" and "Automation" (any case) ask
 // for something else: then no job runs. No argument at all runs the job.
 bool JobRuns(const std::vector<std::string>& arguments);
+
+// Runs `document`'s job once in `context`. A job that ends before its writing
+// stage (a wrong option, a stop, any other way) leaves an empty result file
+// in place of an earlier run's, as a job with nothing to draw does, so that
+// the host never draws an earlier result as this run's; when even that
+// cannot be done, the result file's message says so.
+void RunDocumentJob(CDocument& document, CToolContext& context);
 
 // Sends messages to the platform's message box, captioned with the program's name.
 class CMessageBoxSink : public CMessageSink {
@@ -41,7 +49,7 @@ int RunTool(const char* caption, int argc, char** argv) {
   CMessageBoxSink sink(caption);
   CToolContext context(arguments, std::string(), sink);
   Document document(context);
-  document.OnNewDocument();
+  RunDocumentJob(document, context);
   return context.MessageShown() ? 1 : 0;
 }
 

@@ -56,7 +56,7 @@ int FuzzToolJob(const uint8_t* data, size_t size, FuzzJobFilter isSmall = nullpt
   CCapturingSink sink;
   CToolContext context(arguments, FuzzFolder().Path(), sink);
   Document document(context);
-  document.OnNewDocument();
+  RunDocumentJob(document, context);
   CheckFuzzRun(sink.m_messages);
   return 0;
 }

@@ -8,6 +8,7 @@
 
 #include "frame/scratch_folder.h"
 #include "frame/tool_context.h"
+#include "frame/tool_shell.h"
 
 struct CCapturedMessage {
   std::string text;
@@ -55,6 +56,8 @@ class CJobFixture {
   }
 
   Document& Doc() { return m_doc; }
+  // Runs the whole job as the program does.
+  void RunWholeJob() { RunDocumentJob(m_doc, m_context); }
   const CTempFolder& Folder() const { return m_folder; }
   const std::vector<CCapturedMessage>& Messages() const { return m_sink.m_messages; }
   bool ResultExists() const { return m_folder.Exists("jwc_temp.txt"); }
@@ -89,7 +92,7 @@ CJobRun RunJob(const std::vector<std::string>& options, const char* selection,
               void (*prepare)(const CTempFolder&) = nullptr) {
   CJobFixture<Document> job(options, selection);
   if (prepare != nullptr) prepare(job.Folder());
-  job.Doc().OnNewDocument();
+  job.RunWholeJob();
   return CJobRun{job.Messages(), job.ResultExists(), job.Result()};
 }
 

@@ -187,12 +187,12 @@ TEST(KessraLayout, WaveModeStartsHalfAPitchIn) {
   EXPECT_EQ(Xs(fixture.Doc()), (std::vector<double>{7, 17, 27, 37}));
 }
 
-TEST(KessraLayout, TooManyPointsAreRejectedBeforeAnythingIsWritten) {
+TEST(KessraLayout, TooManyPointsAreRejectedAndNothingIsDrawn) {
   for (const char* option : {"/D20000000", "/E0.000001", "/L0.00001", "/L1e-300", "/D1e300", "/T0.0000001-1"}) {
     CJobRun run = RunJob<CKessraDoc>({option}, " 0 0 100 0\r\n");
     ASSERT_EQ(run.messages.size(), 1u) << option;
     EXPECT_EQ(run.messages[0].text, kessra_messages::kBadCondition) << option;
-    EXPECT_FALSE(run.resultExists) << option;
+    EXPECT_TRUE(run.resultExists && run.result.empty()) << option;
   }
 }
 

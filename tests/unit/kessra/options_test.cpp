@@ -63,7 +63,7 @@ TEST(KessraOptions, WritingLeavesTheValuesInDrawingUnits) {
   };
   for (const COptionCase& c : cases) {
     CKessraJob job(c.options, kLength100Scale100);
-    job.Doc().OnNewDocument();
+    job.RunWholeJob();
     EXPECT_TRUE(job.ResultExists()) << Describe(c.options);
     EXPECT_EQ(job.Doc().m_pitch, c.pitch) << Describe(c.options);
     EXPECT_EQ(job.Doc().m_width, c.width) << Describe(c.options);
@@ -135,15 +135,17 @@ TEST(KessraOptions, BadOptionsStopTheJobBeforeTheLayout) {
     ASSERT_EQ(run.messages.size(), 1u) << Describe(c.options);
     EXPECT_EQ(run.messages[0].text, kessra_messages::kBadCondition) << Describe(c.options);
     EXPECT_EQ(run.messages[0].icon, platform::MessageIcon::kError) << Describe(c.options);
-    EXPECT_FALSE(run.resultExists) << Describe(c.options);
+    EXPECT_TRUE(run.resultExists && run.result.empty()) << Describe(c.options);
   }
 }
 
-TEST(KessraOptions, BadOptionLeavesAnEarlierResultAlone) {
+// The host must not draw an earlier run's result as this one's.
+TEST(KessraOptions, BadOptionEmptiesAnEarlierResult) {
   CJobRun run = RunJob<CKessraDoc>({"/D0"}, " 0 0 100 0\r\n", [](const CTempFolder& folder) {
     folder.WriteFile("jwc_temp.txt", "earlier\r\n");
   });
-  EXPECT_EQ(run.result, "earlier\r\n");
+  EXPECT_TRUE(run.resultExists);
+  EXPECT_EQ(run.result, "");
 }
 
 // "/D" and "/L" divide an empty path into parts of length 0: only the

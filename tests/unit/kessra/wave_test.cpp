@@ -290,7 +290,7 @@ TEST(KessraWave, WidthCheckComparesTheHalfDiagonalWithTheRadius) {
   ASSERT_EQ(run.messages.size(), 1u);
   EXPECT_EQ(run.messages[0].text, kessra_messages::kWidthTooNarrow);
   EXPECT_EQ(run.messages[0].icon, platform::MessageIcon::kError);
-  EXPECT_FALSE(run.resultExists);
+  EXPECT_TRUE(run.resultExists && run.result.empty());
   CJobRun wider = RunJob<CKessraDoc>({"/N3.0001-3-1.5"}, "hp1- 0 0\r\nhp2- 40 0\r\n");
   EXPECT_TRUE(wider.messages.empty());
 }
@@ -313,7 +313,7 @@ TEST(KessraWave, DiagonalTooShortStopsTheJob) {
     CJobRun run = RunJob<CKessraDoc>({"/N10-7-1.5"}, selection);
     ASSERT_EQ(run.messages.size(), 1u) << selection;
     EXPECT_EQ(run.messages[0].text, kessra_messages::kDiagonalTooShort) << selection;
-    EXPECT_FALSE(run.resultExists) << selection;
+    EXPECT_TRUE(run.resultExists && run.result.empty()) << selection;
   }
 }
 

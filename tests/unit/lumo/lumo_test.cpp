@@ -57,19 +57,22 @@ TEST(LumoOptions, WidthsAndStyleFromTheOption) {
   }
 }
 
-TEST(LumoOptions, InvalidOptionAsksAndTouchesNoFile) {
+// An invalid option reads nothing, and the earlier run's result is emptied so
+// that the host does not draw it as this run's.
+TEST(LumoOptions, InvalidOptionAsksReadsNothingAndEmptiesTheResult) {
   CJobRun run = RunJob<CLumoDoc>({"/2..0.0"}, "hp 0 0\nhp 10 0\n", [](const CTempFolder& folder) {
     folder.WriteFile("jwc_temp.txt", "older\r\n");
   });
   ASSERT_EQ(run.messages.size(), 1u);
   EXPECT_EQ(run.messages[0].text, lumo_messages::kBadOption);
   EXPECT_EQ(run.messages[0].icon, platform::MessageIcon::kQuestion);
-  EXPECT_EQ(run.result, "older\r\n");
+  EXPECT_TRUE(run.resultExists);
+  EXPECT_EQ(run.result, "");
 
   run = RunJob<CLumoDoc>({}, nullptr);  // no "temp.txt": not even looked for
   ASSERT_EQ(run.messages.size(), 1u);
   EXPECT_EQ(run.messages[0].text, lumo_messages::kBadOption);
-  EXPECT_FALSE(run.resultExists);
+  EXPECT_TRUE(run.resultExists && run.result.empty());
 }
 
 // The offset vectors of a path through `points` at `width`.

@@ -29,11 +29,11 @@ TEST(Madrel, CountAboveTheLimitIsReportedAndNothingWritten) {
   ASSERT_EQ(run.messages.size(), 1u);
   EXPECT_EQ(run.messages[0].text, madrel_messages::kCountTooLarge);
   EXPECT_EQ(run.messages[0].icon, platform::MessageIcon::kError);
-  EXPECT_FALSE(run.resultExists);
+  EXPECT_TRUE(run.resultExists && run.result.empty());
 
   run = RunJob<CMadrelDoc>({"/99999999999"}, kTriangle);  // clamps to the int range
   EXPECT_EQ(run.messages.size(), 1u);
-  EXPECT_FALSE(run.resultExists);
+  EXPECT_TRUE(run.resultExists && run.result.empty());
 }
 
 TEST(Madrel, CountAtTheLimitIsDrawn) {

@@ -26,7 +26,8 @@ CPoint2D TurnedClockwise(const CPoint2D& v) { return CPoint2D(v.y, -v.x); }
 CPoint2D Backward(const CPoint2D& local) { return CPoint2D(-local.x, local.y); }
 
 // The frame of a layout point on a picked leg or an arc: its origin is the
-// right point and its across axis points toward the left point.
+// right point and its across axis points the way the left point lies from
+// it.
 struct CLocalFrame {
   CPoint2D origin;
   CPoint2D along;
@@ -88,26 +89,14 @@ CPoint2D CKessraWave::TangentPoint(const CPoint2D& v, int side) const {
   return MapToFrame(CPoint2D(t, side == 1 ? h : -h), v);
 }
 
-CPoint2D CKessraWave::LeftOfTravelAt(size_t i) const {
-  const CPitchPoint& mark = m_marks[i];
-  const CPathElement& element = m_path[mark.m_element];
-  if (element.m_kind == PathKind::kArc) return element.m_center - mark.m_point;
-  if (element.m_kind == PathKind::kReversedArc) return mark.m_point - element.m_center;
-  return TurnedClockwise(element.m_start - element.m_end);  // the direction turned to the left
-}
-
 CPoint2D CKessraWave::AcrossAt(size_t i) const {
-  const CPitchPoint& mark = m_marks[i];
-  CPoint2D across = mark.m_left - mark.m_right;
-  if (across.x != 0.0 || across.y != 0.0) return across;
-  // Left and right points coincide at a width of one diameter, but also where
-  // a width just off it is lost in rounding: the axis must then still point
-  // the way the element's other points have it, to the right of the travel
-  // when the width is below one diameter.
-  across = LeftOfTravelAt(i);
-  if (m_width < 0.0) across = -1.0 * across;
-  if (across.x == 0.0 && across.y == 0.0) across = CPoint2D(0.0, 1.0);
-  return across;
+  const CPoint2D& leftward = m_marks[i].m_leftward;
+  if (leftward.x == 0.0 && leftward.y == 0.0) return CPoint2D(0.0, 1.0);
+  CPoint2D across = m_width < 0.0 ? -1.0 * leftward : leftward;
+  // A zero is taken as +0, as the difference of two equal coordinates is:
+  // for an axis along -x its sign decides between 180 and -180 degrees, and
+  // so whether the arc's angles are written 360 apart.
+  return CPoint2D(across.x + 0.0, across.y + 0.0);
 }
 
 const char* CKessraWave::BuildArcs() {
@@ -156,7 +145,7 @@ bool CKessraWave::SetUpTangents(size_t i, CTangents& tangents) const {
   // in the direction of travel: the frame's along axis runs against it where
   // the left point lies to the right of the path (a width below one
   // diameter).
-  double ahead = Dot(across, LeftOfTravelAt(i)) < 0.0 ? -m_pitch : m_pitch;
+  double ahead = Dot(across, mark.m_leftward) < 0.0 ? -m_pitch : m_pitch;
   CPoint2D nextLeft(ahead, w), nextRight(ahead, 0.0);
   if (i + 1 < m_marks.size()) {
     nextLeft = frame.LocalOf(m_marks[i + 1].m_left);

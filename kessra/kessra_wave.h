@@ -85,14 +85,12 @@ class CKessraWave {
   // False when a half-diagonal from layout point i is too short for the
   // radius.
   bool SetUpTangents(size_t i, CTangents& tangents) const;
-  // The path's own left-hand direction at layout point i (not of unit
-  // length): the leg's direction or the arc's tangent turned to the left.
-  // Zero on an element of length 0.
-  CPoint2D LeftOfTravelAt(size_t i) const;
-  // The vector from the right to the left point of layout point i: toward
-  // the left of the travel for a width above one diameter, toward its right
-  // below. Where the two points coincide, the path's left-hand direction, or
-  // its right-hand one below one diameter; never zero.
+  // The across axis of layout point i's frame: the path's left-hand
+  // direction there, turned over for a width below one diameter, so that it
+  // points the way the left point lies from the right point. Taken from the
+  // path, not from the two points, which a width near one diameter puts
+  // within rounding of each other. Where the path has no direction (a
+  // straight element of length 0), +y.
   CPoint2D AcrossAt(size_t i) const;
   // The arc of layout point i on a selected line segment, with the touching
   // point `tangent` and its angle `alpha` of the straight wave.

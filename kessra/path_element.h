@@ -41,11 +41,17 @@ struct CPathElement {
 };
 
 // One layout point with its left and right points (half the width across
-// the path on either side; set in the tick, band and wave modes only).
+// the path on either side) and the path's left-hand direction there; these
+// three are set in the tick, band and wave modes only.
 struct CPitchPoint {
   CPoint2D m_point;
   CPoint2D m_left;
   CPoint2D m_right;
+  // The unit vector square to the direction of travel, toward its left; zero
+  // on a straight element of length 0, which has no direction. Taken from the
+  // path itself: the left and right points lie too close together to give a
+  // direction where the width is near 0.
+  CPoint2D m_leftward;
   size_t m_element = 0;  // index in the path of the element the point lies on
 };
 

@@ -24,7 +24,10 @@ CPitchPoint PointOnLine(const CPathElement& element, double s, const double* wid
   if (len != 0.0) point.m_point = CPoint2D(d.x * s / len + element.m_start.x, d.y * s / len + element.m_start.y);
   if (width != nullptr) {
     CPoint2D offset;  // toward the left
-    if (len != 0.0) offset = CPoint2D(d.y * *width * (-0.5) / len, d.x * *width * 0.5 / len);
+    if (len != 0.0) {
+      offset = CPoint2D(d.y * *width * (-0.5) / len, d.x * *width * 0.5 / len);
+      point.m_leftward = CPoint2D(-d.y / len, d.x / len);
+    }
     point.m_left = point.m_point + offset;
     point.m_right = point.m_point - offset;
   }
@@ -50,6 +53,8 @@ CPitchPoint PointOnArc(const CPathElement& element, double s, const double* widt
     double h = (forward ? 1.0 : -1.0) * *width * 0.5;
     point.m_left = CPoint2D(c.x + (r - h) * cosA, c.y + (r - h) * sinA);
     point.m_right = CPoint2D(c.x + (h + r) * cosA, c.y + (h + r) * sinA);
+    // Walked counter-clockwise the left lies toward the centre.
+    point.m_leftward = forward ? CPoint2D(-cosA, -sinA) : CPoint2D(cosA, sinA);
   }
   return point;
 }

@@ -23,6 +23,12 @@ for sample in "${pictures[@]}"; do
     "$build/preview/cadpreview" run --selection temp.txt --out "$out/${sample//\//-}.svg" "$build/$tool/$tool" "${args[@]}")
 done
 
+# A wave whose pitch is longer than the turn it goes round (an arc of radius
+# 10 at pitch 16): the arc at the turn makes a near-full loop.
+"$build/preview/cadpreview" run --point 0,0 --point 60,0 --arc 60,10,10,270,0 --segment 70,10,70,60 \
+  --out "$out/kessra-wave-tight-turn.svg" "$build/kessra/kessra" /N16-8-2
+pictures+=(kessra-wave-tight-turn)
+
 # The sample menu, from its own folder as the menu runs there.
 (cd "$root/samples/tabbo" && "$build/preview/cadpreview" menu --out "$out/tabbo-menu.svg" TabboMenu.txt)
 pictures+=(tabbo-menu)

@@ -72,6 +72,8 @@ TEST(KessraLayout, TickModeStartsHalfAPitchInWithLeftAndRightPoints) {
     EXPECT_EQ(mark.m_left.x, xs[i]);
     EXPECT_EQ(mark.m_left.y, 0.5);  // left of the direction of travel
     EXPECT_EQ(mark.m_right.y, -0.5);
+    EXPECT_EQ(mark.m_leftward.x, 0.0);
+    EXPECT_EQ(mark.m_leftward.y, 1.0);
     EXPECT_EQ(mark.m_element, 0u);
   }
 }
@@ -87,6 +89,8 @@ TEST(KessraLayout, ElementNumberOfEachPoint) {
   EXPECT_EQ(doc.m_marks[3].m_point.y, -2.0);
   EXPECT_EQ(doc.m_marks[3].m_left.x, 10.5);
   EXPECT_EQ(doc.m_marks[3].m_right.x, 9.5);
+  EXPECT_EQ(doc.m_marks[3].m_leftward.x, 1.0);
+  EXPECT_EQ(doc.m_marks[3].m_leftward.y, 0.0);
 }
 
 TEST(KessraLayout, ArcWalkedBackwardHasItsLeftPointsOutside) {
@@ -103,6 +107,8 @@ TEST(KessraLayout, ArcWalkedBackwardHasItsLeftPointsOutside) {
     EXPECT_NEAR(mark.m_point.y, 10 * std::sin(angle), 1e-12) << k;
     EXPECT_NEAR(std::hypot(mark.m_left.x, mark.m_left.y), 11.0, 1e-12) << k;
     EXPECT_NEAR(std::hypot(mark.m_right.x, mark.m_right.y), 9.0, 1e-12) << k;
+    EXPECT_NEAR(mark.m_leftward.x, std::cos(angle), 1e-15) << k;  // outward
+    EXPECT_NEAR(mark.m_leftward.y, std::sin(angle), 1e-15) << k;
   }
 }
 
@@ -113,6 +119,8 @@ TEST(KessraLayout, ArcWalkedForwardHasItsLeftPointsInside) {
   double angle = (1.0 * 90.0 / (10.0 * 90.0 * 0.0174532925)) * 0.0174532925;
   EXPECT_NEAR(second.m_point.x, 10 * std::cos(angle), 1e-12);
   EXPECT_NEAR(std::hypot(second.m_left.x, second.m_left.y), 9.0, 1e-12);
+  EXPECT_NEAR(second.m_leftward.x, -std::cos(angle), 1e-15);  // inward
+  EXPECT_NEAR(second.m_leftward.y, -std::sin(angle), 1e-15);
 }
 
 // A point that rounding puts a hair beyond an element's end still belongs to
@@ -160,7 +168,8 @@ TEST(KessraLayout, ElementsOfLengthZero) {
     EXPECT_EQ(Xs(fixture.Doc()), c.xs) << c.option << " " << c.selection;
     ExpectAllFinite(fixture.Doc());
   }
-  // The left and right points of a straight element of length 0 lie on it.
+  // The left and right points of a straight element of length 0 lie on it;
+  // it has no left-hand direction.
   CKessraJob fixture({"/R5-2"}, "hp1- 3 4\r\nhp2- 3 4\r\n");
   ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
   ASSERT_EQ(fixture.Doc().m_marks.size(), 1u);
@@ -169,6 +178,8 @@ TEST(KessraLayout, ElementsOfLengthZero) {
   EXPECT_EQ(mark.m_left.y, 4.0);
   EXPECT_EQ(mark.m_right.x, 3.0);
   EXPECT_EQ(mark.m_right.y, 4.0);
+  EXPECT_EQ(mark.m_leftward.x, 0.0);
+  EXPECT_EQ(mark.m_leftward.y, 0.0);
 }
 
 // A picked point before any first picked point gives an element from the

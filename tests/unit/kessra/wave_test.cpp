@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -281,6 +283,139 @@ TEST(KessraWave, WidthJustBelowOneDiameterDrawsTheWaveOfOneDiameter) {
   ASSERT_EQ(belowWave.Arcs().size(), exactWave.Arcs().size());
   for (size_t k = 0; k < belowWave.Arcs().size(); ++k) {
     ExpectSameArcs(belowWave.Arcs()[k], exactWave.Arcs()[k], "arc " + std::to_string(k));
+  }
+}
+
+// A number as option text that reads back to the very same double.
+std::string ExactText(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  return text;
+}
+
+// The double k units in the last place above x (below it for a negative k).
+double UnitsAway(double x, int k) {
+  for (int n = 0; n < (k < 0 ? -k : k); ++n) x = std::nextafter(x, k < 0 ? -HUGE_VAL : HUGE_VAL);
+  return x;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// A number as the result file writes it, with six decimals; in millionths.
+bool IsWrittenNumber(const std::string& word) {
+  return word.find('.') != std::string::npos && word.find_first_not_of("-0123456789.") == std::string::npos;
+}
+long long Millionths(std::string word) {
+  word.erase(word.find('.'), 1);
+  return std::stoll(word);
+}
+
+// Whether two written numbers are the same or one unit apart in their last
+// digit; angles whole turns aside.
+bool SameToTheLastDigit(const std::string& a, const std::string& b, bool isAngle) {
+  long long difference = Millionths(a) - Millionths(b);
+  if (isAngle) {
+    const long long turn = 360000000;
+    difference %= turn;
+    if (difference > turn / 2) difference -= turn;
+    if (difference < -turn / 2) difference += turn;
+  }
+  return difference >= -1 && difference <= 1;
+}
+
+// Whether the result `actual` draws what `expected` draws: line by line the
+// same words, a number perhaps one unit off in its last digit (a zero
+// perhaps written -0.000000), an arc's angles the same modulo 360.
+::testing::AssertionResult SameFigures(const std::string& actual, const std::string& expected) {
+  std::vector<std::string> actualLines = Lines(actual), expectedLines = Lines(expected);
+  if (actualLines.size() != expectedLines.size()) {
+    return ::testing::AssertionFailure() << actualLines.size() << " lines, not " << expectedLines.size();
+  }
+  for (size_t n = 0; n < actualLines.size(); ++n) {
+    std::vector<std::string> a = Words(actualLines[n]), e = Words(expectedLines[n]);
+    bool same = a.size() == e.size();
+    for (size_t k = 0; same && k < a.size(); ++k) {
+      bool isAngle = e[0] == "ci" && (k == 4 || k == 5);
+      same = IsWrittenNumber(a[k]) && IsWrittenNumber(e[k]) ? SameToTheLastDigit(a[k], e[k], isAngle)
+                                                             : a[k] == e[k];
+    }
+    if (!same) {
+      return ::testing::AssertionFailure() << "line " << n + 1 << ": \"" << actualLines[n] << "\", not \""
+                                           << expectedLines[n] << "\"";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+std::vector<std::string> MessageTexts(const CJobRun& run) {
+  std::vector<std::string> texts;
+  for (const CCapturedMessage& message : run.messages) texts.push_back(message.text);
+  return texts;
+}
+
+// A width within rounding of one diameter (2r plus or minus up to 256 units
+// in the last place: every count up to 16, then every fifteenth) draws the
+// wave of exactly one diameter: each point's frame takes its direction from
+// the path, not from the left and right points that such a width puts
+// within rounding of each other. Below one diameter the frames are turned
+// over, so angles may be whole turns apart.
+TEST(KessraWave, WidthsWithinRoundingOfOneDiameterDrawTheWaveOfOneDiameter) {
+  struct CPath {
+    const char* what;
+    const char* pitch;
+    double radius;
+    const char* selection;
+  };
+  const CPath paths[] = {
+      {"leg at 45 degrees near (0, 1000)", "4", 1.0, "hp1- 0 1000\r\nhp2- 5 1005\r\n"},
+      {"leg at 45 degrees across (0, 1000)", "3.771236166328254", 1.0, "hp1- -4 996\r\nhp2- 4 1004\r\n"},
+      {"legs at 0, 90, 200 and -60 degrees", "7", 1.5,
+       "hp1- 0 0\r\nhp2- 30 0\r\nhp3- 30 30\r\nhp4- 1.81 19.74\r\nhp5- 16.81 -6.24\r\n"},
+      {"legs at 23, 130, -90 and 225 degrees near (0, -900)", "6", 1.0,
+       "hp1- 4.5 -876.25\r\nhp2- 44.5 -859.25\r\nhp3- 19.5 -829.25\r\nhp4- 19.5 -869.25\r\nhp5- -10.5 -899.25\r\n"},
+      // So far out the left and right points round to one point.
+      {"legs far from the origin", "6", 1.0,
+       "hp1- 123456.789 -98765.4321\r\nhp2- 123496.789 -98748.4321\r\nhp3- 123471.789 -98718.4321\r\n"},
+      {"leg whose last point is the only one on it", "10", 1.5, "hp1- 0 0\r\nhp2- 24 18\r\nhp3- 27 22\r\n"},
+      {"leg, then arcs turning left and right near (0, 1000)", "8", 1.0,
+       "hp1- 0 1000\r\nhp2- 30 1000\r\nci 30 1020 20 270 360 1 0\r\nci 70 1020 20 90 180 1 0\r\n"},
+      {"leg, then an arc walked clockwise", "8", 1.0, "ci 40 10 20 0 90 1 0\r\nhp1- 0 30\r\nhp2- 40 30\r\n"},
+      {"legs, then two arcs turning left", "8", 1.0,
+       "hp1- 0 0\r\nhp2- 40 0\r\nhp3- 40 30\r\nci 40 50 20 270 90 1 0\r\nci 40 90 20 270 90 1 0\r\n"},
+      {"segment, then an arc", "5", 1.0, " 0 0 20 0\r\nci 20 10 10 270 360 1 0\r\n"},
+  };
+  for (const CPath& path : paths) {
+    const double diameter = 2.0 * path.radius;
+    auto options = [&](double width) {
+      return std::string("/N") + path.pitch + "-" + ExactText(width) + "-" + ExactText(path.radius);
+    };
+    CJobRun exact = RunJob<CKessraDoc>({options(diameter)}, path.selection);
+    ASSERT_TRUE(exact.resultExists) << path.what;
+    ASSERT_GT(Lines(exact.result).size(), 3u) << path.what;
+    for (int k = 1; k <= 256; k += k < 16 ? 1 : 15) {
+      bool same = true;
+      for (double width : {UnitsAway(diameter, -k), UnitsAway(diameter, k)}) {
+        CJobRun run = RunJob<CKessraDoc>({options(width)}, path.selection);
+        std::string where = std::string(path.what) + ", " + options(width);
+        EXPECT_EQ(MessageTexts(run), MessageTexts(exact)) << where;
+        ::testing::AssertionResult figures = SameFigures(run.result, exact.result);
+        EXPECT_TRUE(figures) << where;
+        same = same && figures;
+      }
+      if (!same) break;  // one width tells; the rest would only repeat it
+    }
   }
 }
 

@@ -18,9 +18,9 @@
 
 // A settings text read once: the settings as Tabbo reads them, and its
 // problems, each with its line (1 is the first; 0 for the menu as a whole:
-// the fallback picture, buttons that have no picture at all) and what is
-// wrong in code page 932 text: our wording in ASCII, with keys and file
-// names quoted as the settings file writes them.
+// the fallback picture, buttons that have no picture at all, a file saved in
+// UTF-8) and what is wrong, keys and file names quoted in UTF-8 as the
+// settings file writes them.
 struct CMenuCheck {
   CMenuSettings settings;
   std::vector<CLineProblem> problems;

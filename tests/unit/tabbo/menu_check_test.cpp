@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/messages.h"
+#include "tests/support/english_text.h"
 #include "tabbo/menu_view.h"
 #include "tests/unit/tabbo/tabbo_test_support.h"
 
@@ -60,7 +61,7 @@ TEST(MenuCheck, ListsEveryProblemWithItsLine) {
   files.m_folders.insert("folder.bmp");
 
   const CExpected expected[] = {
-      {2, "before any \"" + kButtonNumber + "\" line"},
+      {2, "\"画像\" before any \"ボタン番号\" line"},
       {4, "tab index 10"},
       {6, "unknown key \"Colour\""},
       {7, "button number 10 is position 0 of tab 1, which is never shown"},
@@ -85,9 +86,10 @@ TEST(MenuCheck, ListsEveryProblemWithItsLine) {
   const std::vector<CLineProblem>& findings = check.problems;
   ASSERT_EQ(findings.size(), std::size(expected));
   for (size_t i = 0; i < findings.size(); ++i) {
-    EXPECT_EQ(findings[i].lineNumber, expected[i].line) << findings[i].what;
-    EXPECT_NE(findings[i].what.find(expected[i].part), std::string::npos)
-        << "finding " << i << ": " << findings[i].what << "\nexpected a part: " << expected[i].part;
+    const std::string said = English(findings[i].what);
+    EXPECT_EQ(findings[i].lineNumber, expected[i].line) << said;
+    EXPECT_NE(said.find(expected[i].part), std::string::npos)
+        << "finding " << i << ": " << said << "\nexpected a part: " << expected[i].part;
   }
 }
 
@@ -97,7 +99,7 @@ TEST(MenuCheck, ControlBytesOfTheFileAreNotQuotedRaw) {
   const std::string text(kLine, sizeof kLine - 1);
   std::vector<CLineProblem> findings = CheckMenu(text, files).problems;
   ASSERT_FALSE(findings.empty());
-  EXPECT_EQ(findings[0].what, "unknown key \"Col?our?[2J\"; the line is ignored");
+  EXPECT_EQ(English(findings[0].what), "unknown key \"Col?our?[2J\"; the line is ignored");
 }
 
 // A key of a megabyte is quoted by its first characters and its length; a
@@ -107,11 +109,12 @@ TEST(MenuCheck, LongTextOfTheFileIsQuotedByItsStart) {
   std::string key = std::string(59, 'x') + "\x88\xea" + std::string(1000000, 'y');
   std::vector<CLineProblem> findings = CheckMenu(key + " 1\n", files).problems;
   ASSERT_FALSE(findings.empty());
-  EXPECT_EQ(findings[0].what, "unknown key \"" + std::string(59, 'x') + "\"... (1000061 bytes); the line is ignored");
+  EXPECT_EQ(English(findings[0].what),
+            "unknown key \"" + std::string(59, 'x') + "... (1000061 bytes in all)\"; the line is ignored");
   std::string sixty(60, 'z');
   findings = CheckMenu(sixty + " 1\n", files).problems;
   ASSERT_FALSE(findings.empty());
-  EXPECT_EQ(findings[0].what, "unknown key \"" + sixty + "\"; the line is ignored");
+  EXPECT_EQ(English(findings[0].what), "unknown key \"" + sixty + "\"; the line is ignored");
 }
 
 TEST(MenuCheck, ACompleteMenuHasNoFindings) {
@@ -132,7 +135,9 @@ TEST(MenuCheck, ACompleteMenuHasNoFindings) {
   std::vector<CLineProblem> findings = CheckMenu(text, files).problems;
   ASSERT_EQ(findings.size(), 1u);
   EXPECT_EQ(findings[0].lineNumber, 0);
-  EXPECT_NE(findings[0].what.find("\"BitS0.bmp\", the picture shown in place of a missing one, is cut short"), std::string::npos) << findings[0].what;
+  EXPECT_NE(English(findings[0].what).find("\"BitS0.bmp\", the picture shown in place of a missing one, is cut short"),
+            std::string::npos)
+      << English(findings[0].what);
 }
 
 TEST(CMenuView, DescribesEachTabWithTabbosGeometry) {

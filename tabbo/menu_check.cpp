@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "tabbo/bmp_picture.h"
 #include "tabbo/menu_settings.h"
+#include "tabbo/settings_traps.h"
 #include "tabbo/tabbo_messages.h"
 
 namespace {
@@ -75,6 +76,15 @@ CText FallbackConsequence(PictureStatus status) {
   return Text(TextId::kFallbackMissingEndsMenu);
 }
 
+// The finding of a key that is near a real one: which texts name it.
+CText NearMissFinding(const std::string& field, const CKeyNearMiss& miss, TextId fullWidthBlank, TextId noBlank,
+                      TextId misspelt) {
+  const TextId id = miss.how == KeyMiss::kFullWidthBlank ? fullWidthBlank
+                    : miss.how == KeyMiss::kNoBlank      ? noBlank
+                                                         : misspelt;
+  return Text(id, Quoted(field), Quoted(miss.meant));
+}
+
 // Names the problems of each line as the settings reader applies it, then
 // those of the menu as a whole.
 class CMenuChecker {
@@ -99,10 +109,17 @@ class CMenuChecker {
  private:
   std::optional<CText> LineProblem(const CSettingsLineResult& result, const CSettingsReader& reader) {
     const std::string& field = reader.Fields()[0];
+    if (result.key == SettingsKey::kTabName) {
+      // Blanks that Tabbo takes as part of the key hide the tab's name.
+      if (std::optional<CKeyNearMiss> miss = TabKeyNearMiss(field)) {
+        return NearMissFinding(field, *miss, TextId::kMenuTabKeyFullWidthBlank, TextId::kMenuTabKeyNoBlank,
+                               TextId::kMenuTabKeyNoBlank);
+      }
+    }
     switch (result.effect) {
       case LineEffect::kSkipped:
         if (result.key == SettingsKey::kComment || field.empty()) return std::nullopt;
-        return Text(TextId::kMenuUnknownKey, Quoted(field));
+        return UnknownKeyFinding(field);
       case LineEffect::kBeforeButtonNumber:
         return Text(TextId::kMenuBeforeButtonNumber, Quoted(SettingsKeyText(result.key)));
       case LineEffect::kForIgnoredButton:
@@ -115,6 +132,14 @@ class CMenuChecker {
         return AppliedLineProblem(result, reader);
     }
     return std::nullopt;
+  }
+
+  // A key Tabbo does not know, with the key it probably means if it is near one.
+  static CText UnknownKeyFinding(const std::string& field) {
+    std::optional<CKeyNearMiss> miss = NearMissKey(field);
+    if (!miss) return Text(TextId::kMenuUnknownKey, Quoted(field));
+    return NearMissFinding(field, *miss, TextId::kMenuFullWidthBlank, TextId::kMenuNoBlankAfterKey,
+                           TextId::kMenuNearKey);
   }
 
   std::optional<CText> AppliedLineProblem(const CSettingsLineResult& result, const CSettingsReader& reader) {
@@ -161,6 +186,12 @@ class CMenuChecker {
 
 CMenuCheck CheckMenu(const std::string& settingsText, CFileAccess& files) {
   CMenuCheck check;
+  if (IsSavedAsUtf8(settingsText)) {
+    // Every Japanese key is unknown to Tabbo then: one finding says why.
+    check.settings = ReadSettingsText(settingsText, kDefaultButtonFace);
+    check.problems.push_back({0, Text(TextId::kMenuSavedAsUtf8)});
+    return check;
+  }
   CMenuChecker checker(files, check.problems);
   check.settings = ReadSettingsText(settingsText, kDefaultButtonFace,
                                     [&checker](int lineNumber, const CSettingsLineResult& result,

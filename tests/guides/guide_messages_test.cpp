@@ -301,6 +301,7 @@ TEST(GuideMessages, NoProgramTextOutsideTheMessageHeaders) {
       "tabbo/launch_batch.cpp",             // the launch batch file's comment line
       "tabbo/menu_geometry.h",              // the captions' font face
       "tabbo/menu_settings.cpp",            // the keys of the settings file
+      "tabbo/settings_traps.cpp",           // the full-width blank a key may be followed by
       "tabbo/win32/tabbo.rc",               // the menu's labels and the About box
       "tabbo/win32/tabbo_dlg.cpp",          // the buttons' window texts, never drawn
   };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/messages.h"
+#include "platform/platform.h"
 #include "tests/support/english_text.h"
 #include "tabbo/menu_view.h"
 #include "tests/unit/tabbo/tabbo_test_support.h"
@@ -138,6 +139,49 @@ TEST(MenuCheck, ACompleteMenuHasNoFindings) {
   EXPECT_NE(English(findings[0].what).find("\"BitS0.bmp\", the picture shown in place of a missing one, is cut short"),
             std::string::npos)
       << English(findings[0].what);
+}
+
+// A settings file saved in UTF-8 is named as such, once, in place of a
+// problem on every line of it.
+TEST(MenuCheck, AFileInUtf8IsOneFinding) {
+  CMemoryFiles files;
+  const std::string menu = "REM menu\r\nダイヤログの名称 作図\r\nタブの名称0 線\r\nボタン番号 1\r\n画像 none.bmp\r\n";
+  for (const std::string& text : {menu, "\xef\xbb\xbf" + menu}) {
+    std::vector<CLineProblem> findings = CheckMenu(text, files).problems;
+    ASSERT_EQ(findings.size(), 1u) << English(findings[1].what);
+    EXPECT_EQ(findings[0].lineNumber, 0);
+    EXPECT_EQ(findings[0].what, Text(TextId::kMenuSavedAsUtf8));
+  }
+}
+
+// Keys that miss a real one are named with it; a tab-name key that Tabbo
+// reads with its name (no half-width blank) too.
+TEST(MenuCheck, NearMissesNameTheKeyMeant) {
+  CMemoryFiles files;
+  files.m_files["BitS0.bmp"] = BuildBmp(CBmpLayout());
+  const std::string text = platform::Cp932FromUtf8(
+                               "ダイアログの名称 作図\r\n"
+                               "ボタン番号　1\r\n"
+                               "画像hatch.bmp\r\n"
+                               "タブの名称0　作図\r\n"
+                               "タブの名称1線\r\n")
+                               .value();
+  const std::pair<int, std::string> expected[] = {
+      {1, "unknown key \"ダイアログの名称\", probably \"ダイヤログの名称\"; the line is ignored"},
+      {2, "unknown key \"ボタン番号　1\": a full-width blank after \"ボタン番号\", where a half-width one belongs; "
+          "the line is ignored"},
+      {3, "unknown key \"画像hatch.bmp\": no blank between \"画像\" and its value; the line is ignored"},
+      {4, "\"タブの名称0　作図\": a full-width blank after \"タブの名称0\", where a half-width one belongs; Tabbo "
+          "reads it all as the key, and the tab's name is lost"},
+      {5, "\"タブの名称1線\": no blank between \"タブの名称1\" and its value; Tabbo reads it all as the key, and the "
+          "tab's name is lost"},
+  };
+  std::vector<CLineProblem> findings = CheckMenu(text, files).problems;
+  ASSERT_GE(findings.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(findings[i].lineNumber, expected[i].first);
+    EXPECT_EQ(English(findings[i].what), expected[i].second);
+  }
 }
 
 TEST(CMenuView, DescribesEachTabWithTabbosGeometry) {

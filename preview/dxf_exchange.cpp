@@ -103,12 +103,6 @@ bool AddElements(const CDxfEntity& entity, std::vector<CElement>& elements, size
   return true;
 }
 
-// A problem of the file, where it is.
-CText Located(const std::string& fileName, size_t lineNumber, const CText& what) {
-  if (lineNumber > 0) return Text(TextId::kInFileLine, fileName, lineNumber, what);
-  return Text(TextId::kInFile, fileName, what);
-}
-
 // Every layer the user named must be in the drawing: a misspelt name would
 // give an empty selection that looks like the tool's fault.
 void CheckNamedLayers(const CDxfRead& read, const CDxfChoice& choice, const std::string& fileName,
@@ -130,7 +124,7 @@ void CheckNamedLayers(const CDxfRead& read, const CDxfChoice& choice, const std:
 CDxfTaken TakeDxfSelection(const CDxfRead& read, const CDxfChoice& choice, const std::string& fileName,
                            CSelectionDescription& description) {
   CDxfTaken taken;
-  for (const CDxfProblem& p : read.problems) taken.problems.push_back(Located(fileName, p.lineNumber, p.what));
+  for (const CDxfProblem& p : read.problems) taken.problems.push_back(InFile(fileName, p.lineNumber, p.what));
   if (read.moreProblems > 0) taken.problems.push_back(Text(TextId::kDxfMoreLeftOut, fileName, read.moreProblems));
   CheckNamedLayers(read, choice, fileName, taken);
   if (!taken.usable) return taken;

@@ -49,12 +49,6 @@ void PrintErrorLine(const std::string& line) {
   platform::WriteStandardText(platform::StandardStream::kError, line + "\n");
 }
 
-// A problem of a file, where it is: the file, and the line unless it is 0.
-CText Located(const std::string& fileName, int lineNumber, const CText& what) {
-  if (lineNumber > 0) return Text(TextId::kInFileLine, fileName, lineNumber, what);
-  return Text(TextId::kInFile, fileName, what);
-}
-
 // Collects what the run says: on standard error at once, in the language
 // the user reads; in the picture below the drawing, in English, so that the
 // picture is the same everywhere; and whether anything went wrong.
@@ -78,7 +72,9 @@ class CReport {
     m_lines.push_back(text.In(platform::Language::kEnglish));
   }
   void LineProblems(const std::string& fileName, const std::vector<CLineProblem>& problems) {
-    for (const CLineProblem& p : problems) Problem(Located(fileName, p.lineNumber, Text(TextId::kLineSkipped, p.what)));
+    for (const CLineProblem& p : problems) {
+      Problem(InFile(fileName, static_cast<size_t>(p.lineNumber), Text(TextId::kLineSkipped, p.what)));
+    }
   }
   void Fail() { m_failed = true; }
 
@@ -146,7 +142,7 @@ std::optional<std::string> DxfSelection(const CPreviewCommand& command, const fs
   if (!bytes) return std::nullopt;
   CDxfRead read = ReadDxfText(*bytes);
   if (read.failure) {
-    report.Problem(Located(Shown(command.dxfFile), 0, *read.failure));
+    report.Problem(InFile(Shown(command.dxfFile), 0, *read.failure));
     return std::nullopt;
   }
   CSelectionDescription description = command.description;
@@ -302,7 +298,9 @@ int DrawMenu(const CPreviewCommand& command, CFileAccess& files, CReport& report
   auto bytes = ReadNamedFile(command.inputFile, TextId::kCannotReadSettings, files, report);
   if (!bytes) return report.Status();
   CMenuCheck check = CheckMenu(*bytes, files);
-  for (const CLineProblem& p : check.problems) report.Problem(Located(Shown(command.inputFile), p.lineNumber, p.what));
+  for (const CLineProblem& p : check.problems) {
+    report.Problem(InFile(Shown(command.inputFile), static_cast<size_t>(p.lineNumber), p.what));
+  }
   std::string name = Shown(platform::PathFromCp932(command.inputFile).filename());
   return WritePicture(RenderMenuSvg(check, name, LoadButtonPictures(check.settings, files)), command.outputFile,
                       files, report);

@@ -277,6 +277,11 @@ std::vector<std::string> PlaceholderNames(const std::string& pattern) {
 
 const CTextRow& TextRowOf(TextId id) { return kRows[static_cast<size_t>(id)]; }
 
+CText InFile(const std::string& fileName, size_t lineNumber, const CText& problem) {
+  if (lineNumber > 0) return Text(TextId::kInFileLine, fileName, lineNumber, problem);
+  return Text(TextId::kInFile, fileName, problem);
+}
+
 std::string CText::In(platform::Language language) const {
   if (!m_id) return m_verbatim;
   const CTextRow& row = TextRowOf(*m_id);

@@ -17,6 +17,7 @@
 #ifndef TEXTS_SHOWN_TEXT_H_
 #define TEXTS_SHOWN_TEXT_H_
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -179,5 +180,9 @@ template <typename... Arguments>
 CText Text(TextId id, const Arguments&... arguments) {
   return CText(id, {TextArgument(arguments)...});
 }
+
+// A problem of a file where it is: "FILE line N: PROBLEM", or for the file
+// as a whole (line 0) "FILE: PROBLEM".
+CText InFile(const std::string& fileName, size_t lineNumber, const CText& problem);
 
 #endif  // TEXTS_SHOWN_TEXT_H_

@@ -60,8 +60,8 @@ TEST(CText, WordsItsArgumentsInItsLanguage) {
   EXPECT_EQ(skipped.In(Language::kEnglish), "site.dxf: skipped 2 POLYLINE (3D)");
   EXPECT_EQ(skipped.In(Language::kJapanese), "site.dxf: POLYLINE（三次元） を 2 個読み飛ばしました");
   EXPECT_EQ(Text(TextId::kDxfSkipped, "site.dxf").In(Language::kEnglish), "site.dxf: skipped N KIND");
-  EXPECT_EQ(Text(TextId::kInFileLine, "a.txt", 3, Text(TextId::kTooFewNumbers)).In(Language::kJapanese),
-            "a.txt 3 行目: 数が足りません");
+  EXPECT_EQ(InFile("a.txt", 3, Text(TextId::kTooFewNumbers)).In(Language::kJapanese), "a.txt 3 行目: 数が足りません");
+  EXPECT_EQ(InFile("a.txt", 0, Text(TextId::kTooFewNumbers)).In(Language::kEnglish), "a.txt: too few numbers");
   // Text from outside is never taken for a placeholder.
   EXPECT_EQ(Text(TextId::kCannotReadDxf, "{FILE}.dxf").In(Language::kJapanese), "DXF ファイル {FILE}.dxf を読めません");
   EXPECT_EQ(CText::Verbatim("Lumo: x").In(Language::kJapanese), "Lumo: x");

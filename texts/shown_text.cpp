@@ -84,7 +84,7 @@ constexpr CTextRow kRows[] = {
      "                         既定値: 全レイヤ）\n"
      "  --point-layer NAME     指示点にする、レイヤ NAME の POINT とポリラインの頂点\n"
      "                         （ファイルの順）\n"
-     "  --work FOLDER          FOLDER で実行し、temp.txt と jwc_temp.txt をそこに残す。\n"
+     "  --work FOLDER          FOLDER で実行し、temp.txt と jwc_temp.txt を残す。\n"
      "                         選択を指定しなければ FOLDER の temp.txt を使う\n"
      "\n"
      "draw: 既存の結果ファイルを描きます。選択ファイルを指定すれば、それも描きます。\n"

@@ -34,7 +34,7 @@ std::string Quoted(std::string_view value) {
   for (char& c : text) {
     if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) c = '?';
   }
-  return "\"" + text + "\"";
+  return text;
 }
 
 // Hands out the file's groups, two lines each, in order.
@@ -199,7 +199,7 @@ struct CEntityGroups {
   int flags = 0;                           // 70
   bool paperSpace = false;                 // 67
   std::vector<CDxfVertex> vertices;        // LWPOLYLINE: 10, 20, 42 repeated
-  std::string problem;                     // why the entity cannot be taken
+  std::optional<CText> problem;            // why the entity cannot be taken
 };
 
 std::optional<double> NumberOf(std::string_view value) {
@@ -217,10 +217,10 @@ void TakeGroup(const CGroup& group, CEntityGroups& entity) {
     return;
   }
   bool numeric = (code >= 10 && code <= 59) || (code >= 210 && code <= 230) || code == 67 || code == 70;
-  if (!numeric || !entity.problem.empty()) return;
+  if (!numeric || entity.problem) return;
   std::optional<double> number = NumberOf(group.value);
   if (!number) {
-    entity.problem = "group " + std::to_string(code) + ": " + Quoted(group.value) + " is no finite number";
+    entity.problem = Text(TextId::kDxfNotFinite, code, Quoted(group.value));
     return;
   }
   bool lightweight = entity.kind == "LWPOLYLINE";
@@ -228,7 +228,7 @@ void TakeGroup(const CGroup& group, CEntityGroups& entity) {
     entity.vertices.push_back({CPoint2D(*number, 0.0), 0.0});
   } else if (lightweight && (code == 20 || code == 42)) {
     if (entity.vertices.empty()) {
-      entity.problem = "group " + std::to_string(code) + " before the vertex's x (group 10)";
+      entity.problem = Text(TextId::kDxfGroupBeforeVertex, code);
     } else if (code == 20) {
       entity.vertices.back().at.y = *number;
     } else {
@@ -278,14 +278,14 @@ class CEntitiesReader {
     if (m_polyline && entity.kind == "VERTEX") return AddVertex(entity);
     if (m_polyline) FinishPolyline();  // SEQEND, or an entity where SEQEND was missing
     if (entity.kind == "SEQEND" || entity.kind == "ATTRIB") return;  // the end of a polyline's or insert's parts
-    if (!entity.problem.empty()) return Problem(entity.lineNumber, entity.kind, entity.problem);
-    if (entity.paperSpace) return Skip(std::string(entity.kind) + " (paper space)");
+    if (entity.problem) return Problem(entity.lineNumber, entity.kind, *entity.problem);
+    if (entity.paperSpace) return Skip(Text(TextId::kDxfKindInPaperSpace, std::string(entity.kind)));
     if (entity.kind == "LINE") return TakeLine(entity);
     if (entity.kind == "POINT") return TakePoint(entity);
     if (entity.kind == "ARC" || entity.kind == "CIRCLE") return TakeCurve(entity);
     if (entity.kind == "LWPOLYLINE") return TakeLightweight(entity);
     if (entity.kind == "POLYLINE") return StartPolyline(entity);
-    Skip(std::string(entity.kind));
+    Skip(CText::Verbatim(std::string(entity.kind)));
   }
 
   void Finish() {
@@ -296,11 +296,14 @@ class CEntitiesReader {
   const std::vector<std::string_view>& RawLayerNames() const { return m_rawLayerNames; }
 
  private:
-  void Skip(const std::string& kind) { AddSkipped(m_read.skipped, kind); }
+  void Skip(const CText& kind) { AddSkipped(m_read.skipped, kind); }
 
-  void Problem(size_t lineNumber, std::string_view kind, const std::string& what) {
+  // An entity of `kind` that is three-dimensional, or lies in another plane.
+  void Skip3D(std::string_view kind) { Skip(Text(TextId::kDxfKindIn3D, std::string(kind))); }
+
+  void Problem(size_t lineNumber, std::string_view kind, const CText& what) {
     if (m_read.problems.size() < CDxfRead::kMostProblems) {
-      m_read.problems.push_back({lineNumber, std::string(kind) + ": " + what + "; the entity is left out"});
+      m_read.problems.push_back({lineNumber, Text(TextId::kDxfEntityLeftOut, std::string(kind), what)});
     } else {
       ++m_read.moreProblems;
     }
@@ -325,7 +328,7 @@ class CEntitiesReader {
 
   // Lines and points are in the drawing's own coordinates.
   void TakeLine(const CEntityGroups& e) {
-    if (e.z[0] != e.z[1]) return Skip("LINE (3D)");
+    if (e.z[0] != e.z[1]) return Skip3D("LINE");
     Add(e.layer, CDxfLine{CPoint2D(e.x[0], e.y[0]), CPoint2D(e.x[1], e.y[1])});
   }
 
@@ -334,8 +337,8 @@ class CEntitiesReader {
   // Seen from below, x runs the other way and so does every angle.
   void TakeCurve(const CEntityGroups& e) {
     CFacing facing = FacingOf(e);
-    if (facing == CFacing::kOther) return Skip(std::string(e.kind) + " (3D)");
-    if (e.radius < 0.0) return Problem(e.lineNumber, e.kind, "a radius below 0");
+    if (facing == CFacing::kOther) return Skip3D(e.kind);
+    if (e.radius < 0.0) return Problem(e.lineNumber, e.kind, Text(TextId::kRadiusBelowZero));
     bool down = facing == CFacing::kDown;
     CPoint2D center(down ? -e.x[0] : e.x[0], e.y[0]);
     if (e.kind == "CIRCLE") return Add(e.layer, CDxfCircle{center, e.radius});
@@ -346,7 +349,7 @@ class CEntitiesReader {
 
   void TakeLightweight(CEntityGroups& e) {
     CFacing facing = FacingOf(e);
-    if (facing == CFacing::kOther) return Skip("LWPOLYLINE (3D)");
+    if (facing == CFacing::kOther) return Skip3D("LWPOLYLINE");
     CDxfPolyline polyline{std::move(e.vertices), (e.flags & 1) != 0};
     if (facing == CFacing::kDown) Mirror(polyline);
     Add(e.layer, std::move(polyline));
@@ -366,24 +369,24 @@ class CEntitiesReader {
     m_polylineFacing = FacingOf(e);
     m_polylineLayer = e.layer;
     m_polylineLine = e.lineNumber;
-    m_polylineSkip.clear();
-    if ((e.flags & (8 | 16 | 64)) != 0) m_polylineSkip = "POLYLINE (3D)";
-    if (m_polylineFacing == CFacing::kOther) m_polylineSkip = "POLYLINE (3D)";
-    m_polylineProblem.clear();
+    m_polylineIn3D = (e.flags & (8 | 16 | 64)) != 0 || m_polylineFacing == CFacing::kOther;
+    m_polylineProblem.reset();
   }
 
   // VERTEX flag 16: a control point of a spline fit, not a point on the line.
   void AddVertex(const CEntityGroups& vertex) {
-    if (!vertex.problem.empty() && m_polylineProblem.empty()) m_polylineProblem = "VERTEX: " + vertex.problem;
-    if ((vertex.flags & 16) != 0 || !m_polylineSkip.empty()) return;
+    if (vertex.problem && !m_polylineProblem) {
+      m_polylineProblem = Text(TextId::kDxfPartProblem, "VERTEX", *vertex.problem);
+    }
+    if ((vertex.flags & 16) != 0 || m_polylineIn3D) return;
     m_polyline->vertices.push_back({CPoint2D(vertex.x[0], vertex.y[0]), vertex.bulge});
   }
 
   void FinishPolyline() {
-    if (!m_polylineSkip.empty()) {
-      Skip(m_polylineSkip);
-    } else if (!m_polylineProblem.empty()) {
-      Problem(m_polylineLine, "POLYLINE", m_polylineProblem);
+    if (m_polylineIn3D) {
+      Skip3D("POLYLINE");
+    } else if (m_polylineProblem) {
+      Problem(m_polylineLine, "POLYLINE", *m_polylineProblem);
     } else {
       if (m_polylineFacing == CFacing::kDown) Mirror(*m_polyline);
       Add(m_polylineLayer, std::move(*m_polyline));
@@ -398,8 +401,8 @@ class CEntitiesReader {
   CFacing m_polylineFacing = CFacing::kUp;
   std::string_view m_polylineLayer;
   size_t m_polylineLine = 0;
-  std::string m_polylineSkip;
-  std::string m_polylineProblem;
+  bool m_polylineIn3D = false;  // a 3D polyline or mesh, or one in another plane: skipped
+  std::optional<CText> m_polylineProblem;
 };
 
 bool BeginsAsDxf(std::string_view bytes) {
@@ -411,7 +414,7 @@ bool BeginsAsDxf(std::string_view bytes) {
 
 }  // namespace
 
-void AddSkipped(std::vector<CDxfSkipped>& skipped, const std::string& kind, size_t count) {
+void AddSkipped(std::vector<CDxfSkipped>& skipped, const CText& kind, size_t count) {
   for (CDxfSkipped& s : skipped) {
     if (s.kind == kind) {
       s.count += count;
@@ -425,11 +428,11 @@ CDxfRead ReadDxfText(std::string_view bytes) {
   CDxfRead read;
   if (bytes.substr(0, 3) == "\xef\xbb\xbf") bytes.remove_prefix(3);
   if (bytes.substr(0, kBinarySentinel.size()) == kBinarySentinel) {
-    read.failure = "a binary DXF file: save the drawing as an ASCII DXF";
+    read.failure = Text(TextId::kDxfBinary);
     return read;
   }
   if (!BeginsAsDxf(bytes)) {
-    read.failure = "not a DXF file: it does not begin with a SECTION";
+    read.failure = Text(TextId::kDxfNotDxf);
     return read;
   }
 
@@ -473,10 +476,9 @@ CDxfRead ReadDxfText(std::string_view bytes) {
   entities.Finish();
 
   if (groups.Broken()) {
-    read.problems.push_back(
-        {groups.BrokenLine(), groups.BrokenText() + " is no group code: the rest of the file is not read"});
+    read.problems.push_back({groups.BrokenLine(), Text(TextId::kDxfNoGroupCode, groups.BrokenText())});
   } else if (!ended) {
-    read.problems.push_back({0, "the file ends before its EOF: it may be cut short"});
+    read.problems.push_back({0, Text(TextId::kDxfEndsBeforeEof)});
   }
   CTextEncoding encoding = EncodingOf(version, codePage);
   for (std::string_view name : entities.RawLayerNames()) {

@@ -11,23 +11,26 @@
 #include <string_view>
 #include <vector>
 
+#include <optional>
+
 #include "dxf/dxf_drawing.h"
+#include "texts/shown_text.h"
 
 // Entities of one kind that were not taken, and how many.
 struct CDxfSkipped {
-  std::string kind;  // the entity's DXF name, with why in brackets: "INSERT", "POLYLINE (3D)"
+  CText kind;  // the entity's DXF name, with why in brackets: "INSERT", "POLYLINE (3D)"
   size_t count = 0;
 };
 
 // Counts `count` more entities of `kind` in `skipped`: the kind's count
 // grows, or a kind not met before is added last.
-void AddSkipped(std::vector<CDxfSkipped>& skipped, const std::string& kind, size_t count = 1);
+void AddSkipped(std::vector<CDxfSkipped>& skipped, const CText& kind, size_t count = 1);
 
-// A part of the file that could not be read: its line (from 1) and what is
-// wrong, in plain English.
+// A part of the file that could not be read: its line (from 1; 0 for the
+// file as a whole) and what is wrong.
 struct CDxfProblem {
   size_t lineNumber = 0;
-  std::string what;
+  CText what;
 };
 
 struct CDxfRead {
@@ -35,7 +38,7 @@ struct CDxfRead {
   std::vector<CDxfSkipped> skipped;   // by kind, in the order first met
   std::vector<CDxfProblem> problems;  // the first kMostProblems
   size_t moreProblems = 0;            // how many more there were
-  std::string failure;                // not empty: no DXF drawing could be read at all
+  std::optional<CText> failure;       // why no DXF drawing could be read at all, if none could
 
   static constexpr size_t kMostProblems = 50;
 };

@@ -23,13 +23,14 @@ std::optional<std::vector<std::string>> FieldsOf(std::string_view line) {
   return result;
 }
 
-// A field as a problem quotes it: short printable text in quotes; anything
-// else (binary bytes, Japanese text, very long fields) only by its kind.
-std::string Quoted(const std::string& field) {
+// A problem quotes a field when it is short printable text; anything else
+// (binary bytes, Japanese text, very long fields) it names only by its kind:
+// `quoting` the text that quotes it, `unquoted` the one that does not.
+CText AboutField(const std::string& field, TextId quoting, TextId unquoted) {
   constexpr size_t kLongestQuoted = 24;
   bool printable = field.size() <= kLongestQuoted;
   for (char c : field) printable = printable && c > ' ' && c < 0x7f;
-  return printable ? "\"" + field + "\"" : std::string("a field");
+  return printable ? Text(quoting, field) : Text(unquoted);
 }
 
 // The numbers of a line of one kind: after its key, if it has one, the
@@ -41,10 +42,10 @@ class CLineNumbers {
   size_t Count() const { return m_fields.size() - m_first; }
 
   // All numbers when there are exactly `count` of them; else nullopt with
-  // the problem set. `kindName` names the line in the problem.
-  std::optional<std::vector<double>> Exactly(size_t count, const std::string& kindName) {
+  // the problem set. `tooMany` is the problem of more numbers.
+  std::optional<std::vector<double>> Exactly(size_t count, const CText& tooMany) {
     if (Count() > count) {
-      m_problem = "more numbers than a \"" + kindName + "\" line has";
+      m_problem = tooMany;
       return std::nullopt;
     }
     return All(count);
@@ -56,16 +57,16 @@ class CLineNumbers {
     std::vector<double> numbers;
     for (size_t i = m_first; i < m_first + count; ++i) {
       if (i >= m_fields.size()) {
-        m_problem = "too few numbers";
+        m_problem = Text(TextId::kTooFewNumbers);
         return std::nullopt;
       }
       std::optional<double> value = CFieldList::ParseWholeReal(m_fields[i]);
       if (!value) {
-        m_problem = Quoted(m_fields[i]) + " is not a number";
+        m_problem = AboutField(m_fields[i], TextId::kFieldNotNumber, TextId::kSomeFieldNotNumber);
         return std::nullopt;
       }
       if (!std::isfinite(*value) || std::fabs(*value) > kLargestCoordinate) {
-        m_problem = "the number " + Quoted(m_fields[i]) + " is too large to draw";
+        m_problem = AboutField(m_fields[i], TextId::kNumberTooLarge, TextId::kSomeNumberTooLarge);
         return std::nullopt;
       }
       numbers.push_back(*value);
@@ -78,7 +79,7 @@ class CLineNumbers {
  private:
   const std::vector<std::string>& m_fields;
   size_t m_first;
-  std::string m_problem;
+  CText m_problem = Text(TextId::kTooFewNumbers);  // set whenever a reading fails
 };
 
 // The arc from its turned angles: the sweep runs counter-clockwise from start
@@ -99,10 +100,10 @@ template <typename Line>
 Line ReadArc(const std::vector<std::string>& fields) {
   CLineNumbers numbers(fields, 1);
   size_t count = numbers.Count();
-  if (count != 3 && (count < 5 || count > 7)) return CUnreadLine{"a \"ci\" line has 3, or 5 to 7 numbers"};
+  if (count != 3 && (count < 5 || count > 7)) return CUnreadLine{Text(TextId::kArcNumberCount)};
   auto n = numbers.All(count);
   if (!n) return numbers.Unread();
-  if ((*n)[2] < 0.0) return CUnreadLine{"the radius is below 0"};
+  if ((*n)[2] < 0.0) return CUnreadLine{Text(TextId::kRadiusBelowZero)};
   CPoint2D center((*n)[0], (*n)[1]);
   if (count == 3) return CArc{center, (*n)[2], 0.0, 360.0};
   double turn = count == 7 ? (*n)[6] : 0.0;
@@ -112,7 +113,7 @@ Line ReadArc(const std::vector<std::string>& fields) {
 template <typename Line>
 Line ReadSegment(const std::vector<std::string>& fields) {
   CLineNumbers numbers(fields, 0);
-  auto n = numbers.Exactly(4, "segment");
+  auto n = numbers.Exactly(4, Text(TextId::kMoreNumbersThanSegment));
   if (!n) return numbers.Unread();
   return CSegment{CPoint2D((*n)[0], (*n)[1]), CPoint2D((*n)[2], (*n)[3])};
 }
@@ -123,18 +124,20 @@ CResultLine ReadResultFigure(const std::vector<std::string>& fields) {
   const std::string& key = fields[0];
   CLineNumbers numbers(fields, 1);
   if (key == "pt") {
-    auto n = numbers.Exactly(2, key);
+    auto n = numbers.Exactly(2, Text(TextId::kMoreNumbersThanKind, key));
     if (!n) return numbers.Unread();
     return CPointMark{CPoint2D((*n)[0], (*n)[1])};
   }
   if (key == "sl") {
-    auto n = numbers.Exactly(8, key);
+    auto n = numbers.Exactly(8, Text(TextId::kMoreNumbersThanKind, key));
     if (!n) return numbers.Unread();
     return CSolid{{CPoint2D((*n)[0], (*n)[1]), CPoint2D((*n)[2], (*n)[3]), CPoint2D((*n)[4], (*n)[5]),
                    CPoint2D((*n)[6], (*n)[7])}};
   }
   if (key == "ci") return ReadArc<CResultLine>(fields);
-  if (!CFieldList::ParseWholeReal(key)) return CUnreadLine{Quoted(key) + " begins no kind of line the host draws"};
+  if (!CFieldList::ParseWholeReal(key)) {
+    return CUnreadLine{AboutField(key, TextId::kNoKindOfLine, TextId::kFirstFieldNoKindOfLine)};
+  }
   return ReadSegment<CResultLine>(fields);
 }
 
@@ -145,7 +148,7 @@ CResultLine ReadResultLine(std::string_view line) {
   // A message is text, however many blanks it holds.
   if (StartsWith(start, "h#")) return CMessage{std::string(start.substr(2))};
   auto fields = FieldsOf(line);
-  if (!fields) return CUnreadLine{"more fields than any line kind has"};
+  if (!fields) return CUnreadLine{Text(TextId::kMoreFieldsThanAnyKind)};
   if (fields->empty() || (*fields)[0] == "hd") return CNoFigure{};
   return ReadResultFigure(*fields);
 }
@@ -156,12 +159,12 @@ CSelectionLine ReadSelectionLine(std::string_view line) {
   bool arc = StartsWith(line, "ci ") || line == "ci";
   if (!segment && !pickedPoint && !arc) return CNoFigure{};
   auto fields = FieldsOf(line);
-  if (!fields) return CUnreadLine{"more fields than any line kind has"};
+  if (!fields) return CUnreadLine{Text(TextId::kMoreFieldsThanAnyKind)};
   if (fields->empty()) return CNoFigure{};
   if (segment) return ReadSegment<CSelectionLine>(*fields);
   if (arc) return ReadArc<CSelectionLine>(*fields);
   CLineNumbers numbers(*fields, 1);
-  auto n = numbers.Exactly(2, "hp");
+  auto n = numbers.Exactly(2, Text(TextId::kMoreNumbersThanKind, "hp"));
   if (!n) return numbers.Unread();
   return CPickedPoint{(*fields)[0], CPoint2D((*n)[0], (*n)[1])};
 }

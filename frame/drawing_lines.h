@@ -9,9 +9,8 @@
 // (CFieldList::ParseWholeReal), finite and at most kLargestCoordinate in
 // size. Each kind takes a fixed count of numbers, the arc its three or five
 // to seven; a line with fewer or more numbers, or with a field that is no
-// number, is not read: its record (CUnreadLine) says what is wrong, in plain
-// English, quoting a short printable field and naming any other one only as
-// "a field". Nothing here reads a file or keeps state.
+// number, is not read: its record (CUnreadLine) says what is wrong, quoting a
+// short printable field and naming any other one only by its kind. Nothing here reads a file or keeps state.
 //
 // The tools do not read through this: they keep their own lenient rules
 // (selection_file.h: "12abc" reads 12, a missing field reads 0) and write
@@ -25,6 +24,7 @@
 #include <variant>
 
 #include "frame/point2d.h"
+#include "texts/shown_text.h"
 
 // Larger coordinates are no drawing anybody made; they would only make a
 // viewer's arithmetic overflow.
@@ -78,7 +78,7 @@ struct CNoFigure {};
 // A line of a known kind (or, in a result, of no kind at all) that cannot be
 // read; `problem` says why (see the top of this file).
 struct CUnreadLine {
-  std::string problem;
+  CText problem;
 };
 
 using CResultLine = std::variant<CNoFigure, CSegment, CPointMark, CArc, CSolid, CMessage, CUnreadLine>;

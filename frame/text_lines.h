@@ -7,11 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "texts/shown_text.h"
+
 // A problem of a text: the line's number (from 1; 0 for the text as a
-// whole) and what is wrong, in the encoding its reader names.
+// whole) and what is wrong.
 struct CLineProblem {
   int lineNumber = 0;
-  std::string what;
+  CText what;
 };
 
 // Calls `onLine(line)` for each line of `text`, in order, without its LF or

@@ -37,3 +37,13 @@ unsigned NextCodePoint(std::string_view text, size_t& i) {
   i += static_cast<size_t>(length - 1);
   return codePoint;
 }
+
+bool IsUtf8(std::string_view text) {
+  // A broken sequence reads as U+FFFD and one byte; the character U+FFFD
+  // itself takes three.
+  for (size_t i = 0; i < text.size();) {
+    const size_t start = i;
+    if (NextCodePoint(text, i) == 0xfffd && i - start == 1) return false;
+  }
+  return true;
+}

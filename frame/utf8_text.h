@@ -15,4 +15,8 @@ void AppendUtf8(std::string& out, unsigned codePoint);
 // REQUIRES: i < text.size().
 unsigned NextCodePoint(std::string_view text, size_t& i);
 
+// Whether `text` is valid UTF-8 throughout: no broken, overlong or surrogate
+// sequence (ASCII alone is valid).
+bool IsUtf8(std::string_view text);
+
 #endif  // FRAME_UTF8_TEXT_H_

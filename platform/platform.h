@@ -37,6 +37,16 @@ enum class StandardStream { kOutput, kError };
 // bytes as they are. Returns false when the text could not be written whole.
 bool WriteStandardText(StandardStream stream, const std::string& utf8);
 
+// The languages a program that speaks the user's language writes in.
+enum class Language { kEnglish, kJapanese };
+
+// The language the user has the system speak: Japanese where it is Japanese,
+// English for every other. Windows: the user interface language. POSIX: the
+// first of the variables LC_ALL, LC_MESSAGES and LANG that is set and not
+// empty, as the C library takes them; Japanese when its language part (before
+// "_", "." or "@") is "ja", as in "ja_JP.UTF-8".
+Language UserLanguage();
+
 // Prepares the process for writing files before a program does its work.
 // POSIX: a write past the file-size limit (ulimit -f) then fails with an error,
 // which the writer reports and cleans up after, instead of ending the process
@@ -63,6 +73,11 @@ std::string Cp932FromPath(const std::filesystem::path& path);
 // bare name there); an empty path when the system cannot tell. POSIX: the
 // link /proc/self/exe; Windows: the module file name, in its wide form.
 std::filesystem::path OwnProgramPath();
+
+// What the system adds to a program's name for its file: ".exe" on Windows,
+// where "madrel" names the file Madrel.exe (file names match whatever their
+// case); nothing on POSIX.
+std::string ProgramFileSuffix();
 
 // What a finished program left behind.
 struct CProgramRun {

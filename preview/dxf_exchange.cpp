@@ -6,6 +6,7 @@
 
 #include "frame/number_text.h"
 #include "platform/platform.h"
+#include "preview/command_line.h"
 
 namespace {
 
@@ -53,11 +54,9 @@ CElement CircleElement(const CDxfCircle& c) {
 }
 
 // A note per kind of what was not taken.
-std::vector<std::string> SkipNotes(const std::vector<CDxfSkipped>& skipped, const std::string& fileName) {
-  std::vector<std::string> notes;
-  for (const CDxfSkipped& s : skipped) {
-    notes.push_back(fileName + ": skipped " + std::to_string(s.count) + " " + s.kind);
-  }
+std::vector<CText> SkipNotes(const std::vector<CDxfSkipped>& skipped, const std::string& fileName) {
+  std::vector<CText> notes;
+  for (const CDxfSkipped& s : skipped) notes.push_back(Text(TextId::kDxfSkipped, fileName, s.count, s.kind));
   return notes;
 }
 
@@ -104,10 +103,6 @@ bool AddElements(const CDxfEntity& entity, std::vector<CElement>& elements, size
   return true;
 }
 
-std::string LineName(const std::string& fileName, size_t lineNumber) {
-  return lineNumber > 0 ? fileName + " line " + std::to_string(lineNumber) : fileName;
-}
-
 // Every layer the user named must be in the drawing: a misspelt name would
 // give an empty selection that looks like the tool's fault.
 void CheckNamedLayers(const CDxfRead& read, const CDxfChoice& choice, const std::string& fileName,
@@ -118,7 +113,7 @@ void CheckNamedLayers(const CDxfRead& read, const CDxfChoice& choice, const std:
     bool found = std::any_of(read.drawing.layers.begin(), read.drawing.layers.end(),
                              [&](const CDxfLayer& layer) { return name.Names(layer.name); });
     if (!found) {
-      taken.problems.push_back(fileName + ": no entity the tools can take on a layer \"" + name.given + "\"");
+      taken.problems.push_back(Text(TextId::kDxfNoSuchLayer, fileName, ShownArgument(name.given)));
       taken.usable = false;
     }
   }
@@ -129,10 +124,8 @@ void CheckNamedLayers(const CDxfRead& read, const CDxfChoice& choice, const std:
 CDxfTaken TakeDxfSelection(const CDxfRead& read, const CDxfChoice& choice, const std::string& fileName,
                            CSelectionDescription& description) {
   CDxfTaken taken;
-  for (const CDxfProblem& p : read.problems) taken.problems.push_back(LineName(fileName, p.lineNumber) + ": " + p.what);
-  if (read.moreProblems > 0) {
-    taken.problems.push_back(fileName + ": " + std::to_string(read.moreProblems) + " more entities left out");
-  }
+  for (const CDxfProblem& p : read.problems) taken.problems.push_back(InFile(fileName, p.lineNumber, p.what));
+  if (read.moreProblems > 0) taken.problems.push_back(Text(TextId::kDxfMoreLeftOut, fileName, read.moreProblems));
   CheckNamedLayers(read, choice, fileName, taken);
   if (!taken.usable) return taken;
 
@@ -151,15 +144,14 @@ CDxfTaken TakeDxfSelection(const CDxfRead& read, const CDxfChoice& choice, const
   for (const CDxfEntity& entity : read.drawing.entities) {
     if (isPointLayer[entity.layer]) {
       if (!AddPickedPoints(entity, points)) {
-        AddSkipped(skipped, std::string(KindName(entity)) + " (on the point layer)");
+        AddSkipped(skipped, Text(TextId::kDxfKindOnPointLayer, KindName(entity)));
       }
     } else if (isChosen[entity.layer]) {
-      if (!AddElements(entity, elements, notFinite)) AddSkipped(skipped, KindName(entity));
+      if (!AddElements(entity, elements, notFinite)) AddSkipped(skipped, CText::Verbatim(KindName(entity)));
     }
   }
   if (notFinite > 0) {
-    taken.problems.push_back(fileName + ": " + std::to_string(notFinite) +
-                             " polyline stretches whose arcs cannot be computed (numbers too large); left out");
+    taken.problems.push_back(Text(TextId::kDxfArcsNotComputable, fileName, notFinite));
   }
   taken.notes = SkipNotes(skipped, fileName);
   // Picked points first: a path begins at its first picked point.

@@ -11,6 +11,7 @@
 #include "dxf/dxf_reader.h"
 #include "preview/drawing.h"
 #include "preview/selection_description.h"
+#include "texts/shown_text.h"
 
 // What the user takes from a DXF drawing. Names are as the command line
 // gives them; each matches a layer written in code page 932 or in UTF-8
@@ -20,10 +21,10 @@ struct CDxfChoice {
   std::string pointLayer;           // the layer that gives the picked points; empty: none
 };
 
-// What a drawing gave, and what the user is told about it (plain English).
+// What a drawing gave, and what the user is told about it.
 struct CDxfTaken {
-  std::vector<std::string> notes;     // what was skipped, one line per kind
-  std::vector<std::string> problems;  // what went wrong; no run should follow one that says so
+  std::vector<CText> notes;     // what was skipped, one line per kind
+  std::vector<CText> problems;  // what went wrong; no run should follow one that says so
   bool usable = true;                 // false: a named layer is missing, run nothing
 };
 

@@ -12,5 +12,5 @@ int main(int argc, char* argv[]) {
   // is the fallback only where the system cannot tell.
   std::filesystem::path self = platform::OwnProgramPath();
   if (self.empty() && argc > 0) self = argv[0];
-  return RunPreview(arguments, self.parent_path());
+  return RunPreview(arguments, self.parent_path(), platform::UserLanguage());
 }

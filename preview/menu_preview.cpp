@@ -123,7 +123,7 @@ std::string RenderMenuSvg(const CMenuCheck& check, const std::string& fileName, 
   for (const CLineProblem& p : check.problems) {
     y += kProblemLineHeight;
     std::string where = p.lineNumber > 0 ? "line " + std::to_string(p.lineNumber) + ": " : "";
-    problems += SvgProblemLine(kSheetMargin, y, where + platform::Utf8FromCp932(p.what));
+    problems += SvgProblemLine(kSheetMargin, y, where + p.what.In(platform::Language::kEnglish));
   }
   const int height = y + kSheetMargin;
 

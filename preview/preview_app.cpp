@@ -40,10 +40,8 @@ bool WriteFileWhole(const std::string& path, const std::string& bytes, CFileAcce
   return false;
 }
 
-// Text of the command line (a path, a tool's option) as the messages and
-// pictures show it: UTF-8 on every system, though Windows hands the
-// arguments over in code page 932.
-std::string Shown(const std::string& argument) { return platform::PathFromCp932(argument).u8string(); }
+// A path or an argument as the messages and pictures show it: UTF-8.
+std::string Shown(const std::string& argument) { return ShownArgument(argument); }
 std::string Shown(const fs::path& path) { return path.u8string(); }
 
 // One line on standard error. Nothing is left to tell a failure to.
@@ -51,29 +49,31 @@ void PrintErrorLine(const std::string& line) {
   platform::WriteStandardText(platform::StandardStream::kError, line + "\n");
 }
 
-// Collects what the run says: on standard error at once, in the picture
-// below the drawing, and whether anything went wrong.
+// Collects what the run says: on standard error at once, in the language
+// the user reads; in the picture below the drawing, in English, so that the
+// picture is the same everywhere; and whether anything went wrong.
 class CReport {
  public:
+  explicit CReport(platform::Language language) : m_language(language) {}
+
   // A problem of our own, "cadpreview: " before it.
-  void Problem(const std::string& text) {
-    PrintErrorLine("cadpreview: " + text);
-    m_lines.push_back(text);
+  void Problem(const CText& text) {
+    Note(text);
     m_failed = true;
   }
   // Something worth knowing that is no problem, "cadpreview: " before it.
-  void Note(const std::string& text) {
-    PrintErrorLine("cadpreview: " + text);
-    m_lines.push_back(text);
+  void Note(const CText& text) {
+    PrintErrorLine("cadpreview: " + text.In(m_language));
+    m_lines.push_back(text.In(platform::Language::kEnglish));
   }
-  // A line the tool itself wrote.
-  void ToolMessage(const std::string& text) {
-    PrintErrorLine(text);
-    m_lines.push_back(text);
+  // A line the tool itself wrote, or one about the tool in brackets.
+  void ToolMessage(const CText& text) {
+    PrintErrorLine(text.In(m_language));
+    m_lines.push_back(text.In(platform::Language::kEnglish));
   }
   void LineProblems(const std::string& fileName, const std::vector<CLineProblem>& problems) {
     for (const CLineProblem& p : problems) {
-      Problem(fileName + " line " + std::to_string(p.lineNumber) + ": " + p.what + "; skipped");
+      Problem(InFile(fileName, static_cast<size_t>(p.lineNumber), Text(TextId::kLineSkipped, p.what)));
     }
   }
   void Fail() { m_failed = true; }
@@ -82,7 +82,8 @@ class CReport {
   int Status() const { return m_failed ? kPreviewProblem : kPreviewDone; }
 
  private:
-  std::vector<std::string> m_lines;
+  platform::Language m_language;
+  std::vector<std::string> m_lines;  // as the picture shows them
   bool m_failed = false;
 };
 
@@ -96,21 +97,12 @@ std::vector<std::string> Utf8Captions(const CDrawing& drawing) {
 int WritePicture(const std::string& picture, const std::string& outputFile, CFileAccess& files, CReport& report) {
   if (outputFile.empty()) {
     if (!platform::WriteStandardText(platform::StandardStream::kOutput, picture)) {
-      report.Problem("cannot write the picture to standard output");
+      report.Problem(Text(TextId::kCannotWritePictureToOutput));
     }
   } else if (!WriteFileWhole(outputFile, picture, files)) {
-    report.Problem("cannot write the picture " + Shown(outputFile));
+    report.Problem(Text(TextId::kCannotWritePicture, Shown(outputFile)));
   }
   return report.Status();
-}
-
-// The tool named alone is looked for beside this program.
-fs::path ProgramPath(const std::string& program, const fs::path& programFolder) {
-  fs::path path = platform::PathFromCp932(program);
-  if (!path.has_parent_path()) path = programFolder / path;
-  std::error_code error;
-  fs::path absolute = fs::absolute(path, error);
-  return error ? path : absolute;
 }
 
 std::string Title(const fs::path& program, const std::vector<std::string>& arguments) {
@@ -119,13 +111,13 @@ std::string Title(const fs::path& program, const std::vector<std::string>& argum
   return title;
 }
 
-// The bytes of the file at `path`, or nullopt after the problem "cannot read
-// the <what> <path>".
-std::optional<std::string> ReadNamedFile(const std::string& path, const std::string& what, CFileAccess& files,
+// The bytes of the file at `path`, or nullopt after the problem
+// `cannotRead` ("cannot read the ... FILE").
+std::optional<std::string> ReadNamedFile(const std::string& path, TextId cannotRead, CFileAccess& files,
                                          CReport& report) {
   std::string bytes;
   if (files.ReadAll(path, bytes)) return bytes;
-  report.Problem("cannot read the " + what + " " + Shown(path));
+  report.Problem(Text(cannotRead, Shown(path)));
   return std::nullopt;
 }
 
@@ -146,17 +138,17 @@ std::string OutputText(const CPicture& picture, const std::string& toolLayer, co
 // the command, nullopt after a problem that leaves nothing to run on.
 std::optional<std::string> DxfSelection(const CPreviewCommand& command, const fs::path& program, CFileAccess& files,
                                         CReport& report) {
-  auto bytes = ReadNamedFile(command.dxfFile, "DXF file", files, report);
+  auto bytes = ReadNamedFile(command.dxfFile, TextId::kCannotReadDxf, files, report);
   if (!bytes) return std::nullopt;
   CDxfRead read = ReadDxfText(*bytes);
-  if (!read.failure.empty()) {
-    report.Problem(Shown(command.dxfFile) + ": " + read.failure);
+  if (read.failure) {
+    report.Problem(InFile(Shown(command.dxfFile), 0, *read.failure));
     return std::nullopt;
   }
   CSelectionDescription description = command.description;
   CDxfTaken taken = TakeDxfSelection(read, command.dxfChoice, Shown(command.dxfFile), description);
-  for (const std::string& note : taken.notes) report.Note(note);
-  for (const std::string& problem : taken.problems) report.Problem(problem);
+  for (const CText& note : taken.notes) report.Note(note);
+  for (const CText& problem : taken.problems) report.Problem(problem);
   if (!taken.usable) return std::nullopt;
   return SelectionText(description, PickedKeysOfProgram(program.filename().string()));
 }
@@ -165,7 +157,9 @@ std::optional<std::string> DxfSelection(const CPreviewCommand& command, const fs
 // none (the folder's own temp.txt, if any, is then used) and after a problem.
 std::optional<std::string> GivenSelection(const CPreviewCommand& command, const fs::path& program, CFileAccess& files,
                                           CReport& report) {
-  if (!command.selectionFile.empty()) return ReadNamedFile(command.selectionFile, "selection file", files, report);
+  if (!command.selectionFile.empty()) {
+    return ReadNamedFile(command.selectionFile, TextId::kCannotReadSelection, files, report);
+  }
   if (!command.dxfFile.empty()) return DxfSelection(command, program, files, report);
   if (command.description.Empty()) return std::nullopt;
   return SelectionText(command.description, PickedKeysOfProgram(program.filename().string()));
@@ -173,7 +167,7 @@ std::optional<std::string> GivenSelection(const CPreviewCommand& command, const 
 
 void SplitToolMessages(const std::string& errorText, CReport& report) {
   ForEachLine(errorText, [&report](std::string_view line) {
-    if (!line.empty()) report.ToolMessage(std::string(line));
+    if (!line.empty()) report.ToolMessage(CText::Verbatim(std::string(line)));
   });
 }
 
@@ -184,17 +178,17 @@ bool PrepareFolder(const fs::path& folder, const std::optional<std::string>& sel
   std::error_code error;
   fs::create_directories(folder, error);
   if (folder.empty() || !fs::is_directory(folder, error)) {
-    report.Problem("cannot make a folder to run in: " + Shown(folder));
+    report.Problem(Text(TextId::kCannotMakeRunFolder, Shown(folder)));
     return false;
   }
   // A result that stays could pass for this run's when the tool writes none.
   if (!fs::remove(folder / kResultFileName, error) && error) {
-    report.Problem("cannot remove the old " + Shown(folder / kResultFileName));
+    report.Problem(Text(TextId::kCannotRemoveOldResult, Shown(folder / kResultFileName)));
     return false;
   }
   const std::string selectionPath = platform::Cp932FromPath(folder / kSelectionFileName);
   if (selection && !files.WriteAll(selectionPath, *selection)) {
-    report.Problem("cannot write " + Shown(selectionPath));
+    report.Problem(Text(TextId::kCannotWriteSelection, Shown(selectionPath)));
     return false;
   }
   return true;
@@ -228,9 +222,9 @@ CPicture PictureOfRun(const fs::path& folder, const fs::path& program, const CPr
   if (files.ReadAll(platform::Cp932FromPath(folder / kResultFileName), bytes)) {
     DrawResultText(bytes, kResultFileName, picture, report);
   } else if (run.exitStatus == 0) {
-    report.Problem(Shown(program.filename()) + " wrote no " + kResultFileName);
+    report.Problem(Text(TextId::kToolWroteNoResult, Shown(program.filename())));
   } else {
-    report.ToolMessage("(no " + std::string(kResultFileName) + ")");
+    report.ToolMessage(Text(TextId::kToolLeftNoResult));
   }
   picture.messages = report.Lines();
   return picture;
@@ -238,10 +232,10 @@ CPicture PictureOfRun(const fs::path& folder, const fs::path& program, const CPr
 
 int RunTool(const CPreviewCommand& command, const fs::path& programFolder, CFileAccess& files,
             CReport& report) {
-  fs::path program = ProgramPath(command.program, programFolder);
+  const fs::path program = ProgramFile(command.program, programFolder, platform::ProgramFileSuffix());
   std::error_code error;
   if (!fs::is_regular_file(program, error)) {
-    report.Problem("no program " + Shown(program));
+    report.Problem(Text(TextId::kNoProgram, Shown(command.program), Shown(program)));
     return report.Status();
   }
   std::optional<std::string> selection = GivenSelection(command, program, files, report);
@@ -258,14 +252,13 @@ int RunTool(const CPreviewCommand& command, const fs::path& programFolder, CFile
   platform::CProgramRun run =
       platform::RunProgram(platform::Cp932FromPath(program), command.toolArguments, platform::Cp932FromPath(folder));
   if (!run.started) {
-    report.Problem("cannot start " + Shown(program));
+    report.Problem(Text(TextId::kCannotStart, Shown(program)));
     return report.Status();
   }
   SplitToolMessages(run.errorText, report);
   if (run.exitStatus != 0) {
     report.Fail();
-    report.ToolMessage("(" + Shown(program.filename()) + " ended with exit status " +
-                       std::to_string(run.exitStatus) + ")");
+    report.ToolMessage(Text(TextId::kToolEndedWithStatus, Shown(program.filename()), run.exitStatus));
   }
   CPicture picture = PictureOfRun(folder, program, command, run, files, report);
   return WritePicture(OutputText(picture, ToolLayerName(command.program), command.outputFile), command.outputFile,
@@ -275,10 +268,10 @@ int RunTool(const CPreviewCommand& command, const fs::path& programFolder, CFile
 int DrawResult(const CPreviewCommand& command, CFileAccess& files, CReport& report) {
   CPicture picture;
   picture.title = Shown(platform::PathFromCp932(command.inputFile).filename());
-  auto result = ReadNamedFile(command.inputFile, "result file", files, report);
+  auto result = ReadNamedFile(command.inputFile, TextId::kCannotReadResult, files, report);
   if (!result) return report.Status();
   if (!command.selectionFile.empty()) {
-    auto selection = ReadNamedFile(command.selectionFile, "selection file", files, report);
+    auto selection = ReadNamedFile(command.selectionFile, TextId::kCannotReadSelection, files, report);
     if (!selection) return report.Status();
     DrawSelection(*selection, Shown(command.selectionFile), picture, report);
   }
@@ -302,12 +295,11 @@ CButtonPictures LoadButtonPictures(const CMenuSettings& settings, CFileAccess& f
 // Picture and command paths are taken from the current folder, as the menu
 // takes them from the folder it runs in.
 int DrawMenu(const CPreviewCommand& command, CFileAccess& files, CReport& report) {
-  auto bytes = ReadNamedFile(command.inputFile, "settings file", files, report);
+  auto bytes = ReadNamedFile(command.inputFile, TextId::kCannotReadSettings, files, report);
   if (!bytes) return report.Status();
   CMenuCheck check = CheckMenu(*bytes, files);
   for (const CLineProblem& p : check.problems) {
-    report.Problem(Shown(command.inputFile) + (p.lineNumber > 0 ? " line " + std::to_string(p.lineNumber) : "") + ": " +
-                   platform::Utf8FromCp932(p.what));
+    report.Problem(InFile(Shown(command.inputFile), static_cast<size_t>(p.lineNumber), p.what));
   }
   std::string name = Shown(platform::PathFromCp932(command.inputFile).filename());
   return WritePicture(RenderMenuSvg(check, name, LoadButtonPictures(check.settings, files)), command.outputFile,
@@ -316,20 +308,22 @@ int DrawMenu(const CPreviewCommand& command, CFileAccess& files, CReport& report
 
 }  // namespace
 
-int RunPreview(const std::vector<std::string>& arguments, const fs::path& programFolder) {
+int RunPreview(const std::vector<std::string>& arguments, const fs::path& programFolder,
+               platform::Language language) {
   CParsedCommand parsed = ParseCommandLine(arguments);
-  if (!parsed.error.empty()) {
-    PrintErrorLine("cadpreview: " + parsed.error + "\n(cadpreview --help tells how to use it)");
+  if (parsed.error) {
+    PrintErrorLine("cadpreview: " + parsed.error->In(language) + "\n" + Text(TextId::kUsageHint).In(language));
     return kPreviewUsage;
   }
-  CReport report;
+  CReport report(language);
   // Every file of the program goes through this one access (paths as code
   // page 932 text, wide on Windows).
   CStdFileAccess files;
   switch (parsed.command.action) {
     case CPreviewCommand::Action::kHelp:
-      return platform::WriteStandardText(platform::StandardStream::kOutput, kPreviewHelp) ? kPreviewDone
-                                                                                         : kPreviewProblem;
+      return platform::WriteStandardText(platform::StandardStream::kOutput, Text(TextId::kHelp).In(language))
+                 ? kPreviewDone
+                 : kPreviewProblem;
     case CPreviewCommand::Action::kRun: return RunTool(parsed.command, programFolder, files, report);
     case CPreviewCommand::Action::kDraw: return DrawResult(parsed.command, files, report);
     case CPreviewCommand::Action::kMenu: return DrawMenu(parsed.command, files, report);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 #include "fendra/fendra_doc.h"
 #include "frame/field_list.h"
@@ -9,6 +10,7 @@
 #include "kessra/kessra_doc.h"
 #include "lumo/lumo_doc.h"
 #include "madrel/madrel_doc.h"
+#include "preview/command_line.h"
 
 namespace {
 
@@ -60,36 +62,37 @@ std::string Joined(const std::vector<std::string>& numbers) {
 
 }  // namespace
 
-std::string AddDescriptionOption(const std::string& option, const std::string& value,
-                                 CSelectionDescription& description) {
+bool IsDescriptionOption(const std::string& option) {
+  return std::any_of(std::begin(kElementOptions), std::end(kElementOptions),
+                     [&](const CElementOption& element) { return option == element.name; }) ||
+         option == "--scale" || option == "--group" || option == "--angle";
+}
+
+std::optional<CText> AddDescriptionOption(const std::string& option, const std::string& value,
+                                          CSelectionDescription& description) {
   for (const CElementOption& element : kElementOptions) {
     if (option != element.name) continue;
     std::vector<std::string> numbers = SplitAtCommas(value);
     bool ok = numbers.size() == element.count && std::all_of(numbers.begin(), numbers.end(), IsNumber);
-    if (!ok) return option + " takes " + element.form + " (decimal numbers), not \"" + value + "\"";
+    if (!ok) return Text(TextId::kElementOptionTakes, option, element.form, ShownArgument(value));
     description.elements.push_back({element.kind, numbers});
-    return "";
+    return std::nullopt;
   }
   if (option == "--scale") {
     if (!IsWholeNumber(value) || CFieldList::ParseCode(value) <= 0) {
-      return "--scale takes a whole number above 0, not \"" + value + "\"";
+      return Text(TextId::kScaleTakes, ShownArgument(value));
     }
     description.scale = value;
-    return "";
-  }
-  if (option == "--group") {
+  } else if (option == "--group") {
     if (!IsWholeNumber(value) || CFieldList::ParseCode(value) >= CLayerScales::kGroupCount) {
-      return "--group takes a layer group from 0 to 15, not \"" + value + "\"";
+      return Text(TextId::kGroupTakes, ShownArgument(value));
     }
     description.group = CFieldList::ParseCode(value);
-    return "";
-  }
-  if (option == "--angle") {
-    if (!IsNumber(value)) return "--angle takes a number of degrees, not \"" + value + "\"";
+  } else if (option == "--angle") {
+    if (!IsNumber(value)) return Text(TextId::kAngleTakes, ShownArgument(value));
     description.angle = value;
-    return "";
   }
-  return "unknown";
+  return std::nullopt;
 }
 
 std::string ToolName(const std::string& programFileName) {

@@ -4,10 +4,12 @@
 #ifndef PREVIEW_SELECTION_DESCRIPTION_H_
 #define PREVIEW_SELECTION_DESCRIPTION_H_
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "frame/picked_keys.h"
+#include "texts/shown_text.h"
 
 // The selection, in the order the user picked and selected. Numbers are kept
 // as the user typed them, already checked to be decimal numbers.
@@ -24,14 +26,17 @@ struct CSelectionDescription {
   bool Empty() const { return elements.empty() && angle.empty(); }
 };
 
+// Whether `option` is one of the description options: --point X,Y;
+// --segment X1,Y1,X2,Y2; --arc CX,CY,R,START,END (degrees, counter-clockwise);
+// --circle CX,CY,R; --scale S (a whole number above 0); --group G (0 to 15);
+// --angle A.
+bool IsDescriptionOption(const std::string& option);
+
 // Reads one description option with its value ("--point", "1,2") into
-// `description`. The options: --point X,Y; --segment X1,Y1,X2,Y2;
-// --arc CX,CY,R,START,END (degrees, counter-clockwise); --circle CX,CY,R;
-// --scale S (a whole number above 0); --group G (0 to 15); --angle A.
-// Returns "" when done, else what is wrong, for a usage message. An option
-// that is not one of these returns "unknown".
-std::string AddDescriptionOption(const std::string& option, const std::string& value,
-                                 CSelectionDescription& description);
+// `description`. Returns nullopt when done, else what is wrong, for a usage
+// message. REQUIRES: IsDescriptionOption(option).
+std::optional<CText> AddDescriptionOption(const std::string& option, const std::string& value,
+                                          CSelectionDescription& description);
 
 // The tool's name from its program's file name: lower case, without ".exe"
 // ("Kessra.exe" gives "kessra").

@@ -1,10 +1,13 @@
 #include "tabbo/menu_check.h"
 
+#include <optional>
 #include <string>
 
 #include "frame/cp932_text.h"
+#include "platform/platform.h"
 #include "tabbo/bmp_picture.h"
 #include "tabbo/menu_settings.h"
+#include "tabbo/settings_traps.h"
 #include "tabbo/tabbo_messages.h"
 
 namespace {
@@ -29,58 +32,57 @@ size_t ShownBytes(const std::string& text) {
 // Text from the file goes to a terminal: control bytes (NUL, escape
 // sequences) become '?'. Code page 932's second bytes are never below 0x40,
 // so Japanese text stays whole. A long text is cut at a character's end and
-// its length told: "abc..."... (8388608 bytes).
-std::string Quoted(const std::string& text) {
+// its length told: abc... (8388608 bytes in all). The quotes are the
+// message's.
+CText Quoted(const std::string& text) {
   std::string shown = text.substr(0, ShownBytes(text));
   for (char& c : shown) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
   }
-  std::string quoted = "\"" + shown + "\"";
-  if (shown.size() < text.size()) quoted += "... (" + std::to_string(text.size()) + " bytes)";
-  return quoted;
+  if (shown.size() < text.size()) return Text(TextId::kCutText, platform::Utf8FromCp932(shown), text.size());
+  return CText::Verbatim(platform::Utf8FromCp932(shown));
 }
 
-std::string PictureProblem(PictureStatus status) {
+constexpr unsigned long long kMebibyte = 1024 * 1024;
+
+CText PictureProblem(PictureStatus status) {
   switch (status) {
     case PictureStatus::kReady:
-      return "";
-    case PictureStatus::kMissing:
-      return "is missing";
-    case PictureStatus::kUnreadable:
-      return "cannot be read";
-    case PictureStatus::kNotBmp:
-      return "is no BMP file (it does not begin with \"BM\")";
-    case PictureStatus::kHeaderPastEnd:
-      return "is cut short: its headers reach past the end of the file";
-    case PictureStatus::kUnsupportedFormat:
-      return "is a kind of BMP file Tabbo cannot draw (header size, bits per pixel or compression)";
-    case PictureStatus::kSizeNotDrawable:
-      return "has a width or height that cannot be drawn";
-    case PictureStatus::kExpandsTooLarge:
-      return "is run-length compressed and would expand beyond " + std::to_string(kMaxExpandedBytes / (1024 * 1024)) +
-             " MiB";
-    case PictureStatus::kFileTooLarge:
-      return "is larger than " + std::to_string(CFileAccess::kMaxFileBytes / (1024 * 1024)) + " MiB";
-    case PictureStatus::kColorTablePastEnd:
-      return "is cut short: its colour table reaches past the end of the file";
-    case PictureStatus::kPixelsPastEnd:
-      return "is cut short: its pixel rows reach past the end of the file";
+    case PictureStatus::kMissing: break;
+    case PictureStatus::kUnreadable: return Text(TextId::kPictureUnreadable);
+    case PictureStatus::kNotBmp: return Text(TextId::kPictureNotBmp);
+    case PictureStatus::kHeaderPastEnd: return Text(TextId::kPictureHeaderPastEnd);
+    case PictureStatus::kUnsupportedFormat: return Text(TextId::kPictureUnsupportedFormat);
+    case PictureStatus::kSizeNotDrawable: return Text(TextId::kPictureSizeNotDrawable);
+    case PictureStatus::kExpandsTooLarge: return Text(TextId::kPictureExpandsTooLarge, kMaxExpandedBytes / kMebibyte);
+    case PictureStatus::kFileTooLarge: return Text(TextId::kPictureFileTooLarge, CFileAccess::kMaxFileBytes / kMebibyte);
+    case PictureStatus::kColorTablePastEnd: return Text(TextId::kPictureColorTablePastEnd);
+    case PictureStatus::kPixelsPastEnd: return Text(TextId::kPicturePixelsPastEnd);
   }
-  return "";
+  return Text(TextId::kPictureMissing);
 }
 
 // What Tabbo does when a button's picture has the problem `status`.
-std::string ButtonPictureConsequence(PictureStatus status) {
-  if (status == PictureStatus::kMissing) return "Tabbo shows a message and \"BitS0.bmp\" instead";
-  if (status == PictureStatus::kUnreadable) return "Tabbo shows a message and ends the menu";
-  return "Tabbo shows a message and no picture";
+CText ButtonPictureConsequence(PictureStatus status) {
+  if (status == PictureStatus::kMissing) return Text(TextId::kButtonShowsFallback);
+  if (status == PictureStatus::kUnreadable) return Text(TextId::kButtonEndsMenu);
+  return Text(TextId::kButtonShowsNoPicture);
 }
 
 // What Tabbo does, for a button whose picture is missing, when the fallback
 // picture has the problem `status`.
-std::string FallbackConsequence(PictureStatus status) {
-  if (IsFormatProblem(status)) return "a button whose picture is missing shows two messages and no picture";
-  return "a button whose picture is missing shows two messages and ends the menu";
+CText FallbackConsequence(PictureStatus status) {
+  if (IsFormatProblem(status)) return Text(TextId::kFallbackMissingShowsNoPicture);
+  return Text(TextId::kFallbackMissingEndsMenu);
+}
+
+// The finding of a key that is near a real one: which texts name it.
+CText NearMissFinding(const std::string& field, const CKeyNearMiss& miss, TextId fullWidthBlank, TextId noBlank,
+                      TextId misspelt) {
+  const TextId id = miss.how == KeyMiss::kFullWidthBlank ? fullWidthBlank
+                    : miss.how == KeyMiss::kNoBlank      ? noBlank
+                                                         : misspelt;
+  return Text(id, Quoted(field), Quoted(miss.meant));
 }
 
 // Names the problems of each line as the settings reader applies it, then
@@ -90,8 +92,8 @@ class CMenuChecker {
   CMenuChecker(CFileAccess& files, std::vector<CLineProblem>& problems) : m_files(files), m_problems(problems) {}
 
   void CheckLine(int lineNumber, const CSettingsLineResult& result, const CSettingsReader& reader) {
-    std::string text = LineProblem(result, reader);
-    if (!text.empty()) m_problems.push_back({lineNumber, text});
+    std::optional<CText> text = LineProblem(result, reader);
+    if (text) m_problems.push_back({lineNumber, *text});
   }
 
   void CheckMenuAsAWhole(const CMenuSettings& settings) {
@@ -99,59 +101,70 @@ class CMenuChecker {
     CBmpPicture picture;
     PictureStatus status = ReadPicture(m_files, kFallbackPicture, picture);
     if (status != PictureStatus::kReady) {
-      m_problems.push_back({0, Quoted(kFallbackPicture) + ", the picture shown in place of a missing one, " +
-                                   PictureProblem(status) + "; " + FallbackConsequence(status)});
+      m_problems.push_back({0, Text(TextId::kMenuFallbackProblem, kFallbackPicture, PictureProblem(status),
+                                    FallbackConsequence(status))});
     }
   }
 
  private:
-  std::string LineProblem(const CSettingsLineResult& result, const CSettingsReader& reader) {
-    const CFieldList& fields = reader.Fields();
-    const std::string key = Quoted(SettingsKeyText(result.key));
-    const std::string number = std::to_string(result.number);
+  std::optional<CText> LineProblem(const CSettingsLineResult& result, const CSettingsReader& reader) {
+    const std::string& field = reader.Fields()[0];
+    if (result.key == SettingsKey::kTabName) {
+      // Blanks that Tabbo takes as part of the key hide the tab's name.
+      if (std::optional<CKeyNearMiss> miss = TabKeyNearMiss(field)) {
+        return NearMissFinding(field, *miss, TextId::kMenuTabKeyFullWidthBlank, TextId::kMenuTabKeyNoBlank,
+                               TextId::kMenuTabKeyNoBlank);
+      }
+    }
     switch (result.effect) {
       case LineEffect::kSkipped:
-        if (result.key == SettingsKey::kComment || fields[0].empty()) return "";
-        return "unknown key " + Quoted(fields[0]) + "; the line is ignored";
+        if (result.key == SettingsKey::kComment || field.empty()) return std::nullopt;
+        return UnknownKeyFinding(field);
       case LineEffect::kBeforeButtonNumber:
-        return key + " before any " + Quoted(SettingsKeyText(SettingsKey::kButtonNumber)) + " line; ignored";
+        return Text(TextId::kMenuBeforeButtonNumber, Quoted(SettingsKeyText(result.key)));
       case LineEffect::kForIgnoredButton:
-        return "";  // reported at its button number
+        return std::nullopt;  // reported at its button number
       case LineEffect::kButtonOutOfRange:
-        return "button number " + number + " is outside 0 to 49; the line and the lines of its button are ignored";
+        return Text(TextId::kMenuButtonOutOfRange, result.number);
       case LineEffect::kTabOutOfRange:
-        return "tab index " + number + " (the last character of " + Quoted(fields[0]) +
-               ") is outside 0 to 4; the line is ignored";
+        return Text(TextId::kMenuTabOutOfRange, result.number, Quoted(field));
       case LineEffect::kApplied:
         return AppliedLineProblem(result, reader);
     }
-    return "";
+    return std::nullopt;
   }
 
-  std::string AppliedLineProblem(const CSettingsLineResult& result, const CSettingsReader& reader) {
+  // A key Tabbo does not know, with the key it probably means if it is near one.
+  static CText UnknownKeyFinding(const std::string& field) {
+    std::optional<CKeyNearMiss> miss = NearMissKey(field);
+    if (!miss) return Text(TextId::kMenuUnknownKey, Quoted(field));
+    return NearMissFinding(field, *miss, TextId::kMenuFullWidthBlank, TextId::kMenuNoBlankAfterKey,
+                           TextId::kMenuNearKey);
+  }
+
+  std::optional<CText> AppliedLineProblem(const CSettingsLineResult& result, const CSettingsReader& reader) {
     const int button = reader.CurrentButton();
     const bool shown = button >= 0 && button % kEntriesPerTab != 0;
     const std::string& value = reader.Fields()[1];
     switch (result.key) {
       case SettingsKey::kButtonNumber:
-        if (shown) return "";
-        return "button number " + std::to_string(result.number) + " is position 0 of tab " +
-               std::to_string(result.number / kEntriesPerTab) + ", which is never shown";
+        if (shown) return std::nullopt;
+        return Text(TextId::kMenuNeverShownPosition, result.number, result.number / kEntriesPerTab);
       case SettingsKey::kPicture:
-        return shown && !value.empty() ? ButtonPictureFinding(value) : "";
+        return shown && !value.empty() ? ButtonPictureFinding(value) : std::nullopt;
       case SettingsKey::kCommand:
-        if (!shown || value.empty() || m_files.Exists(value)) return "";
-        return "command file " + Quoted(value) + " is missing";
+        if (!shown || value.empty() || m_files.Exists(value)) return std::nullopt;
+        return Text(TextId::kMenuCommandMissing, Quoted(value));
       default:
-        return "";
+        return std::nullopt;
     }
   }
 
-  std::string ButtonPictureFinding(const std::string& path) {
+  std::optional<CText> ButtonPictureFinding(const std::string& path) {
     CBmpPicture picture;
     PictureStatus status = ReadPicture(m_files, path, picture);
-    if (status == PictureStatus::kReady) return "";
-    return "picture " + Quoted(path) + " " + PictureProblem(status) + "; " + ButtonPictureConsequence(status);
+    if (status == PictureStatus::kReady) return std::nullopt;
+    return Text(TextId::kMenuPictureProblem, Quoted(path), PictureProblem(status), ButtonPictureConsequence(status));
   }
 
   void ReportButtonsWithoutPicture(const CMenuSettings& settings, int tab) {
@@ -161,9 +174,8 @@ class CMenuChecker {
       positions += (positions.empty() ? "" : ", ") + std::to_string(position);
     }
     if (positions.empty()) return;
-    m_problems.push_back({0, "tab " + std::to_string(tab) + ": the buttons at positions " + positions +
-                                 " have no picture; Tabbo shows " + Quoted(messages::FileMissingText("")) +
-                                 " and \"BitS0.bmp\" for each"});
+    m_problems.push_back({0, Text(TextId::kMenuButtonsWithoutPicture, tab, positions,
+                                  Quoted(messages::FileMissingText("")))});
   }
 
   CFileAccess& m_files;
@@ -174,6 +186,12 @@ class CMenuChecker {
 
 CMenuCheck CheckMenu(const std::string& settingsText, CFileAccess& files) {
   CMenuCheck check;
+  if (IsSavedAsUtf8(settingsText)) {
+    // Every Japanese key is unknown to Tabbo then: one finding says why.
+    check.settings = ReadSettingsText(settingsText, kDefaultButtonFace);
+    check.problems.push_back({0, Text(TextId::kMenuSavedAsUtf8)});
+    return check;
+  }
   CMenuChecker checker(files, check.problems);
   check.settings = ReadSettingsText(settingsText, kDefaultButtonFace,
                                     [&checker](int lineNumber, const CSettingsLineResult& result,

@@ -18,9 +18,9 @@
 
 // A settings text read once: the settings as Tabbo reads them, and its
 // problems, each with its line (1 is the first; 0 for the menu as a whole:
-// the fallback picture, buttons that have no picture at all) and what is
-// wrong in code page 932 text: our wording in ASCII, with keys and file
-// names quoted as the settings file writes them.
+// the fallback picture, buttons that have no picture at all, a file saved in
+// UTF-8) and what is wrong, keys and file names quoted in UTF-8 as the
+// settings file writes them.
 struct CMenuCheck {
   CMenuSettings settings;
   std::vector<CLineProblem> problems;
@@ -28,8 +28,12 @@ struct CMenuCheck {
 
 // Reads the settings file whose bytes are `settingsText` with Tabbo's own
 // reader and checks each line as the reader applies it; the problems are the
-// lines' in line order, then those of the menu as a whole:
-// - keys Tabbo does not know (blank lines are none);
+// lines' in line order, then those of the menu as a whole. A file saved in
+// UTF-8 (settings_traps.h) has that one problem and no other, as every
+// Japanese key of it is unknown to Tabbo. Else:
+// - keys Tabbo does not know (blank lines are none), each with the key it
+//   probably means when it is near one (settings_traps.h); a tab-name key
+//   that Tabbo reads with its name, for want of a half-width blank;
 // - button numbers outside 0 to 49 and tab indexes outside 0 to 4;
 // - picture, caption and command lines before any button number;
 // - button numbers 0, 10, 20, 30 and 40, whose buttons are never shown;

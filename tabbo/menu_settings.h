@@ -53,6 +53,13 @@ enum class SettingsKey {
   kCommand,       // "起動文"
 };
 
+// Every key of the settings file, in the order above.
+inline constexpr SettingsKey kSettingsKeys[] = {
+    SettingsKey::kComment,  SettingsKey::kTitle,        SettingsKey::kButtonColor, SettingsKey::kTextColor,
+    SettingsKey::kEditor,   SettingsKey::kTabName,      SettingsKey::kButtonNumber, SettingsKey::kPicture,
+    SettingsKey::kCaption,  SettingsKey::kCommand,
+};
+
 // What one line did to the model.
 enum class LineEffect {
   kApplied,            // the model or a running value changed as the key says

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -121,6 +122,16 @@ bool WriteStandardText(StandardStream stream, const std::string& utf8) {
   return std::fwrite(utf8.data(), 1, utf8.size(), file) == utf8.size() && std::fflush(file) == 0;
 }
 
+Language UserLanguage() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr || *value == '\0') continue;
+    const std::string locale(value);
+    return locale.substr(0, locale.find_first_of("_.@")) == "ja" ? Language::kJapanese : Language::kEnglish;
+  }
+  return Language::kEnglish;
+}
+
 void PrepareFileWriting() { signal(SIGXFSZ, SIG_IGN); }
 
 void PreferLargePages(void* data, size_t bytes) {
@@ -138,6 +149,8 @@ void PreferLargePages(void* data, size_t bytes) {
 std::filesystem::path PathFromCp932(const std::string& cp932) { return std::filesystem::path(cp932); }
 
 std::string Cp932FromPath(const std::filesystem::path& path) { return path.string(); }
+
+std::string ProgramFileSuffix() { return ""; }
 
 std::filesystem::path OwnProgramPath() {
   std::error_code error;

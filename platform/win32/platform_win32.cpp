@@ -83,6 +83,12 @@ bool WriteStandardText(StandardStream stream, const std::string& utf8) {
   return std::fwrite(utf8.data(), 1, utf8.size(), file) == utf8.size() && std::fflush(file) == 0;
 }
 
+Language UserLanguage() {
+  return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_JAPANESE ? Language::kJapanese : Language::kEnglish;
+}
+
+std::string ProgramFileSuffix() { return ".exe"; }
+
 // Windows has no file-size signal: a write beyond what the disk takes fails.
 void PrepareFileWriting() {}
 

@@ -44,7 +44,7 @@ struct CFiniteCheck {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string bytes(reinterpret_cast<const char*>(data), size);
   CDxfRead read = ReadDxfText(bytes);
-  if (!read.failure.empty() && !read.drawing.entities.empty()) BrokenPromise("a failure reads no entity");
+  if (read.failure && !read.drawing.entities.empty()) BrokenPromise("a failure reads no entity");
   for (const CDxfEntity& entity : read.drawing.entities) {
     if (entity.layer >= read.drawing.layers.size()) BrokenPromise("every entity's layer is in the drawing");
     if (!std::visit(CFiniteCheck{}, entity.shape)) BrokenPromise("every number read is finite");

@@ -1,10 +1,14 @@
 // Every text a program can show its user is documented in every guide: the
-// README in each language and each guide the Windows zip carries. The texts
-// are the string constants of the message headers, found by a rule rather
-// than a list, so that a new header or a new constant cannot be left out of
-// the check; the guides are found by a rule too. A constant with printf
-// conversions (a result's message line) is documented by a line of its form,
-// each conversion standing for one word ("h#割付寸法　ピッチ").
+// README in each language and each guide the Windows zip carries. The tools'
+// and Tabbo's texts (Japanese, the same in every guide) are the string
+// constants of the message headers, found by a rule rather than a list, so
+// that a new header or a new constant cannot be left out of the check; the
+// guides are found by a rule too. A constant with printf conversions (a
+// result's message line) is documented by a line of its form, each
+// conversion standing for one word ("h#割付寸法　ピッチ"). cadpreview's texts
+// are the rows of its table (texts/shown_text.h), each documented in the
+// guides of its language, its placeholders written as their bare names
+// ("FILE: skipped N KIND").
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -19,6 +23,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "texts/shown_text.h"
 
 namespace fs = std::filesystem;
 
@@ -260,6 +265,59 @@ std::string Joined(const std::vector<std::string>& lines) {
   return joined.str();
 }
 
+// The language a guide is written in: ".ja." in its name for Japanese.
+platform::Language LanguageOf(const fs::path& guide) {
+  return guide.filename().string().find(".ja.") != std::string::npos ? platform::Language::kJapanese
+                                                                      : platform::Language::kEnglish;
+}
+
+// A text of the table as the guides write it: each placeholder as its bare
+// name.
+std::string GuideForm(const std::string& text) { return std::regex_replace(text, std::regex(R"(\{([A-Z0-9_]+)\})"), "$1"); }
+
+// The table's texts in `language` that a guide documents: all but the help
+// (it tells what the guides tell, and is no message to look up) and the ones
+// of placeholders and punctuation alone, which tell nothing by themselves.
+std::vector<CShownText> TableTexts(platform::Language language) {
+  std::vector<CShownText> texts;
+  for (int i = 0; i < static_cast<int>(TextId::kCount); ++i) {
+    const CTextRow& row = TextRowOf(static_cast<TextId>(i));
+    const std::string english = GuideForm(row.english);
+    if (row.id == TextId::kHelp || english == GuideForm(row.japanese)) continue;
+    const std::string text = language == platform::Language::kJapanese ? GuideForm(row.japanese) : english;
+    texts.push_back({"the table's text \"" + english + "\"", text});
+  }
+  return texts;
+}
+
+// `text` without its blanks and line ends: a guide may wrap a long text
+// where its lines end.
+std::string WithoutBlanks(const std::string& text) {
+  std::string kept;
+  for (char c : text) {
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') kept += c;
+  }
+  return kept;
+}
+
+std::vector<CShownText> WithoutBlanks(std::vector<CShownText> texts) {
+  for (CShownText& text : texts) text.utf8 = WithoutBlanks(text.utf8);
+  return texts;
+}
+
+TEST(GuideMessages, EveryTableTextIsInEveryGuideOfItsLanguage) {
+  std::vector<std::string> missing;
+  for (const fs::path& guide : Guides()) {
+    const std::vector<CShownText> texts = WithoutBlanks(TableTexts(LanguageOf(guide)));
+    std::vector<std::string> found =
+        Undocumented(WithoutBlanks(ReadWholeFile(kSourceRoot / guide)), guide.generic_string(), texts);
+    missing.insert(missing.end(), found.begin(), found.end());
+  }
+  EXPECT_TRUE(missing.empty()) << "Document each text, with what to do about it, in every guide of its language "
+                                  "(blanks and line ends aside):\n"
+                               << Joined(missing);
+}
+
 TEST(GuideMessages, EveryShownTextIsInEveryGuide) {
   const std::vector<CShownText> texts = AllShownTexts();
   std::vector<std::string> missing;
@@ -301,6 +359,7 @@ TEST(GuideMessages, NoProgramTextOutsideTheMessageHeaders) {
       "tabbo/launch_batch.cpp",             // the launch batch file's comment line
       "tabbo/menu_geometry.h",              // the captions' font face
       "tabbo/menu_settings.cpp",            // the keys of the settings file
+      "tabbo/settings_traps.cpp",           // the full-width blank a key may be followed by
       "tabbo/win32/tabbo.rc",               // the menu's labels and the About box
       "tabbo/win32/tabbo_dlg.cpp",          // the buttons' window texts, never drawn
   };

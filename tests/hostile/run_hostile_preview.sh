@@ -22,6 +22,7 @@ if [ "$1" = --list ]; then
 fi
 preview=$1
 case_name=$2
+export LC_ALL=C.UTF-8  # the preview's own messages below are matched in English
 time_limit=120
 source "$(dirname "$0")/hostile_inputs.sh"
 

@@ -235,7 +235,9 @@ VERSIONS = [("R12", "cp932", False), ("R2018", "utf8", True)]
 
 def run_preview(preview, arguments, log):
     with open(log, "wb") as err:
-        return subprocess.run([preview] + arguments, stdout=subprocess.DEVNULL, stderr=err, timeout=120).returncode
+        # its messages are matched in English, whatever the locale
+        return subprocess.run([preview] + arguments, stdout=subprocess.DEVNULL, stderr=err, timeout=120,
+                              env=dict(os.environ, LC_ALL="C.UTF-8")).returncode
 
 
 def check_ezdxf_drawings(preview, build, work, written):

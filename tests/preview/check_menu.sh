@@ -57,6 +57,29 @@ colour=$(convert "$work/menu.png" -format '%[pixel:p{30,140}]' info:)
 [[ "$colour" == *"255,0,0"* || "$colour" == red ]] || fail "button 1 is not red on the sheet: $colour"
 grep -q '問題だらけ' "$work/menu.svg" || fail "the title is not on the sheet"
 
+# The same menu saved in UTF-8, as many editors save it: one finding, in
+# the user's language, in place of an unknown key on every line.
+iconv -f CP932 -t UTF-8 menu.txt > utf8.txt
+printf '\xef\xbb\xbf' | cat - utf8.txt > utf8-mark.txt
+for menu in utf8.txt utf8-mark.txt; do
+  "$preview" menu --out "$work/$menu.svg" "$menu" > /dev/null 2> "$work/$menu.err"
+  status=$?
+  [ "$status" -eq 1 ] || fail "$menu: exit status $status, expected 1"
+  [ "$(wc -l < "$work/$menu.err")" -eq 1 ] && grep -q "^cadpreview: $menu: the file is saved in UTF-8" "$work/$menu.err" ||
+    fail "$menu: $(head -n 3 "$work/$menu.err")"
+done
+env LC_ALL=ja_JP.UTF-8 "$preview" menu --out "$work/utf8-ja.svg" utf8.txt > /dev/null 2> "$work/utf8-ja.err"
+grep -q '^cadpreview: utf8.txt: UTF-8 で保存されています。' "$work/utf8-ja.err" || fail "utf8 in Japanese: $(cat "$work/utf8-ja.err")"
+cmp -s "$work/utf8.txt.svg" "$work/utf8-ja.svg" || fail "the menu's sheet differs between languages"
+
+# A key near a real one is named with it.
+printf '%s\r\n' 'ダイアログの名称 近い' 'ボタン番号　1' | iconv -f UTF-8 -t CP932 > near.txt
+"$preview" menu --out "$work/near.svg" near.txt > /dev/null 2> "$work/near.err"
+grep -qF 'cadpreview: near.txt line 1: unknown key "ダイアログの名称", probably "ダイヤログの名称"' "$work/near.err" ||
+  fail "near: $(cat "$work/near.err")"
+grep -qF 'cadpreview: near.txt line 2: unknown key "ボタン番号　1": a full-width blank after "ボタン番号"' "$work/near.err" ||
+  fail "near: $(cat "$work/near.err")"
+
 # The sample menu is clean.
 cd "$samples/tabbo" && "$preview" menu --out "$work/sample.svg" TabboMenu.txt > /dev/null 2> "$work/sample.err" ||
   fail "the sample menu has problems: $(cat "$work/sample.err")"

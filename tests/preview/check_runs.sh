@@ -66,7 +66,10 @@ check_problem() {
   grep -qF "$expected" "$work/$name.err" || fail "$name: message \"$expected\" missing: $(cat "$work/$name.err")"
 }
 check_problem no-selection "cannot read the selection file $work/none.txt" run --selection "$work/none.txt" "$tools/lumo/lumo" /1,1
-check_problem no-program "no program $work/nothing" run "$work/nothing" /1
+check_problem no-program "no program $work/nothing: looked for $work/nothing" run "$work/nothing" /1
+# a tool named alone is looked for beside the preview, and the message says where
+check_problem no-tool "no program nosuchtool: looked for $(cd "$(dirname "$preview")" && pwd)/nosuchtool" \
+  run nosuchtool /1
 check_problem no-result "cannot read the result file $work/none.txt" draw "$work/none.txt"
 check_problem folder-result "cannot read the result file $work" draw "$work"
 check_problem unwritable "cannot write the picture $work/no/such/folder.svg" draw --out "$work/no/such/folder.svg" "$work/temp.txt"
@@ -124,5 +127,55 @@ for arguments in "" "paint" "run" "run --point 1 x" "draw a b" "draw --colour re
 done
 "$preview" --help > "$work/help.out" || fail "--help: exit status $?"
 grep -q '^Usage:' "$work/help.out" || fail "--help: no usage"
+
+# The language: Japanese where the first of LC_ALL, LC_MESSAGES and LANG that
+# is set says so, else English; in every case the same picture and DXF bytes.
+in_language() {  # in_language LC_ALL LC_MESSAGES LANG COMMAND...
+  env -u LC_ALL -u LC_MESSAGES -u LANG ${1:+LC_ALL=$1} ${2:+LC_MESSAGES=$2} ${3:+LANG=$3} "${@:4}"
+}
+readonly kJapaneseLine='temp.txt 5 行目: 「x」は数ではありません。この行は飛ばします'
+readonly kEnglishLine='temp.txt line 5: "x" is not a number; skipped'
+for locale in "ja_JP.UTF-8 - - ja" "- ja_JP.UTF-8 en_US.UTF-8 ja" "- - ja_JP.UTF-8 ja" "C ja_JP.UTF-8 ja_JP.UTF-8 en" \
+              "- - en_US.UTF-8 en" "- - - en"; do
+  read -r all messages lang expected <<< "$locale"
+  [ "$all" = - ] && all=""
+  [ "$messages" = - ] && messages=""
+  [ "$lang" = - ] && lang=""
+  name="language-${expected}-${all:-x}-${messages:-x}-${lang:-x}"
+  in_language "$all" "$messages" "$lang" "$preview" draw --selection "$work/temp.txt" --out "$work/$name.svg" \
+    "$work/temp.txt" 2> "$work/$name.err"
+  if [ "$expected" = ja ]; then
+    grep -qF "cadpreview: $work/$kJapaneseLine" "$work/$name.err" || fail "$name: $(cat "$work/$name.err")"
+  else
+    grep -qF "cadpreview: $work/$kEnglishLine" "$work/$name.err" || fail "$name: $(cat "$work/$name.err")"
+  fi
+  # the picture holds the English line whatever the language
+  cmp -s "$work/language-ja-ja_JP.UTF-8-x-x.svg" "$work/$name.svg" || fail "$name: the picture differs"
+done
+grep -qF 'temp.txt line 5: &quot;x&quot; is not a number; skipped' "$work/language-ja-ja_JP.UTF-8-x-x.svg" ||
+  fail "the picture's message is not in English"
+
+# a run's messages in Japanese, the tool's own as it wrote them; its DXF and
+# picture the same bytes as in English
+for language in en_US.UTF-8 ja_JP.UTF-8; do
+  in_language "$language" "" "" "$preview" run --point 0,0 --out "$work/run-$language.svg" "$tools/lumo/lumo" \
+    2> "$work/run-$language.err"
+  in_language "$language" "" "" "$preview" run --dxf "$work/road.dxf" --layer road --out "$work/run-$language.dxf" \
+    "$tools/kessra/kessra" /D4 2> "$work/run-dxf-$language.err"
+done
+grep -qx 'Lumo: オプションが？' "$work/run-ja_JP.UTF-8.err" || fail "run in Japanese: $(cat "$work/run-ja_JP.UTF-8.err")"
+grep -qx '（lumo は終了コード 1 で終わりました）' "$work/run-ja_JP.UTF-8.err" ||
+  fail "run in Japanese: $(cat "$work/run-ja_JP.UTF-8.err")"
+grep -qx "cadpreview: $work/road.dxf: TEXT を 1 個読み飛ばしました" "$work/run-dxf-ja_JP.UTF-8.err" ||
+  fail "DXF run in Japanese: $(cat "$work/run-dxf-ja_JP.UTF-8.err")"
+cmp -s "$work/run-en_US.UTF-8.svg" "$work/run-ja_JP.UTF-8.svg" || fail "a run's picture differs between languages"
+cmp -s "$work/run-en_US.UTF-8.dxf" "$work/run-ja_JP.UTF-8.dxf" || fail "a run's DXF differs between languages"
+
+# usage and help in Japanese
+in_language ja_JP.UTF-8 "" "" "$preview" paint > /dev/null 2> "$work/usage-ja.err"
+[ "$(cat "$work/usage-ja.err")" = $'cadpreview: 「paint」というコマンドはありません\n（使い方は cadpreview --help で表示します）' ] ||
+  fail "usage in Japanese: $(cat "$work/usage-ja.err")"
+in_language ja_JP.UTF-8 "" "" "$preview" --help > "$work/help-ja.out" || fail "--help in Japanese: exit status $?"
+grep -q '^使い方:' "$work/help-ja.out" || fail "--help in Japanese: $(head -n 2 "$work/help-ja.out")"
 
 exit $failed

@@ -34,7 +34,9 @@ bash "$session_script" run "$session_dir" "$preview" run --dxf "$work/triangle.d
   --out "$work/madrel.dxf" "$madrel" /4 > "$work/dxf.log" 2>&1
 status=$?
 [ "$status" -eq 0 ] || fail "DXF run: exit status $status: $(cat "$work/dxf.log")"
-grep -q 'triangle.dxf: skipped 1 TEXT' "$work/dxf.log" || fail "DXF run: no note of the skipped text: $(cat "$work/dxf.log")"
+# (Wine speaks Japanese here, as a Japanese Windows does)
+grep -q 'triangle.dxf: TEXT を 1 個読み飛ばしました' "$work/dxf.log" ||
+  fail "DXF run: no note of the skipped text: $(cat "$work/dxf.log")"
 /usr/bin/python3 - "$work/madrel.dxf" <<'PYTHON' || fail "DXF run: the DXF written is not Madrel's drawing"
 import sys
 import ezdxf

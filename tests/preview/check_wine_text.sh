@@ -18,9 +18,10 @@ fail() { echo "FAIL: $*"; failed=1; }
 in_wine() { LANG=$WINE_LOCALE LC_ALL=$WINE_LOCALE "$@"; }
 
 # A menu with a Japanese name and title, and a line with an unknown Japanese
-# key: the problem names the file as the user typed it.
+# key: the problem, in Japanese as Windows speaks it here, names the file as
+# the user typed it.
 printf '%s\r\n' 'ダイヤログの名称 色見本' '色 1 2 3' | iconv -f UTF-8 -t CP932 > 見本.txt
-readonly kProblem='cadpreview: 見本.txt line 2: unknown key "色"; the line is ignored'
+readonly kProblem='cadpreview: 見本.txt 2 行目: 「色」というキーはありません。この行は無視されます'
 
 in_wine wine "$preview" menu 見本.txt > picture.svg 2> problems.txt
 grep -qxF "$kProblem" <(tr -d '\r' < problems.txt) ||
@@ -31,7 +32,7 @@ xmllint --noout picture.svg || fail "the picture on standard output is not well-
 in_wine wine "$reader" console.txt "$(in_wine winepath -w "$preview")" menu --out console.svg 見本.txt
 status=$?
 [ "$status" -eq 1 ] || fail "CadPreview.exe in a console ended with $status, expected 1 (a problem)"
-grep -qF '見本.txt line 2: unknown key "色"' console.txt ||
+grep -qF '見本.txt 2 行目: 「色」というキーはありません。' console.txt ||
   fail "the console does not show the problem right: $(head -n 3 console.txt)"
 [ -s console.svg ] || fail "no picture from the run in a console"
 exit $failed

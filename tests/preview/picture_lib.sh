@@ -5,6 +5,10 @@
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
+# The preview speaks the language of the locale (LC_ALL, LC_MESSAGES, LANG):
+# the checks read its English, unless one asks for another language.
+export LC_ALL=C.UTF-8
+
 # valid_svg SVG: a real XML parser accepts it.
 valid_svg() { xmllint --noout "$1" || fail "$1 is no well-formed XML"; }
 

@@ -5,13 +5,15 @@
 #include <string>
 #include <variant>
 
+#include "tests/support/english_text.h"
+
 namespace {
 
 // The problem of an unread line, or "" when it was read.
 template <typename Line>
 std::string ProblemOf(const Line& line) {
   const CUnreadLine* unread = std::get_if<CUnreadLine>(&line);
-  return unread ? unread->problem : "";
+  return unread ? English(unread->problem) : "";
 }
 
 // The turning angle is added to both angles; the arc runs counter-clockwise
@@ -45,7 +47,7 @@ TEST(ReadResultLine, ArcAngles) {
 TEST(ReadResultLine, UnreadLinesSayWhy) {
   const std::pair<const char*, const char*> cases[] = {
       {"1 2 3", "too few numbers"},
-      {"1 2 3 4 5", "more numbers than a \"segment\" line has"},
+      {"1 2 3 4 5", "more numbers than a segment line has"},
       {"pt 1 x", "\"x\" is not a number"},
       {"pt 12abc 1", "\"12abc\" is not a number"},
       {"pt 1 2 3", "more numbers than a \"pt\" line has"},

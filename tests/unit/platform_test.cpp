@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -34,6 +38,67 @@ TEST(Cp932FromUtf8, JapaneseAndWhatCodePage932Lacks) {
 }
 
 #ifndef _WIN32
+// Sets the locale variables for one test and puts them back after it.
+class CLocaleVariables {
+ public:
+  CLocaleVariables() {
+    for (const char* name : kNames) {
+      const char* value = std::getenv(name);
+      m_saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
+  }
+  ~CLocaleVariables() {
+    for (const auto& [name, value] : m_saved) Set(name.c_str(), value ? value->c_str() : nullptr);
+  }
+  CLocaleVariables(const CLocaleVariables&) = delete;
+  CLocaleVariables& operator=(const CLocaleVariables&) = delete;
+
+  static void Set(const char* name, const char* value) {
+    if (value) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+
+  static constexpr const char* kNames[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
+
+// The first of LC_ALL, LC_MESSAGES and LANG that is set and not empty
+// decides; Japanese by its language part, English for every other.
+TEST(UserLanguage, TheFirstLocaleVariableSetDecides) {
+  using platform::Language;
+  struct CCase {
+    const char* lcAll;
+    const char* lcMessages;
+    const char* lang;
+    Language expected;
+  } cases[] = {
+      {nullptr, nullptr, "ja_JP.UTF-8", Language::kJapanese},
+      {nullptr, nullptr, "ja", Language::kJapanese},
+      {nullptr, nullptr, "ja_JP.eucJP@mod", Language::kJapanese},
+      {nullptr, nullptr, "en_US.UTF-8", Language::kEnglish},
+      {nullptr, nullptr, "C", Language::kEnglish},
+      {nullptr, nullptr, nullptr, Language::kEnglish},
+      {nullptr, nullptr, "jam", Language::kEnglish},  // no language "ja"
+      {nullptr, "ja_JP.UTF-8", "en_US.UTF-8", Language::kJapanese},
+      {"C", "ja_JP.UTF-8", "ja_JP.UTF-8", Language::kEnglish},
+      {"ja_JP.UTF-8", "C", "C", Language::kJapanese},
+      {"", "", "ja_JP.UTF-8", Language::kJapanese},  // set but empty counts as not set
+  };
+  CLocaleVariables restore;
+  for (const CCase& c : cases) {
+    CLocaleVariables::Set("LC_ALL", c.lcAll);
+    CLocaleVariables::Set("LC_MESSAGES", c.lcMessages);
+    CLocaleVariables::Set("LANG", c.lang);
+    EXPECT_EQ(platform::UserLanguage(), c.expected)
+        << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-");
+  }
+}
+
 TEST(RunProgram, ArgumentsStatusAndStandardError) {
   // Each argument arrives as it is: no shell sees the command line.
   platform::CProgramRun run =

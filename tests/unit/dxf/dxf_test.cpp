@@ -7,6 +7,7 @@
 #include "dxf/dxf_drawing.h"
 #include "dxf/dxf_reader.h"
 #include "dxf/dxf_writer.h"
+#include "tests/support/english_text.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(ReadDxfText, EveryKindTakenInFileOrderWithItsLayer) {
                                            "CIRCLE", "  8", "WALLS", " 10", "7", " 20", "8", " 40", "0.25", "  0",
                                            "POINT", " 10", "-1", " 20", "-2"},
                                           "\n")));
-  EXPECT_TRUE(read.failure.empty());
+  EXPECT_FALSE(read.failure);
   EXPECT_TRUE(read.problems.empty());
   EXPECT_TRUE(read.skipped.empty());
   ASSERT_EQ(read.drawing.entities.size(), 4u);
@@ -85,7 +86,7 @@ TEST(ReadDxfText, PolylinesOfBothKindsWithBulgesAndClosedFlag) {
            "10", "10", "20", "5", "0", "POLYLINE", "8", "p", "66", "1", "70", "0", "10", "0", "20", "0", "0", "VERTEX",
            "10", "1", "20", "2", "42", "-0.5", "0", "VERTEX", "10", "3", "20", "4", "0", "VERTEX", "70", "16", "10",
            "99", "20", "99", "0", "SEQEND"})));
-  ASSERT_TRUE(read.problems.empty()) << read.problems[0].what;
+  ASSERT_TRUE(read.problems.empty()) << English(read.problems[0].what);
   ASSERT_EQ(read.drawing.entities.size(), 2u);
   const CDxfPolyline& light = ShapeOf<CDxfPolyline>(read, 0);
   EXPECT_TRUE(light.closed);
@@ -131,7 +132,7 @@ TEST(ReadDxfText, WhatTheToolsCannotTakeIsCountedByKind) {
                   {"LINE (paper space)", 1}, {"CIRCLE (3D)", 1}, {"LINE (3D)", 1}};
   ASSERT_EQ(read.skipped.size(), std::size(expected));
   for (size_t i = 0; i < read.skipped.size(); ++i) {
-    EXPECT_EQ(read.skipped[i].kind, expected[i].kind);
+    EXPECT_EQ(English(read.skipped[i].kind), expected[i].kind);
     EXPECT_EQ(read.skipped[i].count, expected[i].count) << expected[i].kind;
   }
 }
@@ -173,12 +174,12 @@ TEST(ReadDxfText, BrokenFilesAreNamedAndWhatCanBeReadIsKept) {
       {DxfFile(Dxf({"0", "LWPOLYLINE", "20", "1", "10", "1", "0", "POINT"})), 1, "group 20 before", false},
       {Cut(DxfFile(Dxf({"0", "POINT"})), "0\r\nENDSEC"), 1, "ends before its EOF", false},
       {DxfFile(Dxf({"0", "POINT", "abc", "1", "0", "POINT"})), 1, "\"abc\" is no group code", false},
-      {DxfFile(Dxf({"0", "ARC", "40", "-1", "0", "POINT"})), 1, "a radius below 0", false},
+      {DxfFile(Dxf({"0", "ARC", "40", "-1", "0", "POINT"})), 1, "ARC: the radius is below 0; the entity is left out", false},
   };
   for (const CCase& c : cases) {
     CDxfRead read = ReadDxfText(c.text);
     EXPECT_EQ(read.drawing.entities.size(), c.entities) << c.problem;
-    std::string said = c.failure ? read.failure : (read.problems.empty() ? "" : read.problems[0].what);
+    std::string said = c.failure ? English(read.failure) : (read.problems.empty() ? "" : English(read.problems[0].what));
     EXPECT_NE(said.find(c.problem), std::string::npos) << said;
   }
 }
@@ -249,7 +250,7 @@ TEST(DxfText, WhatIsWrittenReadsBackAsTheSameNumbers) {
   EXPECT_NE(text.find("12\r\n0\r\n22\r\n1\r\n32\r\n0\r\n13\r\n1\r\n23\r\n1\r\n"), std::string::npos);
 
   CDxfRead read = ReadDxfText(text);
-  EXPECT_TRUE(read.problems.empty()) << read.problems[0].what;
+  EXPECT_TRUE(read.problems.empty()) << English(read.problems[0].what);
   ASSERT_EQ(read.drawing.entities.size(), 5u);
   EXPECT_EQ(read.skipped.size(), 2u);  // SOLID and TEXT are written, not taken
   EXPECT_EQ(ShapeOf<CDxfPoint>(read, 0).at.y, 1.0 / 3.0);

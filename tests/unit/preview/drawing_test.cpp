@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tests/support/english_text.h"
+
 namespace {
 
 TEST(ReadResultText, EachLineKind) {
@@ -53,8 +55,8 @@ TEST(ReadResultText, UnreadableLinesAreNamedAndSkipped) {
   std::vector<int> lines;
   for (const CLineProblem& p : read.problems) lines.push_back(p.lineNumber);
   EXPECT_EQ(lines, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10}));
-  EXPECT_EQ(read.problems[2].what, "\"x\" is not a number");
-  EXPECT_EQ(read.problems[8].what, "a field begins no kind of line the host draws");
+  EXPECT_EQ(English(read.problems[2].what), "\"x\" is not a number");
+  EXPECT_EQ(English(read.problems[8].what), "a field begins no kind of line the host draws");
 }
 
 TEST(ReadResultText, HostileBytesNeverCrash) {

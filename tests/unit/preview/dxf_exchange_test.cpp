@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tests/support/english_text.h"
+
 namespace {
 
 using CElement = CSelectionDescription::CElement;
@@ -23,7 +25,7 @@ CDxfRead RoadDrawing() {
   d.Add(road, CDxfPolyline{{{{10, 0}, 1}, {{10, 10}, 0}, {{0, 10}, 0}}, false});
   d.Add(points, CDxfLine{{0, 0}, {1, 1}});
   d.Add(road, CDxfText{{0, 0}, 1, "x"});
-  read.skipped.push_back({"INSERT", 2});
+  read.skipped.push_back({CText::Verbatim("INSERT"), 2});
   return read;
 }
 
@@ -46,9 +48,9 @@ TEST(TakeDxfSelection, PickedPointsFirstThenTheChosenLayersElementsInFileOrder) 
   for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(Joined(description.elements[i]), expected[i]) << i;
   EXPECT_EQ(description.elements[7].kind, CElement::Kind::kArc);
   ASSERT_EQ(taken.notes.size(), 3u);
-  EXPECT_EQ(taken.notes[0], "plan.dxf: skipped 2 INSERT");
-  EXPECT_EQ(taken.notes[1], "plan.dxf: skipped 1 LINE (on the point layer)");
-  EXPECT_EQ(taken.notes[2], "plan.dxf: skipped 1 TEXT");
+  EXPECT_EQ(English(taken.notes[0]), "plan.dxf: skipped 2 INSERT");
+  EXPECT_EQ(English(taken.notes[1]), "plan.dxf: skipped 1 LINE (on the point layer)");
+  EXPECT_EQ(English(taken.notes[2]), "plan.dxf: skipped 1 TEXT");
 }
 
 TEST(TakeDxfSelection, EveryLayerByDefaultAndAMissingLayerStopsTheRun) {
@@ -60,7 +62,7 @@ TEST(TakeDxfSelection, EveryLayerByDefaultAndAMissingLayerStopsTheRun) {
   CDxfTaken taken = TakeDxfSelection(RoadDrawing(), CDxfChoice{{"walls"}, ""}, "plan.dxf", none);
   EXPECT_FALSE(taken.usable);
   ASSERT_EQ(taken.problems.size(), 1u);
-  EXPECT_EQ(taken.problems[0], "plan.dxf: no entity the tools can take on a layer \"walls\"");
+  EXPECT_EQ(English(taken.problems[0]), "plan.dxf: no entity the tools can take on a layer \"walls\"");
   EXPECT_TRUE(none.elements.empty());
 }
 

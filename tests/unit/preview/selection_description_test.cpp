@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "preview/command_line.h"
+#include "tests/support/english_text.h"
 
 namespace {
 
 CSelectionDescription Described(std::initializer_list<std::pair<const char*, const char*>> options) {
   CSelectionDescription description;
-  for (const auto& [option, value] : options) EXPECT_EQ(AddDescriptionOption(option, value, description), "");
+  for (const auto& [option, value] : options) {
+    EXPECT_EQ(English(AddDescriptionOption(option, value, description)), "") << option << " " << value;
+  }
   return description;
 }
 
@@ -48,7 +53,7 @@ TEST(AddDescriptionOption, BadValuesSayWhatIsWrong) {
                {"--group", "a"},     {"--angle", "x"}};
   for (const CCase& c : cases) {
     CSelectionDescription d;
-    std::string error = AddDescriptionOption(c.option, c.value, d);
+    std::string error = English(AddDescriptionOption(c.option, c.value, d));
     EXPECT_NE(error.find(c.option), std::string::npos) << c.option << " " << c.value << ": " << error;
     EXPECT_TRUE(d.Empty());
   }
@@ -56,7 +61,7 @@ TEST(AddDescriptionOption, BadValuesSayWhatIsWrong) {
 
 TEST(ParseCommandLine, Commands) {
   CParsedCommand run = ParseCommandLine({"run", "--point", "0,0", "--out", "a.svg", "lumo", "-x", "/3..3..2"});
-  EXPECT_EQ(run.error, "");
+  EXPECT_EQ(English(run.error), "");
   EXPECT_EQ(run.command.action, CPreviewCommand::Action::kRun);
   EXPECT_EQ(run.command.program, "lumo");
   EXPECT_EQ(run.command.toolArguments, (std::vector<std::string>{"-x", "/3..3..2"}));
@@ -64,7 +69,7 @@ TEST(ParseCommandLine, Commands) {
   EXPECT_EQ(run.command.description.elements.size(), 1u);
 
   CParsedCommand draw = ParseCommandLine({"draw", "--selection", "temp.txt", "jwc_temp.txt"});
-  EXPECT_EQ(draw.error, "");
+  EXPECT_EQ(English(draw.error), "");
   EXPECT_EQ(draw.command.inputFile, "jwc_temp.txt");
   EXPECT_EQ(draw.command.selectionFile, "temp.txt");
 
@@ -84,7 +89,31 @@ TEST(ParseCommandLine, UsageErrors) {
            {"draw", "a.txt", "b.txt"},
            {"menu", "--point", "0,0", "menu.txt"},
        }) {
-    EXPECT_NE(ParseCommandLine(arguments).error, "") << ::testing::PrintToString(arguments);
+    EXPECT_NE(English(ParseCommandLine(arguments).error), "") << ::testing::PrintToString(arguments);
+  }
+}
+
+// A tool by the name the user types: beside the preview when it has no
+// folder, with the system's suffix when it has no extension (Windows: "madrel"
+// and "Madrel" name Madrel.exe there, whose names match in any case).
+TEST(ProgramFile, TheFileAToolsNameNames) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::absolute("tools");
+  struct CCase {
+    std::string typed;
+    const char* suffix;
+    fs::path expected;
+  } cases[] = {
+      {"madrel", "", folder / "madrel"},
+      {"madrel", ".exe", folder / "madrel.exe"},
+      {"Madrel", ".exe", folder / "Madrel.exe"},
+      {"Madrel.exe", ".exe", folder / "Madrel.exe"},
+      {"Madrel.exe", "", folder / "Madrel.exe"},
+      {(folder / "other" / "tool.v2").string(), ".exe", folder / "other" / "tool.v2"},
+      {(fs::path("here") / "lumo").string(), ".exe", fs::absolute(fs::path("here") / "lumo.exe")},
+  };
+  for (const CCase& c : cases) {
+    EXPECT_EQ(ProgramFile(c.typed, folder, c.suffix), c.expected) << c.typed << " with \"" << c.suffix << "\"";
   }
 }
 

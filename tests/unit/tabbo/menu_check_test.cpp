@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "frame/messages.h"
+#include "platform/platform.h"
+#include "tests/support/english_text.h"
 #include "tabbo/menu_view.h"
 #include "tests/unit/tabbo/tabbo_test_support.h"
 
@@ -60,7 +62,7 @@ TEST(MenuCheck, ListsEveryProblemWithItsLine) {
   files.m_folders.insert("folder.bmp");
 
   const CExpected expected[] = {
-      {2, "before any \"" + kButtonNumber + "\" line"},
+      {2, "\"画像\" before any \"ボタン番号\" line"},
       {4, "tab index 10"},
       {6, "unknown key \"Colour\""},
       {7, "button number 10 is position 0 of tab 1, which is never shown"},
@@ -85,9 +87,10 @@ TEST(MenuCheck, ListsEveryProblemWithItsLine) {
   const std::vector<CLineProblem>& findings = check.problems;
   ASSERT_EQ(findings.size(), std::size(expected));
   for (size_t i = 0; i < findings.size(); ++i) {
-    EXPECT_EQ(findings[i].lineNumber, expected[i].line) << findings[i].what;
-    EXPECT_NE(findings[i].what.find(expected[i].part), std::string::npos)
-        << "finding " << i << ": " << findings[i].what << "\nexpected a part: " << expected[i].part;
+    const std::string said = English(findings[i].what);
+    EXPECT_EQ(findings[i].lineNumber, expected[i].line) << said;
+    EXPECT_NE(said.find(expected[i].part), std::string::npos)
+        << "finding " << i << ": " << said << "\nexpected a part: " << expected[i].part;
   }
 }
 
@@ -97,7 +100,7 @@ TEST(MenuCheck, ControlBytesOfTheFileAreNotQuotedRaw) {
   const std::string text(kLine, sizeof kLine - 1);
   std::vector<CLineProblem> findings = CheckMenu(text, files).problems;
   ASSERT_FALSE(findings.empty());
-  EXPECT_EQ(findings[0].what, "unknown key \"Col?our?[2J\"; the line is ignored");
+  EXPECT_EQ(English(findings[0].what), "unknown key \"Col?our?[2J\"; the line is ignored");
 }
 
 // A key of a megabyte is quoted by its first characters and its length; a
@@ -107,11 +110,12 @@ TEST(MenuCheck, LongTextOfTheFileIsQuotedByItsStart) {
   std::string key = std::string(59, 'x') + "\x88\xea" + std::string(1000000, 'y');
   std::vector<CLineProblem> findings = CheckMenu(key + " 1\n", files).problems;
   ASSERT_FALSE(findings.empty());
-  EXPECT_EQ(findings[0].what, "unknown key \"" + std::string(59, 'x') + "\"... (1000061 bytes); the line is ignored");
+  EXPECT_EQ(English(findings[0].what),
+            "unknown key \"" + std::string(59, 'x') + "... (1000061 bytes in all)\"; the line is ignored");
   std::string sixty(60, 'z');
   findings = CheckMenu(sixty + " 1\n", files).problems;
   ASSERT_FALSE(findings.empty());
-  EXPECT_EQ(findings[0].what, "unknown key \"" + sixty + "\"; the line is ignored");
+  EXPECT_EQ(English(findings[0].what), "unknown key \"" + sixty + "\"; the line is ignored");
 }
 
 TEST(MenuCheck, ACompleteMenuHasNoFindings) {
@@ -132,7 +136,52 @@ TEST(MenuCheck, ACompleteMenuHasNoFindings) {
   std::vector<CLineProblem> findings = CheckMenu(text, files).problems;
   ASSERT_EQ(findings.size(), 1u);
   EXPECT_EQ(findings[0].lineNumber, 0);
-  EXPECT_NE(findings[0].what.find("\"BitS0.bmp\", the picture shown in place of a missing one, is cut short"), std::string::npos) << findings[0].what;
+  EXPECT_NE(English(findings[0].what).find("\"BitS0.bmp\", the picture shown in place of a missing one, is cut short"),
+            std::string::npos)
+      << English(findings[0].what);
+}
+
+// A settings file saved in UTF-8 is named as such, once, in place of a
+// problem on every line of it.
+TEST(MenuCheck, AFileInUtf8IsOneFinding) {
+  CMemoryFiles files;
+  const std::string menu = "REM menu\r\nダイヤログの名称 作図\r\nタブの名称0 線\r\nボタン番号 1\r\n画像 none.bmp\r\n";
+  for (const std::string& text : {menu, "\xef\xbb\xbf" + menu}) {
+    std::vector<CLineProblem> findings = CheckMenu(text, files).problems;
+    ASSERT_EQ(findings.size(), 1u) << English(findings[1].what);
+    EXPECT_EQ(findings[0].lineNumber, 0);
+    EXPECT_EQ(findings[0].what, Text(TextId::kMenuSavedAsUtf8));
+  }
+}
+
+// Keys that miss a real one are named with it; a tab-name key that Tabbo
+// reads with its name (no half-width blank) too.
+TEST(MenuCheck, NearMissesNameTheKeyMeant) {
+  CMemoryFiles files;
+  files.m_files["BitS0.bmp"] = BuildBmp(CBmpLayout());
+  const std::string text = platform::Cp932FromUtf8(
+                               "ダイアログの名称 作図\r\n"
+                               "ボタン番号　1\r\n"
+                               "画像hatch.bmp\r\n"
+                               "タブの名称0　作図\r\n"
+                               "タブの名称1線\r\n")
+                               .value();
+  const std::pair<int, std::string> expected[] = {
+      {1, "unknown key \"ダイアログの名称\", probably \"ダイヤログの名称\"; the line is ignored"},
+      {2, "unknown key \"ボタン番号　1\": a full-width blank after \"ボタン番号\", where a half-width one belongs; "
+          "the line is ignored"},
+      {3, "unknown key \"画像hatch.bmp\": no blank between \"画像\" and its value; the line is ignored"},
+      {4, "\"タブの名称0　作図\": a full-width blank after \"タブの名称0\", where a half-width one belongs; Tabbo "
+          "reads it all as the key, and the tab's name is lost"},
+      {5, "\"タブの名称1線\": no blank between \"タブの名称1\" and its value; Tabbo reads it all as the key, and the "
+          "tab's name is lost"},
+  };
+  std::vector<CLineProblem> findings = CheckMenu(text, files).problems;
+  ASSERT_GE(findings.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(findings[i].lineNumber, expected[i].first);
+    EXPECT_EQ(English(findings[i].what), expected[i].second);
+  }
 }
 
 TEST(CMenuView, DescribesEachTabWithTabbosGeometry) {

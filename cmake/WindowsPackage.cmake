@@ -1,16 +1,20 @@
 # The Windows package: one zip with the .exe files of every tool program, the
 # files the programs list in the global property TOOL_PACKAGE_FILES (Tabbo's
-# sample menu, its pictures and command files) and a short guide in English
-# and in Japanese, made by the Windows build (target windows_package, part of
+# sample menu, its pictures and command files), a guide in English and in
+# Japanese and what the guides use: the sample selections and the DXF
+# drawing (samples/), and the pictures of what the tools draw (docs/), in
+# those folders. Made by the Windows build (target windows_package, part of
 # "all"). Included last, when every program is known.
 get_property(programs GLOBAL PROPERTY TOOL_PROGRAMS)
 get_property(package_files GLOBAL PROPERTY TOOL_PACKAGE_FILES)
 # The menu settings files among them, whose named files the package must hold.
 get_property(package_menus GLOBAL PROPERTY TOOL_PACKAGE_MENUS)
 
-set(package_name ${PROJECT_NAME}-${PROJECT_VERSION}-windows)
+# The zip's one folder has no version in its name: unpacked into C:\ it is
+# C:\CadTools, the folder the guides name.
+set(package_name ${PROJECT_NAME})
 set(package_dir ${CMAKE_BINARY_DIR}/package)
-set(package_zip ${CMAKE_BINARY_DIR}/${package_name}.zip)
+set(package_zip ${CMAKE_BINARY_DIR}/${PROJECT_NAME}-${PROJECT_VERSION}-windows.zip)
 
 set(program_files "")
 set(program_names "")
@@ -23,6 +27,24 @@ set(package_file_names "")
 foreach(file IN LISTS package_files)
   get_filename_component(file_name ${file} NAME)
   list(APPEND package_file_names ${file_name})
+endforeach()
+
+# What the guides' examples run on and their pictures, by their paths in the
+# source tree, which are their paths in the package too.
+file(GLOB_RECURSE guide_use_files RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/samples/temp.txt ${CMAKE_SOURCE_DIR}/samples/*.dxf)
+file(GLOB picture_files RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/docs/*.svg ${CMAKE_SOURCE_DIR}/docs/*.png)
+list(APPEND guide_use_files ${picture_files})
+list(SORT guide_use_files)
+set(guide_use_commands "")
+set(guide_use_sources "")
+foreach(file IN LISTS guide_use_files)
+  get_filename_component(file_dir ${file} DIRECTORY)
+  list(APPEND guide_use_commands
+       COMMAND ${CMAKE_COMMAND} -E make_directory ${package_dir}/${package_name}/${file_dir}
+       COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/${file} ${package_dir}/${package_name}/${file})
+  list(APPEND guide_use_sources ${CMAKE_SOURCE_DIR}/${file})
 endforeach()
 
 set(PACKAGE_VERSION ${PROJECT_VERSION})
@@ -43,10 +65,11 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E make_directory ${package_dir}/${package_name}
   COMMAND ${CMAKE_COMMAND} -E copy ${program_files} ${package_files} ${guide_files}
           ${package_dir}/${package_name}
+  ${guide_use_commands}
   COMMAND ${CMAKE_COMMAND} -E chdir ${package_dir}
           ${CMAKE_COMMAND} -E tar cf ${package_zip} --format=zip ${package_name}
-  DEPENDS ${programs} cadpreview ${package_files} ${guide_files}
-  COMMENT "Packing ${package_name}.zip"
+  DEPENDS ${programs} cadpreview ${package_files} ${guide_files} ${guide_use_sources}
+  COMMENT "Packing ${PROJECT_NAME}-${PROJECT_VERSION}-windows.zip"
   VERBATIM)
 add_custom_target(windows_package ALL DEPENDS ${package_zip})
 
@@ -57,7 +80,8 @@ if(TOOLS_BUILD_TESTS)
   endforeach()
   add_test(NAME windows.package
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/check_package.sh ${package_zip}
-                   ${package_name} ${menu_options} ${guide_names} ${program_names} ${package_file_names})
+                   ${package_name} ${menu_options} ${guide_names} ${program_names} ${package_file_names}
+                   ${guide_use_files})
 
   # The sample menu as the user gets it, unpacked from the zip and used under
   # Wine: checked by CadPreview.exe, and every button from the double click
@@ -72,6 +96,21 @@ if(TOOLS_BUILD_TESTS)
                        ${package_name} $<TARGET_FILE:window_probe> ${TOOLS_NATIVE_BUILD_DIR}
                        ${CMAKE_SOURCE_DIR}/samples ${CMAKE_BINARY_DIR}/artifacts ${scenario})
       set_tests_properties(${test} PROPERTIES TIMEOUT 300)
+      use_wine_session(${test})
+    endforeach()
+
+    # Every example of every guide's user part, run as written in the
+    # unpacked package (C:\CadTools) and compared with what the console
+    # shows (tests/windows/guide_examples.sh): the zip's guides as the zip
+    # holds them, the READMEs from the source tree.
+    foreach(guide IN ITEMS ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/README.ja.md ${guide_names})
+      get_filename_component(guide_name ${guide} NAME)
+      set(test windows.guide_examples.${guide_name})
+      add_test(NAME ${test}
+               COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/guide_examples.sh ${CMAKE_BINARY_DIR}/wine ${guide}
+                       ${package_zip} ${package_name} $<TARGET_FILE:console_reader> $<TARGET_FILE:window_probe>
+                       ${CMAKE_BINARY_DIR}/guide_examples/${guide_name})
+      set_tests_properties(${test} PROPERTIES TIMEOUT 600)
       use_wine_session(${test})
     endforeach()
   endif()

@@ -11,6 +11,7 @@
 #include "frame/scratch_folder.h"
 #include "frame/selection_file.h"
 #include "frame/text_lines.h"
+#include "frame/cp932_text.h"
 #include "platform/platform.h"
 #include "preview/command_line.h"
 #include "preview/drawing.h"
@@ -88,7 +89,7 @@ class CReport {
 
 std::vector<std::string> Utf8Captions(const CDrawing& drawing) {
   std::vector<std::string> captions;
-  for (const std::string& caption : drawing.captions) captions.push_back(platform::Utf8FromCp932(caption));
+  for (const std::string& caption : drawing.captions) captions.push_back(Utf8FromCp932(caption));
   return captions;
 }
 
@@ -307,7 +308,7 @@ int DrawMenu(const CPreviewCommand& command, CFileAccess& files, CReport& report
   CMenuCheck check = CheckMenu(*bytes, files);
   for (const CLineProblem& p : check.problems) {
     report.Problem(Shown(command.inputFile) + (p.lineNumber > 0 ? " line " + std::to_string(p.lineNumber) : "") + ": " +
-                   platform::Utf8FromCp932(p.what));
+                   Utf8FromCp932(p.what));
   }
   std::string name = Shown(platform::PathFromCp932(command.inputFile).filename());
   return WritePicture(RenderMenuSvg(check, name, LoadButtonPictures(check.settings, files)), command.outputFile,

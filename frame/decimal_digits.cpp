@@ -114,9 +114,11 @@ struct CScaledValue {
     gapBelow.MultiplySmall(factor);
   }
 
-  // The next digit of rest / scale, which keeps what is left. REQUIRES: rest < scale.
+  // The next digit of rest / scale, which keeps what is left (the half gaps
+  // are the caller's: they grow with every digit, which only the shortest
+  // digits, few, can afford). REQUIRES: rest < scale.
   int NextDigit() {
-    MultiplyNumerators(10);
+    rest.MultiplySmall(10);
     int digit = 0;
     for (; Compare(rest, scale) >= 0; ++digit) rest.Subtract(scale);
     return digit;
@@ -247,6 +249,8 @@ CDecimalDigits ShortestDigits(double magnitude) {
   CDecimalDigits decimal;
   decimal.exponent = value.exponent;
   for (;;) {
+    value.gapAbove.MultiplySmall(10);
+    value.gapBelow.MultiplySmall(10);
     int digit = value.NextDigit();
     const int low = Compare(value.rest, value.gapBelow);
     const bool downReadsBack = inclusive ? low <= 0 : low < 0;

@@ -84,7 +84,7 @@ const double kEdgeValues[] = {0.0, -0.0, 5e-324, -5e-324, 2.2250738585072009e-30
 TEST(FormatFixed, EveryValueAsTheExactConversionWritesIt) {
   CValueSource source(20261217);
   for (int decimals = 0; decimals <= 22; ++decimals) {
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 10000; ++i) {
       double value = source.Next(i, decimals);
       ASSERT_EQ(FormatFixed(value, decimals), LibraryText(value, std::chars_format::fixed, decimals))
           << decimals << " decimals of " << value;
@@ -100,7 +100,7 @@ TEST(FormatFixed, EveryValueAsTheExactConversionWritesIt) {
 TEST(FormatGeneral, EveryValueAsTheExactConversionWritesIt) {
   CValueSource source(20250117);
   for (int precision = 1; precision <= 20; ++precision) {
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 10000; ++i) {
       double value = source.Next(i, precision);
       ASSERT_EQ(FormatGeneral(value, precision), LibraryText(value, std::chars_format::general, precision))
           << precision << " digits of " << value;

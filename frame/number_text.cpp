@@ -56,9 +56,10 @@ bool ScaledUnits(double magnitude, int decimals, std::uint64_t& units) {
   return true;
 }
 
-// The digits of `units` with a point before the last `decimals` of them.
-std::string UnitsText(std::uint64_t units, int decimals) {
-  char buffer[48];  // 20 integer digits, point, 19 decimals
+// The digits of `units` with a point before the last `decimals` of them,
+// after a minus sign when `negative`.
+std::string UnitsText(std::uint64_t units, int decimals, bool negative) {
+  char buffer[48];  // sign, 20 integer digits, point, 19 decimals
   char* end = buffer + sizeof buffer;
   char* p = end;
   for (int i = 0; i < decimals; ++i, units /= 10) *--p = static_cast<char>('0' + units % 10);
@@ -67,6 +68,7 @@ std::string UnitsText(std::uint64_t units, int decimals) {
     *--p = static_cast<char>('0' + units % 10);
     units /= 10;
   } while (units != 0);
+  if (negative) *--p = '-';
   return std::string(p, end);
 }
 
@@ -154,7 +156,7 @@ void AppendPadded(std::string& out, const std::string& text, int width, bool lef
 std::string FormatFixed(double value, int decimals) {
   if (!std::isfinite(value)) return NonFiniteText(value);
   std::uint64_t units = 0;
-  if (ScaledUnits(std::fabs(value), decimals, units)) return SignOf(value) + UnitsText(units, decimals);
+  if (ScaledUnits(std::fabs(value), decimals, units)) return UnitsText(units, decimals, std::signbit(value));
   return SignOf(value) + FixedText(DigitsToDecimals(std::fabs(value), decimals), decimals);
 }
 

@@ -3,8 +3,11 @@
 
 The tables come from Python's codec "cp932", which is code page 932 as
 Windows reads and writes it (the NEC and IBM extensions, the user-defined
-area as private-use characters, 0x80, 0xA0 and 0xFD to 0xFF as Windows
-reads them). Where several byte sequences read as one character, the codec's
+area as private-use characters, 0x80 as U+0080). The codec also reads the
+single bytes 0xA0 and 0xFD to 0xFF, as private-use characters, which the code
+page's own table leaves unassigned and Windows' reading under Wine refuses
+(a unit test compares every byte and pair): here they are no characters
+either. Where several byte sequences read as one character, the codec's
 choice of sequence for writing it is kept. Rebuild with
 
     python3 scripts/cp932_tables.py > frame/cp932_tables.h
@@ -15,6 +18,7 @@ choice of sequence for writing it is kept. Rebuild with
 LEADS = list(range(0x81, 0xA0)) + list(range(0xE0, 0xFD))
 TRAIL_FIRST, TRAIL_LAST = 0x40, 0xFC
 NONE = 0xFFFF
+UNASSIGNED_SINGLE_BYTES = [0xA0, 0xFD, 0xFE, 0xFF]
 
 
 def decoded(sequence):
@@ -43,7 +47,7 @@ def rows(values, per_line, indent):
 def main():
     single = []
     for byte in range(256):
-        code_point = None if byte in LEADS else decoded(bytes([byte]))
+        code_point = None if byte in LEADS + UNASSIGNED_SINGLE_BYTES else decoded(bytes([byte]))
         single.append(NONE if code_point is None else code_point)
 
     double = []

@@ -24,10 +24,11 @@ TEST(Utf8FromCp932, JapaneseAndBrokenBytes) {
   EXPECT_EQ(Utf8FromCp932("\x82 b\x8a\x84"), "\xef\xbf\xbd b\xe5\x89\xb2");
   EXPECT_EQ(Utf8FromCp932("\x85\x40"), "\xef\xbf\xbd@");  // a row with no characters
   // The extensions Windows reads: NEC's and IBM's, the user-defined area as
-  // private-use characters, and the single bytes 0x80, 0xA0 and 0xFD to 0xFF.
+  // private-use characters, 0x80 as U+0080; the single bytes the code page
+  // leaves unassigned are none.
   EXPECT_EQ(Utf8FromCp932("\x87\x40\xed\x40\xfa\x40"), "①纊ⅰ");
   EXPECT_EQ(Utf8FromCp932("\xf0\x40\xf9\xfc"), "\xee\x80\x80\xee\x9d\x97");
-  EXPECT_EQ(Utf8FromCp932("\x80\xa0\xfd\xff"), "\xc2\x80\xef\xa3\xb0\xef\xa3\xb1\xef\xa3\xb3");
+  EXPECT_EQ(Utf8FromCp932("\x80\xa0\xfd\xff"), "\xc2\x80\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd");
 }
 
 TEST(Cp932FromUtf8, JapaneseAndWhatCodePage932Lacks) {

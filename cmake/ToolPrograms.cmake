@@ -2,8 +2,11 @@
 # A program of the suite: `target` on Linux, `<DisplayName>.exe` on Windows.
 # On Windows it is a GUI program (no console window opens when the host starts
 # it; main stays the entry) and carries a version resource naming it, version
-# PROJECT_VERSION. Every program is listed in the global property
-# TOOL_PROGRAMS, which the Windows package and the tests read.
+# PROJECT_VERSION. In the WebAssembly build it is `<target>.js` at the top of
+# the build folder: one file (the WebAssembly inside it) that node runs as the
+# Linux program runs, on the files of the current folder (`node kessra.js
+# /D8`, or `./kessra.js /D8` by its first line). Every program is listed in
+# the global property TOOL_PROGRAMS, which the packages and the tests read.
 if(WIN32)
   enable_language(RC)
 endif()
@@ -31,5 +34,12 @@ function(add_tool_program target displayName)
   add_version_resource(${target} ${displayName})
   if(WIN32)
     set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
+  elseif(EMSCRIPTEN)
+    # NODERAWFS: the files are node's own; SINGLE_FILE: nothing to fetch
+    # beside the script, which a recent node's fetch could not do from a path.
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+    target_link_options(${target} PRIVATE -sNODERAWFS=1 -sSINGLE_FILE=1 ${TOOLS_WASM_MEMORY_OPTIONS}
+                        "SHELL:--extern-pre-js ${CMAKE_SOURCE_DIR}/cmake/node_first_line.js")
+    add_custom_command(TARGET ${target} POST_BUILD COMMAND chmod +x $<TARGET_FILE:${target}>)
   endif()
 endfunction()

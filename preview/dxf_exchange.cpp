@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "frame/number_text.h"
+#include "frame/cp932_text.h"
 #include "platform/platform.h"
 #include "preview/command_line.h"
 
@@ -18,7 +19,7 @@ constexpr int kSelectionColor = 8;  // grey, as the picture draws the selection
 // A layer name the user gave, in the two forms it may name a layer by: as
 // its code page 932 bytes, or as UTF-8 (the command line of a POSIX system).
 struct CGivenLayer {
-  explicit CGivenLayer(const std::string& name) : given(name), fromUtf8(platform::Cp932FromUtf8(name)) {}
+  explicit CGivenLayer(const std::string& name) : given(name), fromUtf8(Cp932FromUtf8(name)) {}
 
   bool Names(const std::string& layer) const {
     return SameLayerName(given, layer) || (fromUtf8 && SameLayerName(*fromUtf8, layer));

@@ -11,6 +11,7 @@
 #include "frame/scratch_folder.h"
 #include "frame/selection_file.h"
 #include "frame/text_lines.h"
+#include "frame/cp932_text.h"
 #include "platform/platform.h"
 #include "preview/command_line.h"
 #include "preview/drawing.h"
@@ -89,7 +90,7 @@ class CReport {
 
 std::vector<std::string> Utf8Captions(const CDrawing& drawing) {
   std::vector<std::string> captions;
-  for (const std::string& caption : drawing.captions) captions.push_back(platform::Utf8FromCp932(caption));
+  for (const std::string& caption : drawing.captions) captions.push_back(Utf8FromCp932(caption));
   return captions;
 }
 

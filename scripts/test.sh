@@ -2,12 +2,14 @@
 # Builds everything and runs every test suite: the Linux programs and their
 # tests, the same tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (any report fails), a brief run of each fuzz
-# target (scripts/fuzz.sh runs them longer), then the Windows programs
-# (and their zip) and the same tests under Wine. Installs what it needs first.
+# target (scripts/fuzz.sh runs them longer), the tools in WebAssembly with
+# their cases under node, then the Windows programs (and their zip) and the
+# same tests under Wine. Installs what it needs first.
 #
 #   test.sh                everything (what CI runs)
 #   test.sh --native-only  the Linux build and tests alone: no sanitizers, no
-#                          fuzzing, no cross compiler, no Wine needed
+#                          fuzzing, no WebAssembly, no cross compiler, no
+#                          Wine needed
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -39,11 +41,12 @@ build_and_test() {
 
 build_and_test native "Linux programs"
 if $native_only; then
-  phase "done (sanitizers, fuzzing and the Windows build skipped)"
+  phase "done (sanitizers, fuzzing, the WebAssembly and the Windows build skipped)"
   exit 0
 fi
 build_and_test debug "Linux programs with sanitizers"
 build_and_test fuzz "fuzz targets, brief runs"
+build_and_test wasm "the tools in WebAssembly, tests under node"
 build_and_test windows "Windows programs, tests under Wine"
 
 phase "done"

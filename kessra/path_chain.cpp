@@ -39,8 +39,7 @@ constexpr uint32_t kNone = UINT32_MAX;
 // of v lie between the cells of v - kReach and v + kReach.
 // REQUIRES: `coordinate` is not NaN.
 int64_t CellOf(double coordinate) {
-  if (coordinate >= kFarCoordinate) return kFarCell;
-  if (coordinate <= -kFarCoordinate) return -kFarCell;
+  if (!(std::fabs(coordinate) < kFarCoordinate)) return coordinate > 0.0 ? kFarCell : -kFarCell;
   // The floor of the scaled coordinate (within 2^60, so exact in 64 bits),
   // from its truncation toward zero.
   double scaled = coordinate * kCellsPerUnit;
@@ -233,13 +232,15 @@ class CEndIndex {
   void SortEndsIntoGroups() {
     size_t endCount = MakeRegions();
     ReserveLargeArray(m_groups, endCount);  // room enough: no copy as they come
-    ForEachFiniteEnd([this](EndCode, const CCell& cell) {
+    std::vector<uint32_t> groupOfEnd = LargeArray<uint32_t>(m_elements.size() * 2, kNone);
+    ForEachFiniteEnd([this, &groupOfEnd](EndCode end, const CCell& cell) {
       uint32_t hash = CellHash(cell);
       size_t slot = SlotOf(cell, hash);
       if (m_slots[slot] == kNone) {
         m_slots[slot] = static_cast<uint32_t>(m_groups.size());
         m_groups.push_back(CGroup{hash, 0, 0});
       }
+      groupOfEnd[end] = m_slots[slot];
       ++m_groups[m_slots[slot]].end;  // counts the group's ends for now
     });
     uint32_t begin = 0;
@@ -249,9 +250,10 @@ class CEndIndex {
       begin += count;
     }
     m_ends = LargeArray<EndCode>(endCount);
-    ForEachFiniteEnd([this](EndCode end, const CCell& cell) {
-      m_ends[m_groups[m_slots[SlotOf(cell, CellHash(cell))]].end++] = end;
-    });
+    for (size_t end = 0; end < groupOfEnd.size(); ++end) {
+      if (groupOfEnd[end] != kNone) m_ends[m_groups[groupOfEnd[end]].end++] = static_cast<EndCode>(end);
+    }
+    groupOfEnd = std::vector<uint32_t>();
     for (const CGroup& group : m_groups) PutInRankOrder(m_ends.data() + group.begin, m_ends.data() + group.end);
   }
 

@@ -156,8 +156,8 @@ class CCurve {
 // over them, which costs a little time and changes no answer. Ends of taken elements are dead; a
 // search drops those it passes. An end is kept as its element and side only
 // (its point is read from the element), and the groups are found through a
-// hash table: about 35 bytes per element in all, so a large selection is not
-// held again in the index.
+// hash table: about 31 bytes per element in all, 8 more while it is built,
+// so a large selection is not held again in the index.
 // The hash table is cut into regions of consecutive places on the curve,
 // each with room for the ends that lie in it, and a cell is looked for in
 // its own region first: cells near each other on the drawing are found in

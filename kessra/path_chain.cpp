@@ -153,11 +153,12 @@ class CCurve {
 // elements near each other on the drawing lie near each other in memory.
 // A group holds the ends of one cell, or of a few whose hashes are equal:
 // the ends of a cell outside the window do not touch, so the search passes
-// over them, which costs a little time and changes no answer. Ends of taken elements are dead; a
-// search drops those it passes. An end is kept as its element and side only
-// (its point is read from the element), and the groups are found through a
-// hash table: about 31 bytes per element in all, 8 more while it is built,
-// so a large selection is not held again in the index.
+// over them, which costs a little time and changes no answer. Ends of taken
+// elements are dead; a search drops those it passes. An end is kept as its
+// element and side only (its point is read from the element), and the
+// groups are found through a hash table: about 31 bytes per element in all,
+// 8 more while it is built, so a large selection is not held again in the
+// index.
 // The hash table is cut into regions of consecutive places on the curve,
 // each with room for the ends that lie in it, and a cell is looked for in
 // its own region first: cells near each other on the drawing are found in
@@ -225,10 +226,10 @@ class CEndIndex {
   }
 
   // Groups the finite ends by the hash of their cell into m_ends, in the
-  // order of rank within each group (a counting sort: one pass counts the
-  // ends of each group, a second places them, then each group's few ends
-  // are put in rank order). Ends with a coordinate that is not finite touch
-  // nothing and are left out.
+  // order of rank within each group (a counting sort: one pass finds each
+  // end's group and counts the ends of each group, a second places them,
+  // then each group's few ends are put in rank order). Ends with a
+  // coordinate that is not finite touch nothing and are left out.
   void SortEndsIntoGroups() {
     size_t endCount = MakeRegions();
     ReserveLargeArray(m_groups, endCount);  // room enough: no copy as they come

@@ -254,7 +254,8 @@ std::vector<E> Walk(CSelectionMaker& maker, size_t count) {
     E& element = elements[i];
     element.m_kind = maker.Pick(4) == 0 ? PathKind::kArc : PathKind::kSegment;
     element.m_start = visited.back();
-    CPoint2D step(static_cast<double>(maker.Pick(2001)) * 0.01 - 10.0, static_cast<double>(maker.Pick(2001)) * 0.01 - 10.0);
+    auto across = [&maker] { return static_cast<double>(maker.Pick(2001)) * 0.01 - 10.0; };  // -10 to 10
+    CPoint2D step(across(), across());
     switch (maker.Pick(10)) {
       case 0: step = 0.002 * step; break;  // within the window
       case 1: step = 1e5 * step; break;
@@ -287,7 +288,9 @@ TEST(KessraChain, LongShuffledWalksChainAsThePlainScanDoes) {
     size_t leftOver = ChainInPlace(inPlace, inPlaceEnd);
     ASSERT_EQ(inPlace.size(), plainPath.size()) << count;
     EXPECT_EQ(leftOver, plain.size() - plainPath.size()) << count;
-    for (size_t i = 0; i < inPlace.size(); ++i) ASSERT_TRUE(SameElement(inPlace[i], plainPath[i])) << count << " step " << i;
+    for (size_t i = 0; i < inPlace.size(); ++i) {
+      ASSERT_TRUE(SameElement(inPlace[i], plainPath[i])) << count << " step " << i;
+    }
     EXPECT_TRUE(SamePoint(inPlaceEnd, plainEnd)) << count;
     EXPECT_GT(inPlace.size(), count / 10) << count;  // the walk chains far, not only a step or two
   }

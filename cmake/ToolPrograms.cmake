@@ -4,6 +4,11 @@
 # it; main stays the entry) and carries a version resource naming it, version
 # PROJECT_VERSION. Every program is listed in the global property
 # TOOL_PROGRAMS, which the Windows package and the tests read.
+#
+# add_tool(<name> <DisplayName> <document sources>...)
+# One of the drawing tools, from its folder: the library <name>_doc of its
+# document (the given sources, on the frame), which its tests link too, and
+# the program <name> from its one-line main.cpp.
 if(WIN32)
   enable_language(RC)
 endif()
@@ -32,4 +37,11 @@ function(add_tool_program target displayName)
   if(WIN32)
     set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
   endif()
+endfunction()
+
+function(add_tool name displayName)
+  add_library(${name}_doc STATIC ${ARGN})
+  target_link_libraries(${name}_doc PUBLIC frame)
+  add_tool_program(${name} ${displayName} main.cpp)
+  target_link_libraries(${name} PRIVATE ${name}_doc)
 endfunction()

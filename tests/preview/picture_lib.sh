@@ -1,9 +1,8 @@
-# What the preview's picture checks share (sourced): a failure counter,
+# What the preview's picture checks share (sourced): the test scripts' fail,
 # drawing a picture with the preview and reading it back as pixels. The
 # sourcing script sets $preview (the program) and $work (its folder).
 
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
+source "$(dirname "${BASH_SOURCE[0]}")/../test_lib.sh"
 
 # valid_svg SVG: a real XML parser accepts it.
 valid_svg() { xmllint --noout "$1" || fail "$1 is no well-formed XML"; }

@@ -39,12 +39,11 @@ readonly kMenuFile=TabboMenu.txt
 readonly kTitle="作図ツール"
 caption=Tabbo
 wine_locale=$WINE_LOCALE
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
+source "$here/../test_lib.sh"
 
 scratch=$(mktemp -d)
 trap 'stop_menu; rm -rf "$scratch"' EXIT
-(cd "$scratch" && cmake -E tar xf "$package") || { echo "FAIL: cannot unpack $package"; exit 1; }
+(cd "$scratch" && cmake -E tar xf "$package") || give_up "cannot unpack $package"
 work=$scratch/$folder  # Tabbo runs in the menu's folder
 tabbo=$work/Tabbo.exe
 mkdir -p "$artifacts"

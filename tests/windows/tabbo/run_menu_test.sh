@@ -24,6 +24,7 @@ artifacts=$6
 scenario=$7
 here=$(cd "$(dirname "$0")" && pwd)
 source "$session/env"
+source "$here/../../test_lib.sh"
 source "$here/../message_boxes.sh"
 source "$here/menu_driver.sh"
 source "$here/../../hostile/hostile_inputs.sh"
@@ -31,8 +32,6 @@ source "$here/../../hostile/hostile_inputs.sh"
 readonly kWaitLimit=30
 readonly kTitle="テストメニュー"
 caption=Tabbo
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
 
 readonly kFacePoint=(4 4)  # on the face of a button, inside the 2-pixel edge
 
@@ -63,9 +62,7 @@ expect_box() {
   local box
   wait_box || return
   boxes=$((boxes + 1))
-  sleep 0.2
-  import -window root "$artifacts/tabbo.$scenario.box$boxes.png" 2> /dev/null
-  dismiss "$box" || { fail "message box $boxes did not close"; return 1; }
+  photograph_and_dismiss "$box" "$boxes" "$artifacts/tabbo.$scenario.box$boxes.png"
 }
 
 # no_box_within SECONDS: no message box opens within that time.

@@ -9,12 +9,19 @@
 # never closes fails the scenario within kWaitLimit seconds.
 #
 #   run_menu_test.sh SESSION_DIR TABBO.exe PROBE.exe RECORDER.exe HOLDER.exe ARTIFACTS_DIR SCENARIO
+#   run_menu_test.sh --list     the scenarios, one name a line (CMake makes
+#                               one test of each)
 #
 # PROBE.exe is window_probe.exe, RECORDER.exe the editing program that
 # records its arguments (recorder.cpp), HOLDER.exe another program that
 # holds a file open (file_holder.cpp). Screenshots go to
 # ARTIFACTS_DIR/tabbo.<scenario>.<what>.png.
 set -u
+if [ "${1:-}" = --list ]; then
+  # A scenario is a function scenario_<name> below, "-" written "_".
+  sed -n 's/^scenario_\([a-z0-9_]*\)() {.*/\1/p' "$0" | tr _ -
+  exit 0
+fi
 session=$1
 tabbo=$(realpath "$2")
 probe=$(realpath "$3")

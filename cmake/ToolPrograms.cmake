@@ -8,7 +8,8 @@
 # add_tool(<name> <DisplayName> <document sources>...)
 # One of the drawing tools, from its folder: the library <name>_doc of its
 # document (the given sources, on the frame), which its tests link too, and
-# the program <name> from its one-line main.cpp.
+# the program <name> from its one-line main.cpp. The global property
+# DRAWING_TOOLS lists them.
 if(WIN32)
   enable_language(RC)
 endif()
@@ -40,6 +41,7 @@ function(add_tool_program target displayName)
 endfunction()
 
 function(add_tool name displayName)
+  set_property(GLOBAL APPEND PROPERTY DRAWING_TOOLS ${name})
   add_library(${name}_doc STATIC ${ARGN})
   target_link_libraries(${name}_doc PUBLIC frame)
   add_tool_program(${name} ${displayName} main.cpp)

@@ -154,7 +154,6 @@ class CText {
   bool operator==(const CText& other) const {
     return m_id == other.m_id && m_verbatim == other.m_verbatim && m_arguments == other.m_arguments;
   }
-  bool operator!=(const CText& other) const { return !(*this == other); }
 
  private:
   explicit CText(std::string verbatim) : m_verbatim(std::move(verbatim)) {}

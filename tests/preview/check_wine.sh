@@ -12,8 +12,7 @@ preview=$3
 madrel=$4
 work=$5
 rm -rf "$work" && mkdir -p "$work"
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
+source "$(dirname "$0")/../test_lib.sh"
 
 bash "$session_script" run "$session_dir" "$preview" run --point 0,0 --point 10,0 --point 5,10 \
   --out "$work/madrel.svg" "$madrel" /4 > "$work/log" 2>&1

@@ -105,6 +105,42 @@ printf 'AutoCAD Binary DXF\r\n\x1a\0' > "$work/binary.dxf"
 check_problem dxf-binary "$work/binary.dxf: a binary DXF file: save the drawing as an ASCII DXF" \
   run --dxf "$work/binary.dxf" "$tools/kessra/kessra" /D4
 check_problem dxf-missing "cannot read the DXF file $work/none.dxf" run --dxf "$work/none.dxf" "$tools/kessra/kessra" /D4
+# a drawing whose points and lines lie at -0.0 gives every tool what the
+# same drawing at 0 gives it (Lumo reads a zero written other than "0" as the
+# marker of no value)
+dxf_entity() {  # dxf_entity KIND LAYER NUMBER... (x, y, then the end's x, y)
+  local codes=(10 20 11 21) i=0
+  printf '0\r\n%s\r\n8\r\n%s\r\n' "$1" "$2"
+  for number in "${@:3}"; do printf '%s\r\n%s\r\n' "${codes[i++]}" "$number"; done
+}
+{
+  printf '0\r\nSECTION\r\n2\r\nENTITIES\r\n'
+  dxf_entity POINT start -0.0 -0.0
+  dxf_entity LINE road -0.0 -0.0 1000 -0.0
+  dxf_entity LINE road 1000 -0.0 1000 1000
+  dxf_entity POINT corners -0.0 -0.0
+  dxf_entity POINT corners 1000 -0.0
+  dxf_entity POINT corners -0.0 1000
+  printf '0\r\nENDSEC\r\n0\r\nEOF\r\n'
+} > "$work/minus-zero.dxf"
+sed 's/^-0\.0\r$/0\r/' "$work/minus-zero.dxf" > "$work/zero.dxf"
+grep -q -- '-0.0' "$work/zero.dxf" && fail "zero.dxf: -0.0 left"
+for run in "kessra --layer road --point-layer start : /D4" "madrel --point-layer corners : /4" \
+           "fendra --point-layer corners : /30 /5" "lumo --point-layer corners : /150..100..1"; do
+  read -r tool layers <<< "${run%% : *}"
+  read -r -a tool_options <<< "${run#* : }"
+  for drawing in minus-zero zero; do
+    # shellcheck disable=SC2086
+    "$preview" run --dxf "$work/$drawing.dxf" $layers --work "$work/$drawing-$tool" "$tools/$tool/$tool" \
+      "${tool_options[@]}" > /dev/null 2> "$work/$drawing-$tool.err" ||
+      fail "$drawing through $tool: exit status $?: $(cat "$work/$drawing-$tool.err")"
+  done
+  cmp -s "$work/minus-zero-$tool/temp.txt" "$work/zero-$tool/temp.txt" ||
+    fail "$tool: -0.0 gives another selection: $(grep -a -- '-0' "$work/minus-zero-$tool/temp.txt")"
+  cmp -s "$work/minus-zero-$tool/jwc_temp.txt" "$work/zero-$tool/jwc_temp.txt" ||
+    fail "$tool: -0.0 gives another result than 0"
+done
+
 # a DXF that cannot be written whole (beyond the file-size limit) leaves
 # the earlier file as it was and no part of the new one
 cp "$work/road-ticks.dxf" "$work/kept.dxf"

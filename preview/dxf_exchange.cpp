@@ -154,6 +154,13 @@ CDxfTaken TakeDxfSelection(const CDxfRead& read, const CDxfChoice& choice, const
     taken.problems.push_back(Text(TextId::kDxfArcsNotComputable, fileName, notFinite));
   }
   taken.notes = SkipNotes(skipped, fileName);
+  // A point layer that gives no point is the wrong layer: a run without its
+  // points would draw nothing and look like the tool's fault.
+  if (!choice.pointLayer.empty() && points.empty()) {
+    taken.problems.push_back(Text(TextId::kDxfNoPointOnPointLayer, fileName, ShownArgument(choice.pointLayer)));
+    taken.usable = false;
+    return taken;
+  }
   // Picked points first: a path begins at its first picked point.
   auto firstElement = std::find_if(description.elements.begin(), description.elements.end(),
                                    [](const CElement& e) { return e.kind != CElement::Kind::kPoint; });

@@ -91,6 +91,7 @@ enum class TextId {
   kDxfKindOnPointLayer,
   kDxfSkipped,
   kDxfNoSuchLayer,
+  kDxfNoPointOnPointLayer,
   kDxfMoreLeftOut,
   kDxfArcsNotComputable,
   // The menu checker.

@@ -141,6 +141,16 @@ for run in "kessra --layer road --point-layer start : /D4" "madrel --point-layer
     fail "$tool: -0.0 gives another result than 0"
 done
 
+# a point layer of lines only gives no picked point: no tool is run
+for tool in kessra madrel fendra lumo; do
+  check_problem "road-points-$tool" \
+    "$work/minus-zero.dxf: the point layer \"road\" holds no point or polyline vertex; nothing was run" \
+    run --dxf "$work/minus-zero.dxf" --point-layer road --work "$work/road-points-$tool" "$tools/$tool/$tool" /1
+  grep -qx "cadpreview: $work/minus-zero.dxf: skipped 2 LINE (on the point layer)" "$work/road-points-$tool.err" ||
+    fail "road-points-$tool: the lines are not named: $(cat "$work/road-points-$tool.err")"
+  [ -e "$work/road-points-$tool/temp.txt" ] && fail "road-points-$tool: $tool was given a selection"
+done
+
 # a DXF that cannot be written whole (beyond the file-size limit) leaves
 # the earlier file as it was and no part of the new one
 cp "$work/road-ticks.dxf" "$work/kept.dxf"

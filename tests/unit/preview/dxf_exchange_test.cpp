@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/english_text.h"
 
@@ -64,6 +65,29 @@ TEST(TakeDxfSelection, EveryLayerByDefaultAndAMissingLayerStopsTheRun) {
   ASSERT_EQ(taken.problems.size(), 1u);
   EXPECT_EQ(English(taken.problems[0]), "plan.dxf: no entity the tools can take on a layer \"walls\"");
   EXPECT_TRUE(none.elements.empty());
+}
+
+// A point layer of lines, arcs and circles only (or of a polyline without a
+// vertex) gives no picked point: nothing is run, whatever else is picked,
+// and what it holds is still named.
+TEST(TakeDxfSelection, APointLayerThatGivesNoPointStopsTheRun) {
+  CDxfRead read = RoadDrawing();
+  uint32_t hatch = read.drawing.LayerIndex("hatch");
+  read.drawing.Add(hatch, CDxfLine{{0, 0}, {1, 1}});
+  read.drawing.Add(hatch, CDxfArc{{0, 0}, 1, 0, 90});
+  read.drawing.Add(hatch, CDxfPolyline{{}, true});
+  CSelectionDescription description;
+  description.elements.push_back({CElement::Kind::kPoint, {"9", "9"}});
+  CDxfTaken taken = TakeDxfSelection(read, CDxfChoice{{}, "HATCH"}, "plan.dxf", description);
+  EXPECT_FALSE(taken.usable);
+  ASSERT_EQ(taken.problems.size(), 1u);
+  EXPECT_EQ(English(taken.problems[0]),
+            "plan.dxf: the point layer \"HATCH\" holds no point or polyline vertex; nothing was run");
+  std::vector<std::string> notes;
+  for (const CText& note : taken.notes) notes.push_back(English(note));
+  EXPECT_EQ(notes, (std::vector<std::string>{"plan.dxf: skipped 2 INSERT", "plan.dxf: skipped 1 POINT",
+                                             "plan.dxf: skipped 1 TEXT", "plan.dxf: skipped 1 LINE (on the point layer)",
+                                             "plan.dxf: skipped 1 ARC (on the point layer)"}));
 }
 
 TEST(DxfOfRun, ResultOnTheToolsLayerSelectionOnItsOwnCaptionBelow) {

@@ -191,10 +191,12 @@ void AddFigures(const CDrawing& drawing, uint32_t layer, CDxfDrawing& dxf) {
 
 // The messages stand below the figures, one under the other, a fortieth of
 // the figures' size high, so that they are read at the scale the figures are.
+// Figures beyond the drawable limit are passed over: texts sized by them
+// would be too large to read, and their positions could overflow.
 void AddCaptions(const CDrawing& selection, const CDrawing& result, uint32_t layer, CDxfDrawing& dxf) {
   CBounds bounds;
-  AddDrawing(bounds, selection);
-  AddDrawing(bounds, result);
+  AddDrawing(bounds, DrawablePart(selection));
+  AddDrawing(bounds, DrawablePart(result));
   if (bounds.Empty()) bounds.Add(CPoint2D(0.0, 0.0));
   double size = std::max(bounds.maxX - bounds.minX, bounds.maxY - bounds.minY);
   double height = size > 0.0 ? size / 40.0 : 1.0;

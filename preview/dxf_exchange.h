@@ -44,7 +44,9 @@ CDxfTaken TakeDxfSelection(const CDxfRead& read, const CDxfChoice& choice, const
 // The drawing of a run as DXF: the result's figures on the layer
 // `toolLayer` (segments as lines, marks as points, arcs and circles, solids)
 // with each "h#" message as a text below the figures, and the selection's
-// segments, arcs and picked points on the layer "selection" (grey).
+// segments, arcs and picked points on the layer "selection" (grey). Every
+// figure is written, also one beyond the drawable limit; the texts are
+// placed by the figures within it.
 CDxfDrawing DxfOfRun(const CDrawing& selection, const CDrawing& result, const std::string& toolLayer);
 
 // The layer name for the figures of `program` (a path or a name): its file

@@ -72,6 +72,7 @@ enum class TextId {
   kSomeFieldNotNumber,
   kNumberTooLarge,
   kSomeNumberTooLarge,
+  kBeyondDrawable,
   kArcNumberCount,
   kRadiusBelowZero,
   kNoKindOfLine,

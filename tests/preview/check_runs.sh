@@ -151,6 +151,31 @@ for tool in kessra madrel fendra lumo; do
   [ -e "$work/road-points-$tool/temp.txt" ] && fail "road-points-$tool: $tool was given a selection"
 done
 
+# Lumo's band along a polyline that turns straight back on itself: its
+# corner there lies near 2e18. The picture leaves out the segments that
+# reach it and names each; the DXF holds every segment; neither is a failure.
+run turn-back --point 0,0 --point 300,100 --point 0,0 --work "$work/turn-back" "$tools/lumo/lumo" /150..100..1
+expect_status turn-back 0
+tr -d '\r' < "$work/turn-back/jwc_temp.txt" > "$work/turn-back.result"
+segments=$(awk '$1 ~ /^-?[0-9]/ { n++ } END { print n + 0 }' "$work/turn-back.result")
+far=$(awk '$1 ~ /^-?[0-9]/ { for (i = 1; i <= 4; i++) if ($i > 1e12 || $i < -1e12) { print NR; next } }' \
+  "$work/turn-back.result")
+[ -n "$far" ] || fail "turn-back: Lumo wrote no number beyond 1e12: $(cat "$work/turn-back.result")"
+named=$(sed -n 's/^cadpreview: jwc_temp.txt line \([0-9]*\): the number [-+.e0-9]* is larger than 1e12 in size; the figure is left out of the picture$/\1/p' \
+  "$work/turn-back.err")
+[ "$named" = "$far" ] || fail "turn-back: lines named $(echo $named), expected $(echo $far): $(cat "$work/turn-back.err")"
+drawn=$(grep -c '^<line ' "$work/turn-back.svg")
+[ "$drawn" -eq $((segments - $(echo "$far" | wc -l))) ] ||
+  fail "turn-back: $drawn segments in the picture of $segments, $(echo "$far" | wc -l) of them beyond 1e12"
+"$preview" run --point 0,0 --point 300,100 --point 0,0 --out "$work/turn-back.dxf" "$tools/lumo/lumo" /150..100..1 \
+  2> "$work/turn-back-dxf.err"
+status=$?
+expect_status turn-back-dxf 0
+grep -q 'larger than 1e12' "$work/turn-back-dxf.err" && fail "turn-back-dxf: a figure named as left out of the DXF"
+written=$(tr -d '\r' < "$work/turn-back.dxf" | awk 'p2 == "LINE" && p1 == "8" && $0 == "lumo" { n++ } { p2 = p1; p1 = $0 }
+                                                 END { print n + 0 }')
+[ "$written" -eq "$segments" ] || fail "turn-back-dxf: $written of Lumo's $segments segments in the DXF"
+
 # a DXF that cannot be written whole (beyond the file-size limit) leaves
 # the earlier file as it was and no part of the new one
 cp "$work/road-ticks.dxf" "$work/kept.dxf"

@@ -117,6 +117,30 @@ TEST(DxfOfRun, ResultOnTheToolsLayerSelectionOnItsOwnCaptionBelow) {
   EXPECT_LT(text.at.y, -5.0);  // below the figures
 }
 
+// A DXF drawing holds every figure, also those too far out for a picture;
+// the captions stand where they would stand without them, at the size the
+// rest gives them, so that no number overflows.
+TEST(DxfOfRun, FiguresBeyondTheDrawableLimitAreWrittenTheCaptionsPlacedByTheRest) {
+  CDrawing selection;
+  selection.segments.push_back({{-1.7e308, 0}, {1.7e308, 0}});
+  selection.picked.push_back({"hp1-", {0, 0}});
+  CDrawing result;
+  result.segments.push_back({{0, 0}, {40, 0}});
+  result.captions.push_back("x");
+  CDxfDrawing near = DxfOfRun(selection, result, "lumo");
+  result.segments.push_back({{40, 0}, {2121490289030983936.0, 1224842837592956672.0}});
+  result.arcs.push_back({{1.7e308, 0}, 1.7e308, 0, 90});
+  CDxfDrawing far = DxfOfRun(selection, result, "lumo");
+  ASSERT_EQ(far.entities.size(), 6u);
+  EXPECT_EQ(std::get<CDxfLine>(far.entities[3].shape).to.x, 2121490289030983936.0);
+  EXPECT_EQ(std::get<CDxfArc>(far.entities[4].shape).radius, 1.7e308);
+  const CDxfText& text = std::get<CDxfText>(far.entities[5].shape);
+  const CDxfText& nearText = std::get<CDxfText>(near.entities.back().shape);
+  EXPECT_EQ(text.at.x, nearText.at.x);
+  EXPECT_EQ(text.at.y, nearText.at.y);
+  EXPECT_EQ(text.height, 1.0);  // a fortieth of the 40 units the drawable figures span
+}
+
 TEST(ToolLayerName, PlainLowerCaseNames) {
   EXPECT_EQ(ToolLayerName("/usr/bin/kessra"), "kessra");
   EXPECT_EQ(ToolLayerName("C:\\tools\\Madrel.exe"), "madrel");

@@ -5,7 +5,6 @@
 #include <optional>
 #include <variant>
 
-#include "frame/fmath.h"
 #include "frame/number_text.h"
 
 namespace {
@@ -71,16 +70,6 @@ class CLineCollector {
   int m_lineNumber = 0;
 };
 
-// The ends of the arc and every axis point it passes.
-void AddArc(CBounds& bounds, const CArc& arc) {
-  bounds.Add(PointOnArc(arc, arc.startDegrees));
-  bounds.Add(PointOnArc(arc, arc.startDegrees + arc.sweepDegrees));
-  double firstAxis = std::ceil(arc.startDegrees / 90.0) * 90.0;
-  for (double axis = firstAxis; axis <= arc.startDegrees + arc.sweepDegrees; axis += 90.0) {
-    bounds.Add(PointOnArc(arc, axis));
-  }
-}
-
 template <typename LineReader>
 CReadDrawing ReadLines(std::string_view text, LineReader readLine) {
   CReadDrawing read;
@@ -116,13 +105,8 @@ void AddDrawing(CBounds& bounds, const CDrawing& drawing) {
   }
   for (const CPoint2D& p : drawing.marks) bounds.Add(p);
   for (const CPickedPoint& p : drawing.picked) bounds.Add(p.at);
-  for (const CArc& arc : drawing.arcs) AddArc(bounds, arc);
+  for (const CArc& a : drawing.arcs) AddArcBounds(bounds, a.center, a.radius, a.startDegrees, a.sweepDegrees);
   for (const CSolid& solid : drawing.solids) {
     for (const CPoint2D& p : solid.corners) bounds.Add(p);
   }
-}
-
-CPoint2D PointOnArc(const CArc& arc, double degrees) {
-  double a = degrees * (3.14159265358979323846 / 180.0);
-  return CPoint2D(arc.center.x + arc.radius * fmath::Cos(a), arc.center.y + arc.radius * fmath::Sin(a));
 }

@@ -5,12 +5,11 @@
 #ifndef PREVIEW_DRAWING_H_
 #define PREVIEW_DRAWING_H_
 
-#include <algorithm>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "frame/bounds.h"
 #include "frame/drawing_lines.h"
 #include "frame/point2d.h"
 #include "frame/text_lines.h"
@@ -28,22 +27,6 @@ struct CDrawing {
   }
 };
 
-// The box around figures, empty until a point is added.
-struct CBounds {
-  double minX = std::numeric_limits<double>::infinity();
-  double minY = std::numeric_limits<double>::infinity();
-  double maxX = -std::numeric_limits<double>::infinity();
-  double maxY = -std::numeric_limits<double>::infinity();
-
-  void Add(const CPoint2D& p) {
-    minX = std::min(minX, p.x);
-    minY = std::min(minY, p.y);
-    maxX = std::max(maxX, p.x);
-    maxY = std::max(maxY, p.y);
-  }
-  bool Empty() const { return minX > maxX; }
-};
-
 // A figure with a coordinate or radius larger than this in size is no
 // drawing anybody made (a tool's arithmetic may still give one: a band's
 // corner where the path turns back on itself); a picture leaves it out, as
@@ -54,9 +37,6 @@ inline constexpr double kLargestDrawable = 1e12;
 // The figures of `drawing` a picture can show (none of their numbers
 // beyond kLargestDrawable), in order, with its captions.
 CDrawing DrawablePart(const CDrawing& drawing);
-
-// The point of `arc`'s circle at `degrees`.
-CPoint2D PointOnArc(const CArc& arc, double degrees);
 
 // Widens `bounds` to every figure of `drawing`: the ends of segments, marks,
 // picked points and solid corners, and for an arc its ends and every point

@@ -72,8 +72,8 @@ std::string ArcElement(const CView& view, const CArc& arc) {
            "\" r=\"" + Number(r) + "\"/>\n";
   }
   if (arc.sweepDegrees <= 0.0 || r <= 0.0) return "";
-  CPoint2D from = PointOnArc(arc, arc.startDegrees);
-  CPoint2D to = PointOnArc(arc, arc.startDegrees + arc.sweepDegrees);
+  CPoint2D from = PointAtDegrees(arc.center, arc.radius, arc.startDegrees);
+  CPoint2D to = PointAtDegrees(arc.center, arc.radius, arc.startDegrees + arc.sweepDegrees);
   return "<path d=\"M" + XY(view, from) + " A" + Number(r) + "," + Number(r) + " 0 " +
          (arc.sweepDegrees > 180.0 ? "1" : "0") + " 0 " + XY(view, to) + "\"/>\n";
 }

@@ -11,8 +11,10 @@ bulges, closed ones, Japanese layer names) go through every tool with
 selection written by hand; every DXF the preview writes (those runs, every
 sample, one "draw") must pass ezdxf's audit with nothing to fix, each of
 its entities must hold the numbers of the result or selection line it came
-from, and its header's extents must be those ezdxf measures. The DXF files
-written stay in WORK_DIR/dxf for the second step.
+from, and its header's extents must be those ezdxf measures. Where
+LibreCAD is installed, two drawings of its own go through the tools too
+(see check_librecad_drawings). The DXF files written stay in WORK_DIR/dxf
+for the second step.
 
 librecad: LibreCAD's headless dxf2pdf prints every DXF the first step
 wrote (each sample's, and each tool's on ezdxf's drawings; monochrome, at a
@@ -326,6 +328,49 @@ def check_samples(preview, build, samples, work, written):
     check_dxf("draw " + case, out, "result", result, selection)
 
 
+# Two drawings of LibreCAD's own (Debian's librecad package), where it is
+# installed: a hatch pattern whose one layer holds lines only, and a water
+# tank of two closed polylines that turn straight back on themselves.
+LIBRECAD_HATCH = "/usr/share/librecad/patterns/iso03w100a.dxf"
+LIBRECAD_TANK = "/usr/share/librecad/library/plan/air_water/wt8.dxf"
+
+
+def check_librecad_drawings(preview, build, work):
+    """The hatch pattern's layer of lines, named as the point layer, gives no
+    picked point: no tool is run, and the message says why. Lumo's band along
+    the tank turns back at corners that lie near 2e18: a run that writes DXF
+    holds every figure (checked as every DXF is), a run that draws a picture
+    names the figures it leaves out; neither fails."""
+    if not (os.path.exists(LIBRECAD_HATCH) and os.path.exists(LIBRECAD_TANK)):
+        print("LibreCAD's drawings are not installed: not run on them")
+        return
+    for tool in ("kessra", "madrel", "fendra", "lumo"):
+        folder = os.path.join(work, "hatch-" + tool)
+        status = run_preview(preview, ["run", "--dxf", LIBRECAD_HATCH, "--point-layer", "default", "--work", folder,
+                                       os.path.join(build, tool, tool), "/1"], folder + ".err")
+        messages = open(folder + ".err", encoding="utf-8", errors="replace").read()
+        expected = (f"cadpreview: {LIBRECAD_HATCH}: the point layer \"default\" holds no point or polyline vertex; "
+                    "nothing was run\n")
+        if status != 1 or expected not in messages or os.path.exists(os.path.join(folder, "temp.txt")):
+            fail(f"hatch through {tool}: exit status {status}, {tool} given a selection: "
+                 f"{os.path.exists(os.path.join(folder, 'temp.txt'))}: {messages}")
+    folder = os.path.join(work, "tank")
+    out = os.path.join(work, "tank.dxf")
+    lumo = [os.path.join(build, "lumo", "lumo"), "/150..100..1"]
+    status = run_preview(preview, ["run", "--dxf", LIBRECAD_TANK, "--point-layer", "0", "--work", folder, "--out", out]
+                         + lumo, folder + ".err")
+    if status != 0:
+        fail(f"tank as DXF: exit status {status}: {open(folder + '.err').read()}")
+    check_dxf("tank", out, "lumo", folder + "/jwc_temp.txt", folder + "/temp.txt")
+    status = run_preview(preview, ["run", "--dxf", LIBRECAD_TANK, "--point-layer", "0", "--out", folder + ".svg"]
+                         + lumo, folder + "-svg.err")
+    left_out = [line for line in open(folder + "-svg.err").read().splitlines()
+                if line.endswith("is larger than 1e12 in size; the figure is left out of the picture")]
+    if status != 0 or not left_out:
+        fail(f"tank as a picture: exit status {status}, {len(left_out)} figures named as left out")
+    print(f"LibreCAD's drawings: the hatch runs nothing, the tank's {len(left_out)} far figures are in its DXF")
+
+
 def check_ezdxf(preview, build, samples, work):
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(os.path.join(work, "dxf"))
@@ -334,6 +379,7 @@ def check_ezdxf(preview, build, samples, work):
     check_samples(preview, build, samples, work, written)
     for name, dxf_path, tool, result, selection in written:
         check_dxf(name, dxf_path, tool, result, selection)
+    check_librecad_drawings(preview, build, work)
     print(f"ezdxf: {len(written)} DXF drawings checked")
     with open(os.path.join(work, "dxf", "written.txt"), "w") as f:
         for name, dxf_path, tool, result, selection in written:

@@ -72,8 +72,11 @@ struct CExtentsAdder {
     bounds.Add(l.from);
     bounds.Add(l.to);
   }
+  // Counter-clockwise from start to end; ends a whole turn apart make the
+  // full circle. Each angle is taken within a turn first, so that no
+  // difference overflows.
   void operator()(const CDxfArc& a) {
-    double sweep = std::fmod(a.endDegrees - a.startDegrees, 360.0);
+    double sweep = std::fmod(std::fmod(a.endDegrees, 360.0) - std::fmod(a.startDegrees, 360.0), 360.0);
     if (sweep < 0.0) sweep += 360.0;
     if (sweep == 0.0 && a.endDegrees != a.startDegrees) sweep = 360.0;
     AddArcBounds(bounds, a.center, a.radius, a.startDegrees, sweep);

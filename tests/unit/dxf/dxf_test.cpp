@@ -320,6 +320,14 @@ TEST(DxfText, TheHeaderHoldsTheExtentsOfEverythingWritten) {
     EXPECT_NEAR(max.y, c.max.y, 1e-12) << c.what;
     EXPECT_TRUE(ReadDxfText(dxf).problems.empty()) << c.what;
   }
+  // angles a whole double apart: some arc of the unit circle, in bounded time
+  CDxfDrawing far;
+  far.LayerIndex("0");
+  far.entities = {{0, CDxfArc{{0, 0}, 1, -1.7e308, 1.7e308}}};
+  const std::string dxf = DxfText(far);
+  for (const CPoint2D& p : {HeaderPoint(dxf, "$EXTMIN"), HeaderPoint(dxf, "$EXTMAX")}) {
+    EXPECT_TRUE(std::fabs(p.x) <= 1.0 && std::fabs(p.y) <= 1.0) << p.x << " " << p.y;
+  }
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ enum class TextId {
   kSomeFieldNotNumber,
   kNumberTooLarge,
   kSomeNumberTooLarge,
+  kBeyondDrawable,
   kArcNumberCount,
   kRadiusBelowZero,
   kNoKindOfLine,
@@ -91,6 +92,7 @@ enum class TextId {
   kDxfKindOnPointLayer,
   kDxfSkipped,
   kDxfNoSuchLayer,
+  kDxfNoPointOnPointLayer,
   kDxfMoreLeftOut,
   kDxfArcsNotComputable,
   // The menu checker.

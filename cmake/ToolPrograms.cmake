@@ -2,8 +2,17 @@
 # A program of the suite: `target` on Linux, `<DisplayName>.exe` on Windows.
 # On Windows it is a GUI program (no console window opens when the host starts
 # it; main stays the entry) and carries a version resource naming it, version
-# PROJECT_VERSION. Every program is listed in the global property
-# TOOL_PROGRAMS, which the Windows package and the tests read.
+# PROJECT_VERSION. In the WebAssembly build it is `<target>.js` at the top of
+# the build folder: one file (the WebAssembly inside it) that node runs as the
+# Linux program runs, on the files of the current folder (`node kessra.js
+# /D8`, or `./kessra.js /D8` by its first line). Every program is listed in
+# the global property TOOL_PROGRAMS, which the packages and the tests read.
+#
+# add_tool(<name> <DisplayName> <document sources>...)
+# One of the drawing tools, from its folder: the library <name>_doc of its
+# document (the given sources, on the frame), which its tests link too, and
+# the program <name> from its one-line main.cpp. The global property
+# DRAWING_TOOLS lists them.
 if(WIN32)
   enable_language(RC)
 endif()
@@ -31,5 +40,20 @@ function(add_tool_program target displayName)
   add_version_resource(${target} ${displayName})
   if(WIN32)
     set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
+  elseif(EMSCRIPTEN)
+    # NODERAWFS: the files are node's own; SINGLE_FILE: nothing to fetch
+    # beside the script, which a recent node's fetch could not do from a path.
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+    target_link_options(${target} PRIVATE -sNODERAWFS=1 -sSINGLE_FILE=1 ${TOOLS_WASM_MEMORY_OPTIONS}
+                        "SHELL:--extern-pre-js ${CMAKE_SOURCE_DIR}/cmake/node_first_line.js")
+    add_custom_command(TARGET ${target} POST_BUILD COMMAND chmod +x $<TARGET_FILE:${target}>)
   endif()
+endfunction()
+
+function(add_tool name displayName)
+  set_property(GLOBAL APPEND PROPERTY DRAWING_TOOLS ${name})
+  add_library(${name}_doc STATIC ${ARGN})
+  target_link_libraries(${name}_doc PUBLIC frame)
+  add_tool_program(${name} ${displayName} main.cpp)
+  target_link_libraries(${name} PRIVATE ${name}_doc)
 endfunction()

@@ -8,7 +8,7 @@
 #include "frame/cp932_text.h"
 #include "frame/field_list.h"
 #include "frame/utf8_text.h"
-#include "platform/platform.h"
+#include "frame/cp932_text.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ void AppendCharacter(uint32_t codePoint, std::string& cp932) {
   }
   std::string utf8;
   AppendUtf8(utf8, codePoint);
-  if (std::optional<std::string> bytes = platform::Cp932FromUtf8(utf8)) {
+  if (std::optional<std::string> bytes = Cp932FromUtf8(utf8)) {
     cp932 += *bytes;
     return;
   }

@@ -1,8 +1,8 @@
 #include "frame/field_list.h"
 
-#include <charconv>
+#include <fast_float/fast_float.h>
+
 #include <climits>
-#include <cmath>
 #include <string_view>
 
 namespace {
@@ -46,37 +46,6 @@ size_t DecimalPrefixEnd(const std::string& text, size_t start) {
   return end;
 }
 
-// Whether the significant digits of a decimal text that overflowed or
-// underflowed stand above 1 (overflow) or below it (underflow).
-bool IsOverflow(std::string_view number) {
-  size_t pos = (number[0] == '+' || number[0] == '-') ? 1 : 0;
-  long long leadExponent = 0;  // decimal exponent of the first non-zero digit
-  bool seenPoint = false, seenDigit = false;
-  long long digitsBeforePoint = 0, zerosAfterPoint = 0;
-  for (; pos < number.size() && (IsDigit(number[pos]) || number[pos] == '.'); ++pos) {
-    char c = number[pos];
-    if (c == '.') { seenPoint = true; continue; }
-    if (!seenDigit && c == '0') {
-      if (seenPoint) ++zerosAfterPoint;
-      continue;
-    }
-    seenDigit = true;
-    if (!seenPoint) ++digitsBeforePoint;
-  }
-  leadExponent = digitsBeforePoint > 0 ? digitsBeforePoint - 1 : -(zerosAfterPoint + 1);
-  long long exponent = 0;
-  if (pos < number.size() && (number[pos] == 'e' || number[pos] == 'E')) {
-    ++pos;
-    bool negative = number[pos] == '-';
-    if (number[pos] == '+' || number[pos] == '-') ++pos;
-    for (; pos < number.size(); ++pos) {
-      if (exponent < 1000000000LL) exponent = exponent * 10 + (number[pos] - '0');
-    }
-    if (negative) exponent = -exponent;
-  }
-  return leadExponent + exponent > 0;
-}
-
 }  // namespace
 
 int CFieldList::SplitFields(const std::string& line, const std::string& separator) {
@@ -114,12 +83,10 @@ double CFieldList::ParseReal(const std::string& text) {
   if (number.empty()) return 0.0;
   bool negative = number[0] == '-';
   const char* first = number.data() + ((number[0] == '+' || number[0] == '-') ? 1 : 0);
+  // Correctly rounded, the same on every build; beyond a double's range an
+  // infinity, below it 0.
   double value = 0.0;
-  std::from_chars_result result =
-      std::from_chars(first, number.data() + number.size(), value, std::chars_format::general);
-  if (result.ec == std::errc::result_out_of_range) {
-    value = IsOverflow(number) ? HUGE_VAL : 0.0;
-  }
+  fast_float::from_chars(first, number.data() + number.size(), value, fast_float::chars_format::general);
   return negative ? -value : value;
 }
 

@@ -16,10 +16,11 @@ std::string FormatFixed(double value, int decimals);
 // 10^precision on.
 std::string FormatGeneral(double value, int precision);
 
-// The shortest decimal text that reads back as exactly `value` (general
-// form, exponent as printf writes it: 1e+020); "inf", "-inf" or "nan" for a
-// value that is not finite. For files other programs read back (DXF), where
-// the number must be the same double, not a rounded one.
+// The shortest decimal text that reads back as exactly `value` (fixed from
+// 1e-4 to below 1e6, else with an exponent as printf writes it: 1e+020);
+// "inf", "-inf", "nan" or "-nan" for a value that is not finite. For files
+// other programs read back (DXF), where the number must be the same double,
+// not a rounded one.
 std::string FormatShortest(double value);
 
 // A printf-style format with the conversions the result files use: %f, %g

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,16 +15,9 @@ enum class MessageIcon { kError, kQuestion, kWarning };
 
 // Shows a modal message with an OK button and waits until the user closes it.
 // Windows: a real message box captioned `caption`. POSIX: one line
-// "caption: text" on standard error, the text converted to UTF-8.
+// "caption: text" on standard error, the text converted to UTF-8
+// (frame/cp932_text.h).
 void ShowMessageBox(const std::string& caption, const std::string& text, MessageIcon icon);
-
-// The UTF-8 form of code page 932 text. Always valid UTF-8: a byte sequence
-// that is not code page 932 becomes the replacement character U+FFFD.
-std::string Utf8FromCp932(const std::string& cp932);
-
-// The code page 932 form of UTF-8 text; nullopt when the text is not UTF-8
-// or holds a character that code page 932 has no form for.
-std::optional<std::string> Cp932FromUtf8(const std::string& utf8);
 
 // The two text streams a console program writes to.
 enum class StandardStream { kOutput, kError };

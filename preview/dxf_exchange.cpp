@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "frame/number_text.h"
+#include "frame/cp932_text.h"
 #include "platform/platform.h"
 #include "preview/command_line.h"
 
@@ -18,7 +19,7 @@ constexpr int kSelectionColor = 8;  // grey, as the picture draws the selection
 // A layer name the user gave, in the two forms it may name a layer by: as
 // its code page 932 bytes, or as UTF-8 (the command line of a POSIX system).
 struct CGivenLayer {
-  explicit CGivenLayer(const std::string& name) : given(name), fromUtf8(platform::Cp932FromUtf8(name)) {}
+  explicit CGivenLayer(const std::string& name) : given(name), fromUtf8(Cp932FromUtf8(name)) {}
 
   bool Names(const std::string& layer) const {
     return SameLayerName(given, layer) || (fromUtf8 && SameLayerName(*fromUtf8, layer));
@@ -154,6 +155,13 @@ CDxfTaken TakeDxfSelection(const CDxfRead& read, const CDxfChoice& choice, const
     taken.problems.push_back(Text(TextId::kDxfArcsNotComputable, fileName, notFinite));
   }
   taken.notes = SkipNotes(skipped, fileName);
+  // A point layer that gives no point is the wrong layer: a run without its
+  // points would draw nothing and look like the tool's fault.
+  if (!choice.pointLayer.empty() && points.empty()) {
+    taken.problems.push_back(Text(TextId::kDxfNoPointOnPointLayer, fileName, ShownArgument(choice.pointLayer)));
+    taken.usable = false;
+    return taken;
+  }
   // Picked points first: a path begins at its first picked point.
   auto firstElement = std::find_if(description.elements.begin(), description.elements.end(),
                                    [](const CElement& e) { return e.kind != CElement::Kind::kPoint; });
@@ -184,10 +192,12 @@ void AddFigures(const CDrawing& drawing, uint32_t layer, CDxfDrawing& dxf) {
 
 // The messages stand below the figures, one under the other, a fortieth of
 // the figures' size high, so that they are read at the scale the figures are.
+// Figures beyond the drawable limit are passed over: texts sized by them
+// would be too large to read, and their positions could overflow.
 void AddCaptions(const CDrawing& selection, const CDrawing& result, uint32_t layer, CDxfDrawing& dxf) {
   CBounds bounds;
-  AddDrawing(bounds, selection);
-  AddDrawing(bounds, result);
+  AddDrawing(bounds, DrawablePart(selection));
+  AddDrawing(bounds, DrawablePart(result));
   if (bounds.Empty()) bounds.Add(CPoint2D(0.0, 0.0));
   double size = std::max(bounds.maxX - bounds.minX, bounds.maxY - bounds.minY);
   double height = size > 0.0 ? size / 40.0 : 1.0;

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/platform.h"
+#include "frame/cp932_text.h"
 #include "preview/svg_document.h"
 #include "tabbo/menu_geometry.h"
 #include "tabbo/menu_view.h"
@@ -69,7 +69,7 @@ std::string ButtonFace(const CMenuButtonView& button, int fontHeight, const CBut
   std::string svg = Rect(r.left, r.top, r.width, r.height, button.buttonColor);
   // The menu aligns the caption's bottom at its point; the baseline lies
   // about a descent above it.
-  svg += SvgText(button.captionPosition.x, button.captionPosition.y - 2, platform::Utf8FromCp932(button.caption),
+  svg += SvgText(button.captionPosition.x, button.captionPosition.y - 2, Utf8FromCp932(button.caption),
               " text-anchor=\"middle\" font-size=\"" + std::to_string(-fontHeight) +
                   "\" font-weight=\"500\" font-family=\"'MS Mincho', IPAMincho, 'IPAexMincho', serif\" fill=\"" +
                   ColorText(button.textColor) + "\"");
@@ -94,7 +94,7 @@ std::string TabPanel(const CMenuView& view, int tab, const CButtonPictures& pict
            std::to_string(labelWidth - 1) + "\" height=\"" + std::to_string(kTabLabelHeight - (chosen ? 0 : 2)) +
            "\" fill=\"" + ColorText(DefaultEdgeColor(chosen ? EdgeColor::kHighlight : EdgeColor::kLight)) +
            "\" stroke=\"" + edge + "\"/>\n";
-    svg += SvgText(t * labelWidth + labelWidth / 2, kTabLabelHeight - 5, platform::Utf8FromCp932(view.tabs[t].name),
+    svg += SvgText(t * labelWidth + labelWidth / 2, kTabLabelHeight - 5, Utf8FromCp932(view.tabs[t].name),
                 " text-anchor=\"middle\" font-size=\"11\"");
   }
   for (const CMenuButtonView& button : view.tabs[tab].buttons) svg += ButtonFace(button, view.fontHeight, pictures);
@@ -128,7 +128,7 @@ std::string RenderMenuSvg(const CMenuCheck& check, const std::string& fileName, 
   const int height = y + kSheetMargin;
 
   std::string svg = SvgDocumentStart(width, height);
-  std::string title = platform::Utf8FromCp932(view.title);
+  std::string title = Utf8FromCp932(view.title);
   svg += SvgText(kSheetMargin, kSheetMargin + 12, fileName + (title.empty() ? "" : ": " + title),
               " font-size=\"16\" font-weight=\"bold\"");
   for (int tab = 0; tab < kTabCount; ++tab) {

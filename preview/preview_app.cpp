@@ -11,6 +11,7 @@
 #include "frame/scratch_folder.h"
 #include "frame/selection_file.h"
 #include "frame/text_lines.h"
+#include "frame/cp932_text.h"
 #include "platform/platform.h"
 #include "preview/command_line.h"
 #include "preview/drawing.h"
@@ -76,6 +77,9 @@ class CReport {
       Problem(InFile(fileName, static_cast<size_t>(p.lineNumber), Text(TextId::kLineSkipped, p.what)));
     }
   }
+  void LineNotes(const std::string& fileName, const std::vector<CLineProblem>& notes) {
+    for (const CLineProblem& n : notes) Note(InFile(fileName, static_cast<size_t>(n.lineNumber), n.what));
+  }
   void Fail() { m_failed = true; }
 
   const std::vector<std::string>& Lines() const { return m_lines; }
@@ -89,7 +93,7 @@ class CReport {
 
 std::vector<std::string> Utf8Captions(const CDrawing& drawing) {
   std::vector<std::string> captions;
-  for (const std::string& caption : drawing.captions) captions.push_back(platform::Utf8FromCp932(caption));
+  for (const std::string& caption : drawing.captions) captions.push_back(Utf8FromCp932(caption));
   return captions;
 }
 
@@ -126,6 +130,10 @@ bool IsDxfName(const std::string& path) {
   for (char& c : extension) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
   return extension == ".dxf";
 }
+
+// Whether the command draws a picture, which leaves out what it cannot
+// show, rather than a DXF drawing, which holds every figure.
+bool DrawsPicture(const CPreviewCommand& command) { return !IsDxfName(command.outputFile); }
 
 // What a picture is written as: DXF when its file's name ends in ".dxf",
 // with the result's figures on `toolLayer`; else the SVG picture.
@@ -194,20 +202,30 @@ bool PrepareFolder(const fs::path& folder, const std::optional<std::string>& sel
   return true;
 }
 
-// The selection's bytes into the picture, its unread lines named after
-// `fileName`.
-void DrawSelection(const std::string& bytes, const std::string& fileName, CPicture& picture, CReport& report) {
-  CReadDrawing read = ReadSelectionText(bytes);
-  picture.selection = std::move(read.drawing);
+// What was read of a file, its lines named after `fileName`: those not
+// read as problems, and, for a picture, those it leaves out as notes (they
+// are no fault of the file's: a DXF drawing holds them).
+void ReportLines(const CReadDrawing& read, const std::string& fileName, const CPreviewCommand& command,
+                 CReport& report) {
   report.LineProblems(fileName, read.problems);
+  if (DrawsPicture(command)) report.LineNotes(fileName, read.undrawable);
+}
+
+// The selection's bytes into the picture.
+void DrawSelection(const std::string& bytes, const std::string& fileName, const CPreviewCommand& command,
+                   CPicture& picture, CReport& report) {
+  CReadDrawing read = ReadSelectionText(bytes);
+  ReportLines(read, fileName, command, report);
+  picture.selection = std::move(read.drawing);
 }
 
 // The result's bytes into the picture, with its messages as the caption.
-void DrawResultText(const std::string& bytes, const std::string& fileName, CPicture& picture, CReport& report) {
+void DrawResultText(const std::string& bytes, const std::string& fileName, const CPreviewCommand& command,
+                    CPicture& picture, CReport& report) {
   CReadDrawing read = ReadResultText(bytes);
+  ReportLines(read, fileName, command, report);
   picture.result = std::move(read.drawing);
   picture.captions = Utf8Captions(picture.result);
-  report.LineProblems(fileName, read.problems);
 }
 
 // The picture of a finished run from what it left in `folder`.
@@ -217,10 +235,10 @@ CPicture PictureOfRun(const fs::path& folder, const fs::path& program, const CPr
   picture.title = Title(program, command.toolArguments);
   std::string bytes;
   if (files.ReadAll(platform::Cp932FromPath(folder / kSelectionFileName), bytes)) {
-    DrawSelection(bytes, kSelectionFileName, picture, report);
+    DrawSelection(bytes, kSelectionFileName, command, picture, report);
   }
   if (files.ReadAll(platform::Cp932FromPath(folder / kResultFileName), bytes)) {
-    DrawResultText(bytes, kResultFileName, picture, report);
+    DrawResultText(bytes, kResultFileName, command, picture, report);
   } else if (run.exitStatus == 0) {
     report.Problem(Text(TextId::kToolWroteNoResult, Shown(program.filename())));
   } else {
@@ -273,9 +291,9 @@ int DrawResult(const CPreviewCommand& command, CFileAccess& files, CReport& repo
   if (!command.selectionFile.empty()) {
     auto selection = ReadNamedFile(command.selectionFile, TextId::kCannotReadSelection, files, report);
     if (!selection) return report.Status();
-    DrawSelection(*selection, Shown(command.selectionFile), picture, report);
+    DrawSelection(*selection, Shown(command.selectionFile), command, picture, report);
   }
-  DrawResultText(*result, Shown(command.inputFile), picture, report);
+  DrawResultText(*result, Shown(command.inputFile), command, picture, report);
   picture.messages = report.Lines();
   return WritePicture(OutputText(picture, "result", command.outputFile), command.outputFile, files, report);
 }

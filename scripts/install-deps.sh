@@ -1,14 +1,25 @@
 #!/usr/bin/env bash
 # Installs what the project needs from Debian's packages; does nothing when
 # everything is there already.
-#   install-deps.sh          native build and tests
+#   install-deps.sh          native build and tests, and the benchmarks (only
+#                            these: test.sh --native-only)
 #   install-deps.sh fuzz     also clang and libFuzzer for the fuzz targets
-#   install-deps.sh windows  everything CI needs: what "fuzz" adds, and the
-#                            MinGW-w64 cross compiler, Wine, Xvfb and the
-#                            Japanese locale and fonts for the Windows tests
+#   install-deps.sh wasm     also emscripten (and node) for the WebAssembly build
+#   install-deps.sh windows  everything CI needs: what "fuzz" and "wasm" add,
+#                            the MinGW-w64 cross compiler, Wine, Xvfb and the
+#                            Japanese locale and fonts for the Windows tests,
+#                            and clang's indexer for the caller check
 set -euo pipefail
 
-packages=(cmake g++ make libgtest-dev libbenchmark-dev
+mode=${1:-}
+case "$mode" in
+  "" | fuzz | wasm | windows) ;;
+  *) echo "usage: $0 [fuzz|wasm|windows]" >&2; exit 2 ;;
+esac
+
+# fast_float (header-only) reads numbers in every build, the cross builds
+# included: they take its headers from here.
+packages=(cmake g++ make libgtest-dev libbenchmark-dev libfast-float-dev
           # the preview's pictures: checked by an XML parser, a renderer, a
           # browser; their pixels read back, Japanese captions drawn
           libxml2-utils librsvg2-bin chromium imagemagick fonts-ipafont-gothic
@@ -18,14 +29,22 @@ packages=(cmake g++ make libgtest-dev libbenchmark-dev
           python3-ezdxf librecad poppler-utils
           # the reader of the guides' examples and glossary
           python3)
-if [ "${1:-}" = fuzz ] || [ "${1:-}" = windows ]; then
+if [ "$mode" = fuzz ] || [ "$mode" = windows ]; then
   packages+=(clang libclang-rt-14-dev libfuzzer-14-dev)
 fi
-if [ "${1:-}" = windows ]; then
+if [ "$mode" = wasm ] || [ "$mode" = windows ]; then
+  # emscripten brings clang, binaryen, node and node's acorn; a node of
+  # another origin serves as well (the wasm build points NODE_PATH at
+  # Debian's node modules).
+  packages+=(emscripten)
+fi
+if [ "$mode" = windows ]; then
   packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xvfb xauth xdotool
              imagemagick locales fonts-ipafont-gothic fonts-ipafont-mincho
              # the X extensions Wine's display driver loads when present
-             libxrender1 libxrandr2 libxi6 libxcursor1 libxfixes3 libxcomposite1 libxinerama1)
+             libxrender1 libxrandr2 libxi6 libxcursor1 libxfixes3 libxcomposite1 libxinerama1
+             # c-index-test, which scripts/check-callers.py reads both builds with
+             clang-tools)
 fi
 
 sudo_cmd=()
@@ -58,7 +77,7 @@ ensure_locale() {
 # Wine takes its ANSI code page from the locale: ja_JP.UTF-8 gives 932, the
 # code page of the Windows the host runs on; en_US.UTF-8 gives 1252, the one
 # case run in it shows that the messages read right on any Windows.
-if [ "${1:-}" = windows ]; then
+if [ "$mode" = windows ]; then
   ensure_locale ja_JP.UTF-8
   ensure_locale en_US.UTF-8
 fi

@@ -5,7 +5,8 @@
 # made here in a scratch folder: Kessra's paths of line segments are shuffled
 # and every other segment is reversed, so chaining has real work to do.
 #
-#   scripts/scale.sh [BUILD_DIR]    (default build/native; build it first)
+#   scripts/scale.sh [BUILD_DIR]    (default build/native; build it first;
+#                                    build/wasm times the node launchers)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build/native}")
@@ -24,6 +25,11 @@ kessra_path() {
 # picked_points N: N picked points along a zigzag.
 picked_points() {
   awk -v n="$1" 'BEGIN { for (i = 0; i < n; i++) printf "hp%s %.6f %.6f\r\n", (i == 0 ? "1-" : "2-"), i * 1.5 + 1000.123456, 2000.654321 + (i % 2) * 0.75 }'
+}
+
+# program NAME: the tool NAME of the build, or the WebAssembly build's launcher.
+program() {
+  if [ -x "$build/$1/$1" ]; then echo "$build/$1/$1"; else echo "$build/$1.js"; fi
 }
 
 printf '| run | selection | elements | wall time (s) | CPU time (s) | peak memory (MB) | bytes per element |\n'
@@ -50,15 +56,15 @@ row() {
 
 for n in 10000 100000 1000000; do
   kessra_path $n > "$scratch/temp.txt"
-  row "kessra /D1000, $n shuffled segments" $n "$build/kessra/kessra" /D1000
+  row "kessra /D1000, $n shuffled segments" $n "$(program kessra)" /D1000
 done
 row "reading that selection once (wc -l)" 1000000 wc -l temp.txt
 printf ' 0 0 999990 0\r\n' > "$scratch/temp.txt"
-row "kessra /E1: 1M points on one segment" 1000000 "$build/kessra/kessra" /E1
-row "kessra /E0.1: 10M points on one segment" 10000000 "$build/kessra/kessra" /E0.1
-row "kessra /T0.1-1: 10M ticks on one segment" 10000000 "$build/kessra/kessra" /T0.1-1
+row "kessra /E1: 1M points on one segment" 1000000 "$(program kessra)" /E1
+row "kessra /E0.1: 10M points on one segment" 10000000 "$(program kessra)" /E0.1
+row "kessra /T0.1-1: 10M ticks on one segment" 10000000 "$(program kessra)" /T0.1-1
 picked_points 1000000 > "$scratch/temp.txt"
-row "lumo /1,1: 1M picked points" 1000000 "$build/lumo/lumo" /1,1
-row "fendra /30 /5: 1M picked-point lines" 1000000 "$build/fendra/fendra" /30 /5
+row "lumo /1,1: 1M picked points" 1000000 "$(program lumo)" /1,1
+row "fendra /30 /5: 1M picked-point lines" 1000000 "$(program fendra)" /30 /5
 printf 'hp1- 0 0\r\nhp2 1000 0\r\nhp3 500 1000\r\n' > "$scratch/temp.txt"
-row "madrel /1000000: 1M hatching segments" 1000000 "$build/madrel/madrel" /1000000
+row "madrel /1000000: 1M hatching segments" 1000000 "$(program madrel)" /1000000

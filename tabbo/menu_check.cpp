@@ -39,8 +39,8 @@ CText Quoted(const std::string& text) {
   for (char& c : shown) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
   }
-  if (shown.size() < text.size()) return Text(TextId::kCutText, platform::Utf8FromCp932(shown), text.size());
-  return CText::Verbatim(platform::Utf8FromCp932(shown));
+  if (shown.size() < text.size()) return Text(TextId::kCutText, Utf8FromCp932(shown), text.size());
+  return CText::Verbatim(Utf8FromCp932(shown));
 }
 
 constexpr unsigned long long kMebibyte = 1024 * 1024;

@@ -7,7 +7,6 @@
 #include "frame/cp932_text.h"
 #include "frame/text_lines.h"
 #include "frame/utf8_text.h"
-#include "platform/platform.h"
 
 namespace {
 
@@ -115,7 +114,7 @@ bool IsKeyOnlyAsUtf8(const std::string& field) {
   bool ascii = true;
   for (char c : field) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
   if (ascii || field.size() > kLongestNearField * 2 || IsKey(field)) return false;
-  std::optional<std::string> cp932 = platform::Cp932FromUtf8(field);
+  std::optional<std::string> cp932 = Cp932FromUtf8(field);
   return cp932 && IsKey(*cp932);
 }
 

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <iconv.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,27 +14,10 @@
 #include <system_error>
 #include <vector>
 
+#include "frame/cp932_text.h"
+
 namespace platform {
 namespace {
-
-constexpr char kReplacementCharacter[] = "\xef\xbf\xbd";  // U+FFFD in UTF-8
-
-// An iconv conversion descriptor, closed when its owner ends.
-class CConverter {
- public:
-  CConverter(const char* to, const char* from) : m_handle(iconv_open(to, from)) {}
-  ~CConverter() {
-    if (IsOpen()) iconv_close(m_handle);
-  }
-  CConverter(const CConverter&) = delete;
-  CConverter& operator=(const CConverter&) = delete;
-
-  bool IsOpen() const { return m_handle != reinterpret_cast<iconv_t>(-1); }
-  iconv_t Handle() const { return m_handle; }
-
- private:
-  iconv_t m_handle;
-};
 
 // Reads `fd` to its end.
 std::string ReadAll(int fd) {
@@ -66,56 +48,7 @@ std::string ReadAll(int fd) {
   _exit(127);
 }
 
-// Without a converter only ASCII can be told: every other byte is marked.
-std::string Utf8ByteByByte(const std::string& cp932) {
-  std::string out;
-  for (char c : cp932) {
-    if (static_cast<unsigned char>(c) < 0x80) {
-      out += c;
-    } else {
-      out += kReplacementCharacter;
-    }
-  }
-  return out;
-}
-
-// `text` converted whole by `converter`; a byte sequence the converter
-// cannot take becomes `replacement` (one byte is passed over) or, with no
-// replacement, fails the conversion.
-std::optional<std::string> Converted(const CConverter& converter, const std::string& text, const char* replacement) {
-  std::string out;
-  char buffer[256];
-  std::string in = text;
-  char* inPtr = in.data();
-  size_t inLeft = in.size();
-  while (inLeft > 0) {
-    char* outPtr = buffer;
-    size_t outLeft = sizeof buffer;
-    size_t done = iconv(converter.Handle(), &inPtr, &inLeft, &outPtr, &outLeft);
-    out.append(buffer, static_cast<size_t>(outPtr - buffer));
-    if (done == static_cast<size_t>(-1) && errno != E2BIG) {
-      if (replacement == nullptr) return std::nullopt;
-      out += replacement;
-      ++inPtr;
-      --inLeft;
-    }
-  }
-  return out;
-}
-
 }  // namespace
-
-std::string Utf8FromCp932(const std::string& cp932) {
-  CConverter converter("UTF-8", "CP932");
-  if (!converter.IsOpen()) return Utf8ByteByByte(cp932);
-  return *Converted(converter, cp932, kReplacementCharacter);  // a byte that is no code page 932 is marked
-}
-
-std::optional<std::string> Cp932FromUtf8(const std::string& utf8) {
-  CConverter converter("CP932", "UTF-8");
-  if (!converter.IsOpen()) return std::nullopt;
-  return Converted(converter, utf8, nullptr);
-}
 
 bool WriteStandardText(StandardStream stream, const std::string& utf8) {
   std::FILE* file = stream == StandardStream::kOutput ? stdout : stderr;

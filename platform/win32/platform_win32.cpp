@@ -6,9 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,8 +96,6 @@ void ShowMessageBox(const std::string& caption, const std::string& text, Message
   ShowOwnedMessageBox(nullptr, caption, text, icon);
 }
 
-std::string Utf8FromCp932(const std::string& cp932) { return Utf8FromWide(WideFromCp932(cp932)); }
-
 std::filesystem::path PathFromCp932(const std::string& cp932) { return std::filesystem::path(WideFromCp932(cp932)); }
 
 std::string Cp932FromPath(const std::filesystem::path& path) { return Cp932FromWide(path.wstring()); }
@@ -115,25 +111,6 @@ std::filesystem::path OwnProgramPath() {
     if (buffer.size() >= 32768) return std::filesystem::path();  // longer than any path Windows takes
     buffer.resize(buffer.size() * 2);
   }
-}
-
-std::optional<std::string> Cp932FromUtf8(const std::string& utf8) {
-  if (utf8.empty()) return std::string();
-  if (utf8.size() > static_cast<size_t>(INT_MAX / 2)) return std::nullopt;
-  const int inLength = static_cast<int>(utf8.size());
-  const int wideLength = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), inLength, nullptr, 0);
-  if (wideLength <= 0) return std::nullopt;
-  std::wstring wide(static_cast<size_t>(wideLength), L'\0');
-  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), inLength, &wide[0], wideLength);
-  const int outLength =
-      WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
-  if (outLength <= 0) return std::nullopt;
-  std::string cp932(static_cast<size_t>(outLength), '\0');
-  BOOL usedDefault = FALSE;
-  WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, wide.data(), wideLength, &cp932[0], outLength, nullptr,
-                      &usedDefault);
-  if (usedDefault) return std::nullopt;
-  return cp932;
 }
 
 // The tools are GUI programs with message boxes and no standard error, so

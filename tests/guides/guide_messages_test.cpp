@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/cp932_text.h"
 #include "platform/platform.h"
 #include "texts/shown_text.h"
 
@@ -132,7 +133,7 @@ std::vector<CShownText> ReadShownTexts(const std::string& headerText, const std:
     for (std::sregex_iterator p(literals.begin(), literals.end(), piece); p != end && error.empty(); ++p) {
       cp932 += DecodeLiteral((*p)[1].str(), error);
     }
-    const std::string utf8 = platform::Utf8FromCp932(cp932);
+    const std::string utf8 = Utf8FromCp932(cp932);
     if (!error.empty()) {
       ADD_FAILURE() << origin << ": " << error;
     } else if (utf8.find("\xef\xbf\xbd") != std::string::npos) {
@@ -354,7 +355,6 @@ TEST(GuideMessages, RulesFindTheKnownHeadersAndGuides) {
 TEST(GuideMessages, NoProgramTextOutsideTheMessageHeaders) {
   const std::vector<std::string> holdsNoMessage = {
       "dxf/dxf_reader.cpp",                 // the UTF-8 byte order mark a DXF file may begin with
-      "platform/posix/platform_posix.cpp",  // the replacement character, in UTF-8
       "platform/win32/wide_text.cpp",       // the replacement character, in UTF-16
       "tabbo/launch_batch.cpp",             // the launch batch file's comment line
       "tabbo/menu_geometry.h",              // the captions' font face

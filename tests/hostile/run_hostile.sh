@@ -22,7 +22,7 @@ if [ "$1" = --list ]; then
 fi
 program=$1
 case_name=$2
-tool=$(basename "$program")
+tool=$(basename "$program" .js)  # a node launcher is named as the program
 caption="$(echo "${tool:0:1}" | tr a-z A-Z)${tool:1}"
 time_limit=120
 source "$(dirname "$0")/hostile_inputs.sh"

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -96,6 +100,50 @@ TEST(ParseReal, OverflowGivesInfinityAndUnderflowZero) {
   EXPECT_EQ(CFieldList::ParseReal("0.000001e-330"), 0.0);
   EXPECT_EQ(CFieldList::ParseReal("100000e304"), HUGE_VAL);
   EXPECT_TRUE(std::signbit(CFieldList::ParseReal("-1e-400")));
+}
+
+// The reader is our own choice of library, so that every build reads alike:
+// it must read every number as the C++ library's exact reader does, halfway
+// cases, long digit strings and the ends of the range included.
+TEST(ParseReal, ReadsEveryNumberAsTheExactConversion) {
+  std::mt19937_64 random(20250117);
+  int compared = 0;
+  auto digits = [&](int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += static_cast<char>('0' + random() % 10);
+    return text;
+  };
+  for (int i = 0; i < 200000; ++i) {
+    std::string text;
+    switch (i % 4) {
+      case 0: {  // any double's shortest text and its 17-digit form, one unit off in the last digit
+        std::uint64_t bits = random() & 0x7fefffffffffffffu;
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        char buffer[64];
+        *std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 16).ptr = '\0';
+        text = buffer;
+        text[17] = static_cast<char>('0' + (text[17] - '0' + (i % 8 < 4 ? 1 : 9)) % 10);
+        break;
+      }
+      case 1:  // halfway between two doubles: 2^-k digits
+        text = std::to_string(random() % 9007199254740992u) + "5e" + std::to_string(static_cast<int>(random() % 40) - 20);
+        break;
+      case 2:  // long digit strings at any exponent
+        text = digits(1 + static_cast<int>(random() % 40)) + "." + digits(static_cast<int>(random() % 800)) + "e" +
+               std::to_string(static_cast<int>(random() % 600) - 330);
+        break;
+      default:  // near the ends of the range and the subnormals
+        text = "1." + digits(20) + (random() % 2 ? "e-30" : "e30") + std::to_string(random() % 10);
+        break;
+    }
+    double exact = 0.0;
+    // Beyond the range the library reports an error instead (tested above).
+    if (std::from_chars(text.data(), text.data() + text.size(), exact).ec != std::errc()) continue;
+    ASSERT_EQ(CFieldList::ParseReal(text), exact) << text;
+    ++compared;
+  }
+  EXPECT_GT(compared, 150000);
 }
 
 // Lenient ParseReal takes "12abc" as 12; a reader that must not invent a

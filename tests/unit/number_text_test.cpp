@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <utility>
@@ -24,41 +25,116 @@ TEST(FormatText, FixedPoint) {
   EXPECT_EQ(FormatText("%f", {-0.0}), "-0.000000");
 }
 
-// The shortcut for the usual magnitudes must write what the general exact
-// conversion writes, digit for digit, ties and signs included.
-TEST(FormatFixed, EveryValueAsTheExactConversionWritesIt) {
-  std::mt19937_64 random(20261217);
-  auto exact = [](double value, int decimals) {
-    char buffer[400];
-    std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return std::string(buffer, result.ptr);
-  };
-  auto bitsBetween = [&](double low, double high) {  // any double in [low, high), by its bits
+// Our conversion must write what the C++ library's exact conversion writes,
+// digit for digit, ties and signs included: values of every magnitude by
+// their bits, values near ties and exact ties, on both sides of the limits of
+// the scaled fast path (19 decimals, 2^63 units).
+class CValueSource {
+ public:
+  explicit CValueSource(std::uint64_t seed) : m_random(seed) {}
+
+  // Any finite double from `low` to below `high`, by its bits. REQUIRES: 0 <= low < high.
+  double BitsBetween(double low, double high) {
     std::uint64_t a, b;
     std::memcpy(&a, &low, sizeof a);
     std::memcpy(&b, &high, sizeof b);
-    std::uint64_t bits = std::uniform_int_distribution<std::uint64_t>(a, b - 1)(random);
+    std::uint64_t bits = std::uniform_int_distribution<std::uint64_t>(a, b - 1)(m_random);
     double value;
     std::memcpy(&value, &bits, sizeof value);
     return value;
-  };
-  for (int decimals = 0; decimals <= 10; ++decimals) {
+  }
+
+  // Case `i` of a mix for `decimals` places: every magnitude, near ties and
+  // exact ties at that place, either sign.
+  double Next(int i, int decimals) {
     double scale = std::pow(10.0, decimals);
-    for (int i = 0; i < 40000; ++i) {
-      double value;
-      switch (i % 4) {
-        case 0: value = bitsBetween(1e-12, 1e17); break;  // every magnitude, both sides of the limit
-        case 1: value = (static_cast<double>(random() % 100000000) + 0.5) / scale; break;  // near ties
-        case 2: value = std::nextafter((static_cast<double>(random() % 1000000) + 0.5) / scale, i % 8 < 4 ? 0.0 : 1e300);
-          break;
-        default: value = std::ldexp(static_cast<double>(random() % 4096), -static_cast<int>(random() % 14)); break;  // exact ties
-      }
-      if (random() % 2 == 0) value = -value;
-      ASSERT_EQ(FormatFixed(value, decimals), exact(value, decimals)) << decimals << " decimals of " << value;
+    double value;
+    switch (i % 5) {
+      case 0: value = BitsBetween(1e-30, 1e30); break;
+      case 1: value = BitsBetween(0.0, 1.7976931348623157e308); break;
+      case 2: value = (static_cast<double>(m_random() % 100000000) + 0.5) / scale; break;
+      case 3:
+        value = std::nextafter((static_cast<double>(m_random() % 1000000) + 0.5) / scale, i % 10 < 5 ? 0.0 : 1e300);
+        break;
+      default: value = std::ldexp(static_cast<double>(m_random() % 4096), -static_cast<int>(m_random() % 70)); break;
+    }
+    return m_random() % 2 == 0 ? -value : value;
+  }
+
+ private:
+  std::mt19937_64 m_random;
+};
+
+// The C++ library's text, its exponent widened to three digits as ours.
+std::string LibraryText(double value, std::chars_format format, int precision = -1) {
+  char buffer[1200];
+  std::to_chars_result result = precision < 0 ? std::to_chars(buffer, buffer + sizeof buffer, value, format)
+                                              : std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
+  std::string text(buffer, result.ptr);
+  size_t e = text.find('e');
+  if (e != std::string::npos && text.size() - (e + 2) < 3) text.insert(e + 2, 3 - (text.size() - (e + 2)), '0');
+  return text;
+}
+
+const double kEdgeValues[] = {0.0, -0.0, 5e-324, -5e-324, 2.2250738585072009e-308, 2.2250738585072014e-308,
+                              1.7976931348623157e308, 9007199254740993.0, 9223372036854775808.0, 0.1, 0.5, 1.0,
+                              1e22, 1e23, 123456.0, 999999.5, 9.5, 0.095, 1e-5, 9.9999999999999995e-5, 1e21,
+                              4503599627.370495, 4503599627.3704955, 5e-7, 0.25e-6, 1e300, -1e300};
+
+TEST(FormatFixed, EveryValueAsTheExactConversionWritesIt) {
+  CValueSource source(20261217);
+  for (int decimals = 0; decimals <= 22; ++decimals) {
+    for (int i = 0; i < 10000; ++i) {
+      double value = source.Next(i, decimals);
+      ASSERT_EQ(FormatFixed(value, decimals), LibraryText(value, std::chars_format::fixed, decimals))
+          << decimals << " decimals of " << value;
     }
   }
-  for (double value : {0.0, -0.0, 1e-320, -1e-320, 0.25e-6, 4503599627.370495, 4503599627.3704955, 1e300, -1e300}) {
-    for (int decimals : {0, 6, 9}) EXPECT_EQ(FormatFixed(value, decimals), exact(value, decimals)) << value;
+  for (double value : kEdgeValues) {
+    for (int decimals : {0, 6, 9, 11, 19, 20, 330}) {
+      EXPECT_EQ(FormatFixed(value, decimals), LibraryText(value, std::chars_format::fixed, decimals)) << value;
+    }
+  }
+}
+
+TEST(FormatGeneral, EveryValueAsTheExactConversionWritesIt) {
+  CValueSource source(20250117);
+  for (int precision = 1; precision <= 20; ++precision) {
+    for (int i = 0; i < 10000; ++i) {
+      double value = source.Next(i, precision);
+      ASSERT_EQ(FormatGeneral(value, precision), LibraryText(value, std::chars_format::general, precision))
+          << precision << " digits of " << value;
+    }
+  }
+  for (double value : kEdgeValues) {
+    for (int precision : {1, 6, 15, 17, 40}) {
+      EXPECT_EQ(FormatGeneral(value, precision), LibraryText(value, std::chars_format::general, precision)) << value;
+    }
+  }
+}
+
+TEST(FormatShortest, EveryValueAsTheLibrarysShortestConversionWritesIt) {
+  CValueSource source(20250118);
+  for (int i = 0; i < 400000; ++i) {
+    double value = source.Next(i, i % 20);
+    ASSERT_EQ(FormatShortest(value), LibraryText(value, std::chars_format::general)) << value;
+  }
+  // Powers of two, where the double below lies nearer than the one above.
+  for (int exponent = -1074; exponent <= 1023; ++exponent) {
+    double value = std::ldexp(1.0, exponent);
+    ASSERT_EQ(FormatShortest(value), LibraryText(value, std::chars_format::general)) << value;
+  }
+  for (double value : kEdgeValues) EXPECT_EQ(FormatShortest(value), LibraryText(value, std::chars_format::general));
+}
+
+TEST(FormatText, NonFiniteValuesAsTheLibraryWritesThem) {
+  const double kInfinity = std::numeric_limits<double>::infinity();
+  const double kNan = std::numeric_limits<double>::quiet_NaN();
+  for (double value : {kInfinity, -kInfinity, kNan, -kNan}) {
+    EXPECT_EQ(FormatFixed(value, 6), LibraryText(value, std::chars_format::fixed, 6));
+    EXPECT_EQ(FormatGeneral(value, 15), LibraryText(value, std::chars_format::general, 15));
+    EXPECT_EQ(FormatShortest(value), LibraryText(value, std::chars_format::general));
+    EXPECT_EQ(FormatText("%d", {value}), LibraryText(value, std::chars_format::general));
   }
 }
 

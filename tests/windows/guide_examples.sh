@@ -27,6 +27,7 @@ probe=$(realpath "$6")
 scratch=$7
 here=$(cd "$(dirname "$0")" && pwd)
 source "$session/env"
+source "$here/../test_lib.sh"
 source "$here/message_boxes.sh"
 source "$here/tabbo/menu_driver.sh"
 
@@ -35,17 +36,15 @@ readonly kStep='C:\guide-example.bat'
 readonly kScreen='C:\guide-example.txt'
 caption=Tabbo
 wine_locale=$WINE_LOCALE
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
 
 rm -rf "$scratch" && mkdir -p "$scratch" || exit 1
 drive_c=$WINEPREFIX/drive_c
 rm -rf "${drive_c:?}/$folder"
-(cd "$drive_c" && cmake -E tar xf "$package") || { echo "FAIL: cannot unpack $package into C:\\"; exit 1; }
+(cd "$drive_c" && cmake -E tar xf "$package") || give_up "cannot unpack $package into C:\\"
 
 guide=$guide_name
 [[ "$guide_name" == */* ]] || guide=$drive_c/$folder/$guide_name
-[ -f "$guide" ] || { echo "FAIL: no guide $guide"; exit 1; }
+[ -f "$guide" ] || give_up "no guide $guide"
 guide_name=${guide_name##*/}
 messages_locale=$wine_locale
 [[ "$guide_name" == *.ja.* ]] || messages_locale=en_US.UTF-8
@@ -138,7 +137,7 @@ run_example() {
   fi
 }
 
-python3 "$here/../guides/guide_examples.py" list "$guide" > "$scratch/examples" || { echo "FAIL: cannot read $guide"; exit 1; }
+python3 "$here/../guides/guide_examples.py" list "$guide" > "$scratch/examples" || give_up "cannot read $guide"
 count=0
 pending=
 actions=()

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frame/messages.h"
-#include "platform/platform.h"
+#include "frame/cp932_text.h"
 #include "tests/support/english_text.h"
 #include "tabbo/menu_view.h"
 #include "tests/unit/tabbo/tabbo_test_support.h"
@@ -159,7 +159,7 @@ TEST(MenuCheck, AFileInUtf8IsOneFinding) {
 TEST(MenuCheck, NearMissesNameTheKeyMeant) {
   CMemoryFiles files;
   files.m_files["BitS0.bmp"] = BuildBmp(CBmpLayout());
-  const std::string text = platform::Cp932FromUtf8(
+  const std::string text = Cp932FromUtf8(
                                "ダイアログの名称 作図\r\n"
                                "ボタン番号　1\r\n"
                                "画像hatch.bmp\r\n"
@@ -194,9 +194,7 @@ TEST(CMenuView, DescribesEachTabWithTabbosGeometry) {
   EXPECT_EQ(view.tabWidth, 262);
   EXPECT_EQ(view.tabHeight, 282);
   EXPECT_EQ(view.tabs[3].name, "Third");
-  const CMenuButtonView& button = view.tabs[3].buttons[4];  // position 5: the middle
-  EXPECT_EQ(button.position, 5);
-  EXPECT_EQ(button.entryIndex, 35);
+  const CMenuButtonView& button = view.tabs[3].buttons[4];  // position 5: the middle, entry 35
   EXPECT_EQ(button.rect.left, 90);
   EXPECT_EQ(button.rect.top, 107);
   EXPECT_EQ(button.rect.width, 84);

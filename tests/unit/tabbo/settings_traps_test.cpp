@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "platform/platform.h"
+#include "frame/cp932_text.h"
 
 namespace {
 
 // The code page 932 bytes of `utf8`, as a settings file saved right holds it.
-std::string Cp932(const std::string& utf8) { return platform::Cp932FromUtf8(utf8).value(); }
+std::string Cp932(const std::string& utf8) { return Cp932FromUtf8(utf8).value(); }
 
 const char kUtf8Mark[] = "\xef\xbb\xbf";
 const std::string kMenu = "REM 作図メニュー\r\nダイヤログの名称 作図\r\nボタン番号 1\r\n文字 ハッチ\r\n";

@@ -1,0 +1,62 @@
+#include "frame/cp932_text.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "frame/cp932_tables.h"
+#include "frame/utf8_text.h"
+
+namespace {
+
+constexpr unsigned kReplacementCharacter = 0xFFFD;
+
+// The character of the pair `lead`, `second`; kNone when they make none.
+// REQUIRES: IsCp932LeadByte(lead).
+std::uint16_t PairCharacter(unsigned char lead, unsigned char second) {
+  if (second < cp932_tables::kTrailFirst || second > cp932_tables::kTrailLast) return cp932_tables::kNone;
+  const int row = lead < 0xE0 ? lead - 0x81 : lead - 0xE0 + (0xA0 - 0x81);
+  return cp932_tables::kPairs[row][second - cp932_tables::kTrailFirst];
+}
+
+// Appends the code page 932 bytes of `codePoint`; false when it has none.
+bool AppendCp932(std::string& out, unsigned codePoint) {
+  if (codePoint < 0x80) {
+    out += static_cast<char>(codePoint);
+    return true;
+  }
+  const cp932_tables::CEncoding* first = std::begin(cp932_tables::kEncodings);
+  const cp932_tables::CEncoding* last = std::end(cp932_tables::kEncodings);
+  const cp932_tables::CEncoding* found = std::lower_bound(
+      first, last, codePoint, [](const cp932_tables::CEncoding& e, unsigned c) { return e.codePoint < c; });
+  if (found == last || found->codePoint != codePoint) return false;
+  if (found->bytes > 0xFF) out += static_cast<char>(found->bytes >> 8);
+  out += static_cast<char>(found->bytes & 0xFF);
+  return true;
+}
+
+}  // namespace
+
+std::string Utf8FromCp932(const std::string& cp932) {
+  std::string out;
+  out.reserve(cp932.size() + cp932.size() / 2);
+  for (size_t i = 0; i < cp932.size(); ++i) {
+    const unsigned char byte = static_cast<unsigned char>(cp932[i]);
+    std::uint16_t character = cp932_tables::kSingle[byte];
+    if (IsCp932LeadByte(cp932[i]) && i + 1 < cp932.size()) {
+      character = PairCharacter(byte, static_cast<unsigned char>(cp932[i + 1]));
+      if (character != cp932_tables::kNone) ++i;
+    }
+    AppendUtf8(out, character == cp932_tables::kNone ? kReplacementCharacter : character);
+  }
+  return out;
+}
+
+std::optional<std::string> Cp932FromUtf8(const std::string& utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (size_t i = 0; i < utf8.size();) {
+    // Broken UTF-8 reads as U+FFFD, which code page 932 has no form for either.
+    if (!AppendCp932(out, NextCodePoint(utf8, i))) return std::nullopt;
+  }
+  return out;
+}

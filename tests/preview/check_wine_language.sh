@@ -12,10 +12,9 @@ session=$1
 preview=$2
 madrel=$3
 work=$4
+source "$(dirname "$0")/../test_lib.sh"
 source "$session/env"
 rm -rf "$work" && mkdir -p "$work/tools" "$work/drawing" || exit 1
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
 
 # The tools' folder as the zip lays it out, and a drawing's folder elsewhere.
 cp "$preview" "$work/tools/CadPreview.exe" && cp "$madrel" "$work/tools/Madrel.exe" || exit 1

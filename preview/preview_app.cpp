@@ -11,12 +11,12 @@
 #include "frame/scratch_folder.h"
 #include "frame/selection_file.h"
 #include "frame/text_lines.h"
-#include "frame/cp932_text.h"
 #include "platform/platform.h"
 #include "preview/command_line.h"
 #include "preview/drawing.h"
 #include "preview/dxf_exchange.h"
 #include "preview/menu_preview.h"
+#include "preview/run_picture.h"
 #include "preview/selection_description.h"
 #include "preview/svg_picture.h"
 
@@ -72,9 +72,13 @@ class CReport {
     PrintErrorLine(text.In(m_language));
     m_lines.push_back(text.In(platform::Language::kEnglish));
   }
-  void LineProblems(const std::string& fileName, const std::vector<CLineProblem>& problems) {
-    for (const CLineProblem& p : problems) {
-      Problem(InFile(fileName, static_cast<size_t>(p.lineNumber), Text(TextId::kLineSkipped, p.what)));
+  void Tell(const std::vector<CToldLine>& told) {
+    for (const CToldLine& line : told) {
+      if (line.kind == CToldLine::Kind::kProblem) {
+        Problem(line.text);
+      } else {
+        ToolMessage(line.text);
+      }
     }
   }
   void Fail() { m_failed = true; }
@@ -87,12 +91,6 @@ class CReport {
   std::vector<std::string> m_lines;  // as the picture shows them
   bool m_failed = false;
 };
-
-std::vector<std::string> Utf8Captions(const CDrawing& drawing) {
-  std::vector<std::string> captions;
-  for (const std::string& caption : drawing.captions) captions.push_back(Utf8FromCp932(caption));
-  return captions;
-}
 
 // The picture goes to its file whole or not at all (WriteFileWhole).
 int WritePicture(const std::string& picture, const std::string& outputFile, CFileAccess& files, CReport& report) {
@@ -166,12 +164,6 @@ std::optional<std::string> GivenSelection(const CPreviewCommand& command, const 
   return SelectionText(command.description, PickedKeysOfProgram(program.filename().string()));
 }
 
-void SplitToolMessages(const std::string& errorText, CReport& report) {
-  ForEachLine(errorText, [&report](std::string_view line) {
-    if (!line.empty()) report.ToolMessage(CText::Verbatim(std::string(line)));
-  });
-}
-
 // Makes `folder` ready for a run: the given selection in temp.txt, no old
 // result that could pass for this run's. False after a problem.
 bool PrepareFolder(const fs::path& folder, const std::optional<std::string>& selection, CFileAccess& files,
@@ -195,40 +187,17 @@ bool PrepareFolder(const fs::path& folder, const std::optional<std::string>& sel
   return true;
 }
 
-// The selection's bytes into the picture, its unread lines named after
-// `fileName`.
-void DrawSelection(const std::string& bytes, const std::string& fileName, CPicture& picture, CReport& report) {
-  CReadDrawing read = ReadSelectionText(bytes);
-  picture.selection = std::move(read.drawing);
-  report.LineProblems(fileName, read.problems);
-}
-
-// The result's bytes into the picture, with its messages as the caption.
-void DrawResultText(const std::string& bytes, const std::string& fileName, CPicture& picture, CReport& report) {
-  CReadDrawing read = ReadResultText(bytes);
-  picture.result = std::move(read.drawing);
-  picture.captions = Utf8Captions(picture.result);
-  report.LineProblems(fileName, read.problems);
-}
-
-// The picture of a finished run from what it left in `folder`.
-CPicture PictureOfRun(const fs::path& folder, const fs::path& program, const CPreviewCommand& command,
-                      const platform::CProgramRun& run, CFileAccess& files, CReport& report) {
-  CPicture picture;
-  picture.title = Title(program, command.toolArguments);
+// What a finished run left in `folder`.
+CFinishedRun FinishedRun(const fs::path& folder, const fs::path& program, const platform::CProgramRun& run,
+                         CFileAccess& files) {
+  CFinishedRun finished;
+  finished.programName = Shown(program.filename());
   std::string bytes;
-  if (files.ReadAll(platform::Cp932FromPath(folder / kSelectionFileName), bytes)) {
-    DrawSelection(bytes, kSelectionFileName, picture, report);
-  }
-  if (files.ReadAll(platform::Cp932FromPath(folder / kResultFileName), bytes)) {
-    DrawResultText(bytes, kResultFileName, picture, report);
-  } else if (run.exitStatus == 0) {
-    report.Problem(Text(TextId::kToolWroteNoResult, Shown(program.filename())));
-  } else {
-    report.ToolMessage(Text(TextId::kToolLeftNoResult));
-  }
-  picture.messages = report.Lines();
-  return picture;
+  if (files.ReadAll(platform::Cp932FromPath(folder / kSelectionFileName), bytes)) finished.selection = bytes;
+  if (files.ReadAll(platform::Cp932FromPath(folder / kResultFileName), bytes)) finished.result = bytes;
+  finished.errorText = run.errorText;
+  finished.exitStatus = run.exitStatus;
+  return finished;
 }
 
 int RunTool(const CPreviewCommand& command, const fs::path& programFolder, CFileAccess& files,
@@ -256,12 +225,11 @@ int RunTool(const CPreviewCommand& command, const fs::path& programFolder, CFile
     report.Problem(Text(TextId::kCannotStart, Shown(program)));
     return report.Status();
   }
-  SplitToolMessages(run.errorText, report);
-  if (run.exitStatus != 0) {
-    report.Fail();
-    report.ToolMessage(Text(TextId::kToolEndedWithStatus, Shown(program.filename()), run.exitStatus));
-  }
-  CPicture picture = PictureOfRun(folder, program, command, run, files, report);
+  CPicture picture;
+  picture.title = Title(program, command.toolArguments);
+  report.Tell(DrawFinishedRun(FinishedRun(folder, program, run, files), picture));
+  if (run.exitStatus != 0) report.Fail();
+  picture.messages = report.Lines();
   return WritePicture(OutputText(picture, ToolLayerName(command.program), command.outputFile), command.outputFile,
                       files, report);
 }
@@ -271,26 +239,16 @@ int DrawResult(const CPreviewCommand& command, CFileAccess& files, CReport& repo
   picture.title = Shown(platform::PathFromCp932(command.inputFile).filename());
   auto result = ReadNamedFile(command.inputFile, TextId::kCannotReadResult, files, report);
   if (!result) return report.Status();
+  std::vector<CToldLine> told;
   if (!command.selectionFile.empty()) {
     auto selection = ReadNamedFile(command.selectionFile, TextId::kCannotReadSelection, files, report);
     if (!selection) return report.Status();
-    DrawSelection(*selection, Shown(command.selectionFile), picture, report);
+    DrawSelectionBytes(*selection, Shown(command.selectionFile), picture, told);
   }
-  DrawResultText(*result, Shown(command.inputFile), picture, report);
+  DrawResultBytes(*result, Shown(command.inputFile), picture, told);
+  report.Tell(told);
   picture.messages = report.Lines();
   return WritePicture(OutputText(picture, "result", command.outputFile), command.outputFile, files, report);
-}
-
-// The pictures the menu's buttons show, as the menu loads them (the fallback
-// picture where nothing exists at a path); one that cannot be drawn is left
-// out, as the menu leaves it out.
-CButtonPictures LoadButtonPictures(const CMenuSettings& settings, CFileAccess& files) {
-  CButtonPictures pictures;
-  for (const std::string& path : ShownPicturePaths(settings)) {
-    CBmpPicture picture;
-    if (LoadButtonPicture(files, path, picture).status == PictureStatus::kReady) pictures.emplace(path, picture);
-  }
-  return pictures;
 }
 
 // Picture and command paths are taken from the current folder, as the menu

@@ -1,7 +1,9 @@
 # The Windows package: one zip with the .exe files of every tool program, the
 # files the programs list in the global property TOOL_PACKAGE_FILES (Tabbo's
-# sample menu, its pictures and command files) and a short guide in English
-# and in Japanese, made by the Windows build (target windows_package, part of
+# sample menu, its pictures and command files), the page that tries the tools
+# (playground.html, from the WebAssembly build: the package stops, saying
+# so, when that build is missing) and a short guide in English and in
+# Japanese, made by the Windows build (target windows_package, part of
 # "all"). Included last, when every program is known.
 get_property(programs GLOBAL PROPERTY TOOL_PROGRAMS)
 get_property(package_files GLOBAL PROPERTY TOOL_PACKAGE_FILES)
@@ -37,18 +39,29 @@ configure_file(${CMAKE_SOURCE_DIR}/cmake/README-windows.txt.in ${package_dir}/RE
 configure_file(${CMAKE_SOURCE_DIR}/cmake/README-windows.ja.txt.in ${package_dir}/README.ja.txt
                NEWLINE_STYLE CRLF @ONLY)
 
+set(TOOLS_WASM_BUILD_DIR ${CMAKE_SOURCE_DIR}/build/wasm CACHE PATH
+    "The WebAssembly build whose page, web/playground.html, the package holds")
+set(playground_page ${package_dir}/playground.html)
+add_custom_target(windows_package_page
+  COMMAND ${CMAKE_COMMAND} -DPAGE=${TOOLS_WASM_BUILD_DIR}/web/playground.html -DTO=${playground_page}
+          -P ${CMAKE_SOURCE_DIR}/cmake/CopyPlaygroundPage.cmake
+  BYPRODUCTS ${playground_page}
+  COMMENT "Taking playground.html from ${TOOLS_WASM_BUILD_DIR}"
+  VERBATIM)
+
 add_custom_command(
   OUTPUT ${package_zip}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${package_dir}/${package_name} ${package_zip}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${package_dir}/${package_name}
-  COMMAND ${CMAKE_COMMAND} -E copy ${program_files} ${package_files} ${guide_files}
+  COMMAND ${CMAKE_COMMAND} -E copy ${program_files} ${package_files} ${guide_files} ${playground_page}
           ${package_dir}/${package_name}
   COMMAND ${CMAKE_COMMAND} -E chdir ${package_dir}
           ${CMAKE_COMMAND} -E tar cf ${package_zip} --format=zip ${package_name}
-  DEPENDS ${programs} cadpreview ${package_files} ${guide_files}
+  DEPENDS ${programs} cadpreview ${package_files} ${guide_files} ${playground_page}
   COMMENT "Packing ${package_name}.zip"
   VERBATIM)
 add_custom_target(windows_package ALL DEPENDS ${package_zip})
+add_dependencies(windows_package windows_package_page)
 
 if(TOOLS_BUILD_TESTS)
   set(menu_options "")
@@ -57,7 +70,8 @@ if(TOOLS_BUILD_TESTS)
   endforeach()
   add_test(NAME windows.package
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/check_package.sh ${package_zip}
-                   ${package_name} ${menu_options} ${guide_names} ${program_names} ${package_file_names})
+                   ${package_name} ${menu_options} ${guide_names} ${program_names} ${package_file_names}
+                   playground.html)
 
   # The sample menu as the user gets it, unpacked from the zip and used under
   # Wine: checked by CadPreview.exe, and every button from the double click

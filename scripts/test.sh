@@ -3,7 +3,8 @@
 # tests, the same tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (any report fails), a brief run of each fuzz
 # target (scripts/fuzz.sh runs them longer), the tools in WebAssembly with
-# their cases under node, then the Windows programs (and their zip) and the
+# their cases under node and their page in chromium, then the Windows
+# programs (and their zip, which takes that page) and the
 # same tests under Wine. Installs what it needs first.
 #
 #   test.sh                everything (what CI runs)
@@ -46,7 +47,7 @@ if $native_only; then
 fi
 build_and_test debug "Linux programs with sanitizers"
 build_and_test fuzz "fuzz targets, brief runs"
-build_and_test wasm "the tools in WebAssembly, tests under node"
+build_and_test wasm "the tools in WebAssembly, tests under node and in chromium"
 build_and_test windows "Windows programs, tests under Wine"
 
 phase "done"

@@ -544,7 +544,7 @@
   function takeDxfSelection() {
     const layers = Array.from($('dxf-layers').selectedOptions).map((o) => o.value);
     const taken = takeDxf(layers, $('dxf-point-layer').value);
-    $('selection-problem').textContent = taken.told.join('\n');
+    $('dxf-told').textContent = taken.told.join('\n');
     if (!taken.usable) return;
     remember();
     takeSelectionFile(taken.text, tool());

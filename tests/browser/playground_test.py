@@ -225,6 +225,31 @@ def test_clicks(driver):
     shutil.rmtree(work)
 
 
+def test_dxf(driver):
+    """A DXF drawing with its layer choices: the selection cadpreview takes from it."""
+    Select(driver.find_element(By.ID, 'tool')).select_by_value('kessra')
+    set_field(driver, 'options', '/T5-2')
+    set_field(driver, 'scale', '100')
+    driver.find_element(By.ID, 'scale').send_keys('\t')  # the field is taken when left
+    settled(driver)
+    site = os.path.join(SAMPLES, 'dxf', 'site.dxf')
+    driver.find_element(By.ID, 'open-dxf').send_keys(site)
+    wait_for(driver, 'return !document.getElementById("dxf-choice").hidden', 'the layer choice')
+    Select(driver.find_element(By.ID, 'dxf-layers')).select_by_value('道路')
+    Select(driver.find_element(By.ID, 'dxf-point-layer')).select_by_value('始点')
+    driver.find_element(By.ID, 'dxf-take').click()
+    settled(driver)
+    work = tempfile.mkdtemp(prefix='playground-dxf-')
+    cadpreview(['run', '--dxf', site, '--layer', '道路', '--point-layer', '始点', '--scale', '100', '--work', work,
+                '--out', 'OUT.svg', os.path.join(NATIVE, 'kessra', 'kessra'), '/T5-2'], work)
+    run = last_run(driver)
+    check(run['selection'] == open(os.path.join(work, 'temp.txt'), 'rb').read(), 'DXF: cadpreview\'s selection')
+    check(run['result'] == open(os.path.join(work, 'jwc_temp.txt'), 'rb').read(), 'DXF: the native result')
+    told = driver.find_element(By.ID, 'dxf-told').text
+    check(told == 'site.dxf: skipped 1 TEXT', 'DXF: what was skipped, as cadpreview says it: %r' % told)
+    shutil.rmtree(work)
+
+
 FORM_CASES = [
     # tool, {field: value} in order, expected option text
     ('kessra', [('kessra-mode', 'D'), ('kessra-count', '8')], '/D8'),
@@ -434,7 +459,7 @@ def main():
     driver = start_browser('en', downloads)
     try:
         check(driver.title == 'Try the tools', 'English where the browser prefers it')
-        for test in [test_samples, test_forms, test_clicks, test_menu]:
+        for test in [test_samples, test_forms, test_clicks, test_dxf, test_menu]:
             try:
                 test(driver)
             except Exception:  # one test's failure must not hide the others'

@@ -2,9 +2,8 @@
 // them, for a web page and its tests. Each tool is a module of the
 // WebAssembly build: its code (web/<tool>-module.js, which defines
 // create<Tool>Module) and its WebAssembly (web/<tool>-module.wasm), given
-// to this file as globalThis.cadToolsWasm[tool], the bytes as a Uint8Array
-// or as base64 text (the page holds them so); a page sets both first, then
-// loads this file.
+// to this file as globalThis.cadToolsWasm[tool], its bytes as a Uint8Array;
+// a page sets both before its first run.
 //
 //   cadTools.run(tool, selectionBytes, options)
 //     tool            "madrel", "kessra", "fendra" or "lumo"
@@ -45,17 +44,9 @@ const cadTools = (function () {
 
   const compiled = {};  // tool -> promise of its WebAssembly.Module
 
-  function bytesOfBase64(text) {
-    const binary = atob(text);
-    const bytes = new Uint8Array(binary.length);
-    for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
-    return bytes;
-  }
-
   function wasmOf(tool) {
     const binary = (globalThis.cadToolsWasm || {})[tool];
     if (binary instanceof Uint8Array) return binary;
-    if (typeof binary === 'string') return bytesOfBase64(binary);
     throw new TypeError('cadTools.run: the WebAssembly of ' + tool + ' is not loaded (cadToolsWasm.' + tool + ')');
   }
 

@@ -8,7 +8,9 @@
 //
 // The page's data (globalThis.playgroundData, made by make_playground.js):
 // samples [{id, tool, title, args, selection (base64)}], menu {name,
-// settings, files [{name, bytes}]}, fallbackPicture, pageWasm (base64).
+// settings, files [{name, bytes}]}, fallbackPicture, pageWasm (base64); and
+// globalThis.cadToolsWasm, each tool's WebAssembly as base64, which the page
+// turns into the bytes cadTools takes.
 // window.playground is what the tests and the benchmark look at.
 (function () {
   'use strict';
@@ -822,6 +824,7 @@
     }
     listen();
     setMode('point');
+    for (const tool of Object.keys(cadToolsWasm)) cadToolsWasm[tool] = bytesOfBase64(cadToolsWasm[tool]);
     await pageCall.start(bytesOfBase64(data.pageWasm));
     showTexts();
     startSample(data.samples[0].id);

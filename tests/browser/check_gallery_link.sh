@@ -7,9 +7,8 @@ set -u
 native=$1
 page=$2
 work=$3
+source "$(dirname "$0")/../preview/picture_lib.sh"
 rm -rf "$work" && mkdir -p "$work"
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
 
 PLAYGROUND_PAGE=$page bash "$(dirname "$0")/../../scripts/make-gallery.sh" "$native" "$work" > "$work.log" 2>&1 ||
   fail "make-gallery.sh: $(cat "$work.log")"

@@ -305,6 +305,9 @@ def test_forms(driver):
         for element_id, value in fields:
             shown = driver.find_element(By.ID, element_id).get_attribute('value')
             check(shown == value, '%s option text %s: field %s shows %r' % (tool, expected, element_id, shown))
+    driver.find_element(By.ID, 'copy-command').click()
+    wait_for(driver, 'return document.getElementById("copied").textContent === window.playground.say("copied")',
+             'the command-file line copied')
     driver.find_element(By.ID, 'save-command').click()
     name, command_file = saved(driver)
     check(name == 'lumo.bat' and command_file == b'@echo off\r\n"%~dp0Lumo.exe" /0..250..1\r\n',

@@ -35,8 +35,9 @@
 //        never checked as added; colours "R,G,B"
 //   writeMenu SETTINGS TITLE (TAB)x5 ((the six values as above)x50)
 //     -> "1" BYTES   or   "0"                      the edited settings file
-//   checkValue KEY VALUE -> "" or "blank", "cp932", "long"
-//       (KEY: title tab caption picture command editor)
+//   checkValue KEY VALUE -> "" or "blank", "cp932", "long" (why VALUE cannot
+//       stand in a settings file); "key" for a KEY other than title, tab,
+//       caption, picture, command, editor
 //   cp932 TEXT -> "1" BYTES   or   "0"            TEXT in code page 932
 #include <emscripten/emscripten.h>
 
@@ -233,6 +234,7 @@ void WriteSelection(CRequest& request, CAnswer& answer) {
     const std::string option = request.Next();
     const std::string value = request.Next();
     if (problem) continue;
+    // The page sends the description's own options; another is named as the problem.
     problem = IsDescriptionOption(option) ? AddDescriptionOption(option, value, description)
                                           : std::optional<CText>(CText::Verbatim(option));
   }
@@ -387,22 +389,23 @@ void WriteMenu(CRequest& request, CAnswer& answer) {
   }
 }
 
+const char* ProblemWord(const std::optional<SettingsValueProblem>& problem) {
+  if (!problem) return "";
+  switch (*problem) {
+    case SettingsValueProblem::kBlank: return "blank";
+    case SettingsValueProblem::kNotCp932: return "cp932";
+    case SettingsValueProblem::kLineTooLong: return "long";
+  }
+  return "";
+}
+
 void CheckValue(CRequest& request, CAnswer& answer) {
   static const std::map<std::string, SettingsKey> kKeys = {
       {"title", SettingsKey::kTitle},     {"tab", SettingsKey::kTabName},     {"caption", SettingsKey::kCaption},
       {"picture", SettingsKey::kPicture}, {"command", SettingsKey::kCommand}, {"editor", SettingsKey::kEditor}};
   auto key = kKeys.find(request.Next());
   const std::string value = request.Next();
-  if (key == kKeys.end()) {
-    answer.Add("key");
-    return;
-  }
-  switch (CheckSettingsValue(key->second, value).value_or(SettingsValueProblem(-1))) {
-    case SettingsValueProblem::kBlank: answer.Add("blank"); break;
-    case SettingsValueProblem::kNotCp932: answer.Add("cp932"); break;
-    case SettingsValueProblem::kLineTooLong: answer.Add("long"); break;
-    default: answer.Add(""); break;
-  }
+  answer.Add(key == kKeys.end() ? "key" : ProblemWord(CheckSettingsValue(key->second, value)));
 }
 
 void Cp932(CRequest& request, CAnswer& answer) {

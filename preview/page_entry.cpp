@@ -348,7 +348,8 @@ void Menu(CRequest& request, CAnswer& answer) {
     if (name == "*fallback") {
       fallback = bytes;
     } else {
-      added.Add(name, bytes);
+      // The settings file names its files in code page 932; the page, in UTF-8.
+      added.Add(Cp932FromUtf8(name).value_or(name), bytes);
     }
   }
   const CMenuCheck check = CheckMenu(settings, added);

@@ -19,6 +19,9 @@
   const $ = (id) => document.getElementById(id);
   const kProgramNames = { madrel: 'Madrel.exe', kessra: 'Kessra.exe', fendra: 'Fendra.exe', lumo: 'Lumo.exe' };
   const kPickRadius = 8;  // pixels within which a click takes a point or an element
+  // A larger selection is refused: its picture would hold the browser up
+  // for seconds at every change (10,000 elements take about 0.1 s).
+  const kMostElements = 100000;
 
   // ---- Texts -------------------------------------------------------------
 
@@ -121,17 +124,24 @@
     $('angle').value = selection.angle;
   }
 
+  // Takes a selection file as the page's selection; false, saying so, for
+  // one larger than the page takes.
   function takeSelectionFile(bytes, tool) {
     const answer = pageCall.call('readSelection', bytes, language);
     const scale = answer.take();
     const group = answer.take();
     const angle = answer.take();
     const count = answer.takeNumber();
+    if (count > kMostElements) {
+      $('selection-problem').textContent = say('selectionTooLarge');
+      return false;
+    }
     const elements = [];
     for (let i = 0; i < count; ++i) elements.push({ option: answer.take(), values: answer.take().split(',') });
     selection = { elements: elements, scale: scale, group: group, angle: angle, bytes: bytes, tool: tool };
     showSelectionFields();
     showElementCount();
+    return true;
   }
 
   // The selection file for the tool: as opened, or written by the preview's
@@ -499,8 +509,9 @@
     const file = await readFile($('open-selection'));
     if (!file) return;
     if (!file.bytes) { $('selection-problem').textContent = say('fileUnreadable'); return; }
-    remember();
-    takeSelectionFile(file.bytes, tool());
+    const before = copyOf(selection);
+    if (!takeSelectionFile(file.bytes, tool())) return;
+    undoStack.push(before);
     runSoon();
   }
 
@@ -548,8 +559,9 @@
     const taken = takeDxf(layers, $('dxf-point-layer').value);
     $('dxf-told').textContent = taken.told.join('\n');
     if (!taken.usable) return;
-    remember();
-    takeSelectionFile(taken.text, tool());
+    const before = copyOf(selection);
+    if (!takeSelectionFile(taken.text, tool())) return;
+    undoStack.push(before);
     runSoon();
   }
 

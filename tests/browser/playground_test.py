@@ -250,6 +250,23 @@ def test_dxf(driver):
     shutil.rmtree(work)
 
 
+def test_too_large(driver):
+    """A selection of more elements than the page takes is refused, saying so; the one before stays."""
+    Select(driver.find_element(By.ID, 'sample')).select_by_value('lumo')
+    settled(driver)
+    before = last_run(driver)['selection']
+    folder = tempfile.mkdtemp(prefix='playground-large-')
+    path = os.path.join(folder, 'temp.txt')
+    with open(path, 'wb') as f:
+        f.write(b'hp1- 0 0\r\n' + b''.join(b' %d 0 %d 0\r\n' % (i, i + 1) for i in range(100000)))
+    driver.find_element(By.ID, 'open-selection').send_keys(path)
+    wait_for(driver, 'return document.getElementById("selection-problem").textContent === '
+                     'window.playground.say("selectionTooLarge")', 'the refusal')
+    set_field(driver, 'options', '/3..3..1')
+    check(last_run(driver)['selection'] == before, 'a selection too large leaves the one before')
+    shutil.rmtree(folder)
+
+
 FORM_CASES = [
     # tool, {field: value} in order, expected option text
     ('kessra', [('kessra-mode', 'D'), ('kessra-count', '8')], '/D8'),
@@ -400,6 +417,15 @@ def test_menu(driver):
     japanese = os.path.join(FIXTURES, 'japanese-menu.txt')
     open_menu_file(driver, japanese)
     check(menu_bytes(driver) == open(japanese, 'rb').read(), 'the Japanese menu unedited: its own bytes')
+    # Its pictures are not beside it for the page: named by the checker until added.
+    def problems_naming(name):
+        return [p for p in driver.execute_script('return window.playground.menuProblems') if name in p]
+    check(problems_naming('道路の目盛.bmp'), 'a picture not yet added is named by the checker')
+    picture = os.path.join(folder, '道路の目盛.bmp')
+    shutil.copy(os.path.join(SAMPLES, 'tabbo', 'ticks.bmp'), picture)
+    driver.find_element(By.ID, 'menu-files').send_keys(picture)
+    wait_for(driver, 'return window.playground.menuProblems.every(p => !p.includes("道路の目盛.bmp"))',
+             'the added picture to be found')
     choose_button(driver, 0, 1)
     set_field(driver, 'menu-caption', '表示名を変更')
     set_field(driver, 'menu-editor', '秀丸.exe')
@@ -427,6 +453,7 @@ def test_menu(driver):
 
 
 def screenshots(driver, language):
+    driver.find_element(By.ID, 'tab-tools').click()
     driver.execute_script('window.playground.setLanguage(arguments[0])', language)
     Select(driver.find_element(By.ID, 'sample')).select_by_value('kessra/wave')
     settled(driver)
@@ -462,7 +489,7 @@ def main():
     driver = start_browser('en', downloads)
     try:
         check(driver.title == 'Try the tools', 'English where the browser prefers it')
-        for test in [test_samples, test_forms, test_clicks, test_dxf, test_menu]:
+        for test in [test_samples, test_forms, test_clicks, test_dxf, test_too_large, test_menu]:
             try:
                 test(driver)
             except Exception:  # one test's failure must not hide the others'

@@ -120,11 +120,13 @@ const kPageTexts = {
   selectionTooLarge: ['The selection is larger than this page can hold; use the tool itself.', '選択がこのページで扱える大きさを超えています。ツール本体を使ってください。'],
   fileUnreadable: ['The file cannot be read.', 'ファイルを読めません。'],
   optionsNotAscii: ['The options hold a character that code page 932 cannot hold.', 'オプションにコードページ 932 にない文字があります。'],
+  optionsNotForBatch: ['The options hold a character that a command file reads as its own (& | < > ^ " %): no command-file line.',
+                       'オプションに、バッチファイルが特別に読む文字（& | < > ^ " %）があるため、起動文の行を作れません。'],
 };
 
 // The rows that are messages (what went wrong, shown to the user), which
 // every guide documents.
 const kMessages = ['valueBlank', 'valueCp932', 'valueLong', 'menuUtf8', 'menuNotConverted', 'menuNotSaved',
-                   'selectionTooLarge', 'fileUnreadable', 'optionsNotAscii'];
+                   'selectionTooLarge', 'fileUnreadable', 'optionsNotAscii', 'optionsNotForBatch'];
 
 if (typeof module === 'object' && module.exports) module.exports = { kPageTexts: kPageTexts, kMessages: kMessages };

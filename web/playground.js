@@ -71,6 +71,7 @@
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
     playground.saved.push({ name: name, bytes: base64OfBytes(bytes) });
+    if (playground.saved.length > 20) playground.saved.shift();
   }
 
   async function readFile(input) {
@@ -382,17 +383,25 @@
 
   function optionList() { return $('options').value.trim().split(/\s+/).filter((o) => o !== ''); }
 
+  // The line of a command file that starts the tool with these options, or
+  // null where an option holds a character that a command file reads as its
+  // own (it would start something else, or pass other options than shown).
   function commandLine() {
-    return '"%~dp0' + kProgramNames[tool()] + '"' + optionList().map((o) => ' ' + o).join('');
+    const options = optionList();
+    if (options.some((o) => /[&|<>^"%\x00-\x1f]/.test(o))) return null;
+    return '"%~dp0' + kProgramNames[tool()] + '"' + options.map((o) => ' ' + o).join('');
   }
 
   function optionsChanged() {
-    $('command-line').value = commandLine();
+    const line = commandLine();
+    $('command-line').value = line === null ? '' : line;
+    $('command-problem').textContent = line === null ? say('optionsNotForBatch') : '';
     runSoon();
   }
 
   async function copyCommandLine() {
     const text = $('command-line').value;
+    if (!text) return;
     try {
       await navigator.clipboard.writeText(text);
     } catch (error) {
@@ -404,8 +413,10 @@
   }
 
   function saveCommandFile() {
-    const bytes = cp932('@echo off\r\n' + commandLine() + '\r\n');
-    if (bytes) save(tool() + '.bat', bytes); else showMessages([], say('optionsNotAscii'));
+    const line = commandLine();
+    if (line === null) return;
+    const bytes = cp932('@echo off\r\n' + line + '\r\n');
+    if (bytes) save(tool() + '.bat', bytes); else $('command-problem').textContent = say('optionsNotAscii');
   }
 
   // ---- Running and drawing -----------------------------------------------
@@ -443,10 +454,11 @@
     const runTime = performance.now() - runStarted;
     const token = { tool: name, options: options, selection: given.bytes };
     drawRun(run, token);
+    const drawnAt = performance.now();
     playground.lastRun = { tool: name, options: options, selection: base64OfBytes(given.bytes),
                            result: run.result ? base64OfBytes(run.result) : null, messages: run.messages,
                            status: run.status };
-    playground.timings.push({ change: started, drawn: performance.now(), run: runTime });
+    playground.timings.push({ change: started, drawn: drawnAt, run: runTime });
     if (playground.timings.length > 1000) playground.timings.shift();
     playground.runs += 1;
   }

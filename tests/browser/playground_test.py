@@ -329,6 +329,15 @@ def test_forms(driver):
     name, command_file = saved(driver)
     check(name == 'lumo.bat' and command_file == b'@echo off\r\n"%~dp0Lumo.exe" /0..250..1\r\n',
           'the command file: %r' % command_file)
+    # An option with a character a command file reads as its own: no line.
+    saved_count = driver.execute_script('return window.playground.saved.length')
+    set_field(driver, 'options', '/0..250..1&calc')
+    driver.find_element(By.ID, 'save-command').click()
+    check(driver.find_element(By.ID, 'command-line').get_attribute('value') == '' and
+          driver.find_element(By.ID, 'command-problem').text ==
+          driver.execute_script('return window.playground.say("optionsNotForBatch")') and
+          driver.execute_script('return window.playground.saved.length') == saved_count,
+          'no command-file line for an option with "&"')
     for tool, options, message in WRONG_VALUES:
         Select(driver.find_element(By.ID, 'tool')).select_by_value(tool)
         set_field(driver, 'options', options)

@@ -54,7 +54,8 @@ check(words.join('|') === 'English|日本語', 'the page writes no words of its 
 const guides = [['README.md', 0], ['cmake/README-windows.txt.in', 0], ['README.ja.md', 1],
                 ['cmake/README-windows.ja.txt.in', 1]];
 for (const [guide, column] of guides) {
-  const text = fs.readFileSync(path.join(sourceDir, guide), 'utf8');
+  // A Markdown table writes a "|" of its text as "\|".
+  const text = fs.readFileSync(path.join(sourceDir, guide), 'utf8').replace(/\\\|/g, '|');
   for (const id of kMessages) check(text.includes(kPageTexts[id][column]), id + ': in ' + guide);
 }
 

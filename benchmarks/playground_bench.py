@@ -95,7 +95,9 @@ def main():
         with open(path, 'wb') as f:
             f.write(selection)
         Select(driver.find_element(By.ID, 'tool')).select_by_value('kessra')
+        taken = driver.execute_script('return window.playground.selectionsTaken')
         driver.find_element(By.ID, 'open-selection').send_keys(path)
+        chromium_session.wait_for(driver, 'return window.playground.selectionsTaken > %d' % taken, 'the long path')
         chromium_session.settled(driver)
         drawn, run = page_medians(driver, '/D8')
         rows.append(('kessra, a path of 10,000 segments /D8', drawn, run, native_median('kessra', selection, ['/D8'])))

@@ -142,6 +142,7 @@
     selection = { elements: elements, scale: scale, group: group, angle: angle, bytes: bytes, tool: tool };
     showSelectionFields();
     showElementCount();
+    playground.selectionsTaken += 1;
     return true;
   }
 
@@ -659,6 +660,7 @@
     $('menu-convert-problem').textContent = '';
     drawMenuAdded();
     showMenuFields();
+    playground.menusOpened += 1;
   }
 
   function startSampleMenu() {
@@ -681,6 +683,7 @@
     }
     drawMenuAdded();
     if (menu.settings) refreshMenu();
+    playground.filesAdded += 1;
   }
 
   function drawMenuAdded() {
@@ -832,7 +835,10 @@
     for (const id of ['menu-button-color', 'menu-text-color']) $(id).addEventListener('input', menuColorChanged);
   }
 
+  // Counters of what ends later than the event that starts it (a file is
+  // read while the page goes on), for the tests to wait on.
   const playground = { ready: false, runs: 0, timings: [], saved: [], lastRun: null, svg: '', menuProblems: [],
+                       selectionsTaken: 0, menusOpened: 0, filesAdded: 0,
                        say: say, setLanguage: (l) => { language = l; showTexts(); },
                        menuBytes: () => (menu.settings ? base64OfBytes(editedMenuBytes() || new Uint8Array(0)) : null),
                        frame: () => frame, idle: () => !running };

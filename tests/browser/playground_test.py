@@ -367,10 +367,16 @@ def set_color(driver, element_id, hex_color):
                           driver.find_element(By.ID, element_id), hex_color)
 
 
+def send_file(driver, input_id, path, counter):
+    """Chooses the file at `path` in the file field, and waits until the page has taken it."""
+    before = driver.execute_script('return window.playground.%s' % counter)
+    driver.find_element(By.ID, input_id).send_keys(path)
+    wait_for(driver, 'return window.playground.%s > %d' % (counter, before), path)
+    settled(driver)
+
+
 def open_menu_file(driver, path):
-    driver.find_element(By.ID, 'menu-open').send_keys(path)
-    wait_for(driver, 'return document.getElementById("menu-title").value !== undefined', 'the menu')
-    time.sleep(0.3)
+    send_file(driver, 'menu-open', path, 'menusOpened')
 
 
 def test_menu(driver):
@@ -432,9 +438,8 @@ def test_menu(driver):
     check(problems_naming('道路の目盛.bmp'), 'a picture not yet added is named by the checker')
     picture = os.path.join(folder, '道路の目盛.bmp')
     shutil.copy(os.path.join(SAMPLES, 'tabbo', 'ticks.bmp'), picture)
-    driver.find_element(By.ID, 'menu-files').send_keys(picture)
-    wait_for(driver, 'return window.playground.menuProblems.every(p => !p.includes("道路の目盛.bmp"))',
-             'the added picture to be found')
+    send_file(driver, 'menu-files', picture, 'filesAdded')
+    check(not problems_naming('道路の目盛.bmp'), 'an added picture is found')
     choose_button(driver, 0, 1)
     set_field(driver, 'menu-caption', '表示名を変更')
     set_field(driver, 'menu-editor', '秀丸.exe')

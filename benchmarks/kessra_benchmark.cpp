@@ -1,81 +1,106 @@
-// Kessra's costly stages on large selections: chaining shuffled elements in
-// random directions, and laying out and writing a million division points.
+// Kessra's stages on selections of every size: a run read from a selection
+// file, its reading, chaining, layout and writing timed apart, and the whole
+// run against reading alone; and laying out and writing a million division
+// points.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <ctime>
 #include <random>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "frame/number_text.h"
 #include "kessra/kessra_doc.h"
-#include "kessra/path_chain.h"
+#include "tests/support/tool_fixture.h"
 
 namespace {
 
 using E = CPathElement;
 
-// A path of `count` elements from (0, 0) that never comes back near itself
-// (x grows by at least 0.5 a step), then shuffled and each element turned
-// around or not at random; a third of them are arcs by kind.
-std::vector<E> ShuffledPath(size_t count) {
-  std::mt19937_64 random(count);
-  std::uniform_real_distribution<double> step(0.5, 1.5), height(-50.0, 50.0);
-  std::vector<E> elements(count);
-  double x = 0.0, y = 0.0;
+// The selection of a zigzag path of `count` line segments from its first
+// picked point, the segments in shuffled order (the same each time) and every
+// other one reversed, so that the chaining has to search: what
+// scripts/scale.sh makes, as the host writes it.
+std::string ShuffledPathSelection(size_t count) {
+  auto point = [](size_t k) {
+    return FormatFixed(static_cast<double>(k) * 1.5 + 1000.123456, 6) + " " +
+           FormatFixed(2000.654321 + static_cast<double>(k % 2) * 0.75, 6);
+  };
+  std::vector<std::string> lines(count);
   for (size_t i = 0; i < count; ++i) {
-    E& element = elements[i];
-    element.m_kind = i % 3 == 0 ? PathKind::kArc : PathKind::kSegment;
-    element.m_start = CPoint2D(x, y);
-    x += step(random);
-    y = height(random);
-    element.m_end = CPoint2D(x, y);
+    bool reversed = i % 2 == 1;
+    lines[i] = " " + point(reversed ? i + 1 : i) + " " + point(reversed ? i : i + 1) + "\r\n";
   }
-  std::shuffle(elements.begin(), elements.end(), random);
-  for (E& element : elements) {
-    if (random() % 2 == 0) std::swap(element.m_start, element.m_end);
-  }
-  return elements;
+  std::shuffle(lines.begin(), lines.end(), std::mt19937_64(count));
+  std::string selection = "hp1- " + point(0) + "\r\n";
+  for (const std::string& line : lines) selection += line;
+  return selection;
 }
 
-void BM_ChainShuffledPath(benchmark::State& state) {
-  const std::vector<E> shuffled = ShuffledPath(static_cast<size_t>(state.range(0)));
+// Seconds spent in each stage, summed over the iterations.
+struct CStageSeconds {
+  double read = 0.0, chain = 0.0, layout = 0.0, write = 0.0, whole = 0.0;
+};
+
+// The processor time of this process (system time included: the kernel
+// clears the pages a stage takes), so that time spent waiting on a machine
+// busy with other work is not counted.
+using Clock = std::clock_t;
+
+double SecondsSince(Clock& start) {
+  Clock now = std::clock();
+  double seconds = static_cast<double>(now - start) / CLOCKS_PER_SEC;
+  start = now;
+  return seconds;
+}
+
+// One whole job of "kessra /D<parts>" on a shuffled path of `elements`
+// segments, its stages in the order the job runs them; the document is made
+// and destroyed within the run, as in the program. Arguments: elements,
+// parts.
+void BM_KessraStages(benchmark::State& state) {
+  const size_t elements = static_cast<size_t>(state.range(0));
+  CTempFolder folder;
+  folder.WriteFile("temp.txt", ShuffledPathSelection(elements));
+  CCapturingSink sink;
+  CToolContext context({"kessra", "/D" + std::to_string(state.range(1))}, folder.Path(), sink);
+  CStageSeconds seconds;
   for (auto _ : state) {
-    state.PauseTiming();
-    std::vector<E> elements = shuffled;
-    CPoint2D current;
-    state.ResumeTiming();
-    size_t leftOver = ChainInPlace(elements, current);
-    if (leftOver != 0) state.SkipWithError("the path did not chain whole");
-    benchmark::DoNotOptimize(elements.data());
+    Clock begin = std::clock(), stage = begin;
+    {
+      CKessraDoc doc(context);
+      doc.ReadSelection();
+      seconds.read += SecondsSince(stage);
+      if (doc.ChainPath() == StageResult::kStop) {
+        state.SkipWithError("the path did not chain whole");
+        break;
+      }
+      seconds.chain += SecondsSince(stage);
+      if (doc.ReadOptions() == StageResult::kStop || doc.LayOutPoints() == StageResult::kStop) {
+        state.SkipWithError("the layout stopped");
+        break;
+      }
+      seconds.layout += SecondsSince(stage);
+      doc.WriteDivision();
+      seconds.write += SecondsSince(stage);
+    }
+    seconds.whole += SecondsSince(begin);
   }
-  state.SetComplexityN(state.range(0));
+  auto perRun = [](double total) { return benchmark::Counter(total * 1e3, benchmark::Counter::kAvgIterations); };
+  state.counters["read_ms"] = perRun(seconds.read);
+  state.counters["chain_ms"] = perRun(seconds.chain);
+  state.counters["layout_ms"] = perRun(seconds.layout);
+  state.counters["write_ms"] = perRun(seconds.write);
+  state.counters["whole_per_read"] = seconds.read > 0.0 ? seconds.whole / seconds.read : 0.0;
 }
-BENCHMARK(BM_ChainShuffledPath)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
-
-class CQuietSink : public CMessageSink {
- public:
-  void ShowMessage(const std::string&, platform::MessageIcon) override {}
-};
-
-// A folder of its own for the result file, removed at the end.
-class CScratchFolder {
- public:
-  CScratchFolder() {
-    m_path = std::filesystem::temp_directory_path() / ("kessra-benchmark-" + std::to_string(std::random_device()()));
-    std::filesystem::create_directories(m_path);
-  }
-  ~CScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-  }
-  std::string Path() const { return m_path.string() + "/"; }
-
- private:
-  std::filesystem::path m_path;
-};
+// Ten parts, as a user divides a path; then a part per element, so that
+// layout and writing have as much to do as reading.
+BENCHMARK(BM_KessraStages)
+    ->ArgNames({"elements", "parts"})
+    ->Args({10, 10})->Args({1000, 10})->Args({100000, 10})->Args({1000000, 10})
+    ->Args({1000, 1000})->Args({100000, 100000})->Args({1000000, 1000000})
+    ->Unit(benchmark::kMillisecond);
 
 // A path of 1000 legs divided into 999,999 parts: 1,000,000 points.
 std::vector<E> ZigzagLegs(double& totalLength) {
@@ -93,8 +118,8 @@ std::vector<E> ZigzagLegs(double& totalLength) {
 }
 
 void LayOutMillionPoints(benchmark::State& state, bool write) {
-  CScratchFolder folder;
-  CQuietSink sink;
+  CTempFolder folder;
+  CCapturingSink sink;
   CToolContext context({"kessra", "/D999999"}, folder.Path(), sink);
   double totalLength = 0.0;
   const std::vector<E> legs = ZigzagLegs(totalLength);

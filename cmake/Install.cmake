@@ -1,6 +1,7 @@
 # `cmake --install` in the usual Linux layout: the programs in bin/, the
 # sample selections in share/cadtools/samples/, the README in English and in
-# Japanese with their pictures in share/doc/CadTools/. Included last, when every program is known.
+# Japanese with their pictures in share/doc/CadTools/. Included once every
+# program is known.
 include(GNUInstallDirs)
 get_property(programs GLOBAL PROPERTY TOOL_PROGRAMS)
 install(TARGETS ${programs} cadpreview RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -7,6 +7,12 @@
 # Linux program runs, on the files of the current folder (`node kessra.js
 # /D8`, or `./kessra.js /D8` by its first line). Every program is listed in
 # the global property TOOL_PROGRAMS, which the packages and the tests read.
+#
+# add_tool(<name> <DisplayName> <document sources>...)
+# One of the drawing tools, from its folder: the library <name>_doc of its
+# document (the given sources, on the frame), which its tests link too, and
+# the program <name> from its one-line main.cpp. The global property
+# DRAWING_TOOLS lists them.
 if(WIN32)
   enable_language(RC)
 endif()
@@ -42,4 +48,12 @@ function(add_tool_program target displayName)
                         "SHELL:--extern-pre-js ${CMAKE_SOURCE_DIR}/cmake/node_first_line.js")
     add_custom_command(TARGET ${target} POST_BUILD COMMAND chmod +x $<TARGET_FILE:${target}>)
   endif()
+endfunction()
+
+function(add_tool name displayName)
+  set_property(GLOBAL APPEND PROPERTY DRAWING_TOOLS ${name})
+  add_library(${name}_doc STATIC ${ARGN})
+  target_link_libraries(${name}_doc PUBLIC frame)
+  add_tool_program(${name} ${displayName} main.cpp)
+  target_link_libraries(${name} PRIVATE ${name}_doc)
 endfunction()

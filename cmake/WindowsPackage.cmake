@@ -1,10 +1,13 @@
 # The Windows package: one zip with the .exe files of every tool program, the
 # files the programs list in the global property TOOL_PACKAGE_FILES (Tabbo's
 # sample menu, its pictures and command files), the page that tries the tools
-# (playground.html, from the WebAssembly build: the package stops, saying
-# so, when that build is missing) and a short guide in English and in
-# Japanese, made by the Windows build (target windows_package, part of
-# "all"). Included last, when every program is known.
+# (playground.html, from the WebAssembly build: the package stops, saying so,
+# when that build is missing) and a short guide in English and in Japanese,
+# made by the Windows build (target windows_package, part of
+# "all"). Included once every program is known. It leaves for the tests of
+# the package (tests/CMakeLists.txt): package_zip and package_name (the zip
+# and its one folder), package_menus (the menu settings files in it) and
+# package_contents (the names of every file in that folder).
 get_property(programs GLOBAL PROPERTY TOOL_PROGRAMS)
 get_property(package_files GLOBAL PROPERTY TOOL_PACKAGE_FILES)
 # The menu settings files among them, whose named files the package must hold.
@@ -63,30 +66,4 @@ add_custom_command(
 add_custom_target(windows_package ALL DEPENDS ${package_zip})
 add_dependencies(windows_package windows_package_page)
 
-if(TOOLS_BUILD_TESTS)
-  set(menu_options "")
-  foreach(menu IN LISTS package_menus)
-    list(APPEND menu_options --menu ${menu})
-  endforeach()
-  add_test(NAME windows.package
-           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/check_package.sh ${package_zip}
-                   ${package_name} ${menu_options} ${guide_names} ${program_names} ${package_file_names}
-                   playground.html)
-
-  # The sample menu as the user gets it, unpacked from the zip and used under
-  # Wine: checked by CadPreview.exe, and every button from the double click
-  # to the drawing, which must be the Linux tools' (tests/windows/sample_menu.sh).
-  set(TOOLS_NATIVE_BUILD_DIR ${CMAKE_SOURCE_DIR}/build/native CACHE PATH
-      "The Linux build whose tools the Windows tests compare drawings with")
-  if(TARGET tabbo AND TARGET window_probe)
-    foreach(scenario IN ITEMS checked buttons)
-      set(test windows.sample_menu.${scenario})
-      add_test(NAME ${test}
-               COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/sample_menu.sh ${CMAKE_BINARY_DIR}/wine ${package_zip}
-                       ${package_name} $<TARGET_FILE:window_probe> ${TOOLS_NATIVE_BUILD_DIR}
-                       ${CMAKE_SOURCE_DIR}/samples ${CMAKE_BINARY_DIR}/artifacts ${scenario})
-      set_tests_properties(${test} PROPERTIES TIMEOUT 300)
-      use_wine_session(${test})
-    endforeach()
-  endif()
-endif()
+set(package_contents ${guide_names} ${program_names} ${package_file_names} playground.html)

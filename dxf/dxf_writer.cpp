@@ -1,5 +1,11 @@
 #include "dxf/dxf_writer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "frame/bounds.h"
+#include "frame/cp932_text.h"
 #include "frame/number_text.h"
 
 namespace {
@@ -45,7 +51,66 @@ std::string WithoutControlCharacters(std::string text) {
   return text;
 }
 
-void WriteHeader(CGroupWriter& out) {
+// The characters of a code page 932 text: a Japanese character's two bytes
+// are one (an escape "\U+XXXX" counts by its bytes, which only widens the
+// box).
+size_t CharacterCount(const std::string& text) {
+  size_t count = 0;
+  for (size_t i = 0; i < text.size(); i += IsCp932LeadByte(text[i]) ? 2 : 1) ++count;
+  return count;
+}
+
+// Widens the bounds to what an entity covers. A text's glyphs depend on the
+// font of the program that draws it; its box is taken as a monospaced font
+// of square characters draws it, with descenders a third of its height,
+// which holds the glyphs of the usual fonts.
+struct CExtentsAdder {
+  CBounds& bounds;
+
+  void operator()(const CDxfPoint& p) { bounds.Add(p.at); }
+  void operator()(const CDxfLine& l) {
+    bounds.Add(l.from);
+    bounds.Add(l.to);
+  }
+  // Counter-clockwise from start to end; ends a whole turn apart make the
+  // full circle. Each angle is taken within a turn first, so that no
+  // difference overflows.
+  void operator()(const CDxfArc& a) {
+    double sweep = std::fmod(std::fmod(a.endDegrees, 360.0) - std::fmod(a.startDegrees, 360.0), 360.0);
+    if (sweep < 0.0) sweep += 360.0;
+    if (sweep == 0.0 && a.endDegrees != a.startDegrees) sweep = 360.0;
+    AddArcBounds(bounds, a.center, a.radius, a.startDegrees, sweep);
+  }
+  void operator()(const CDxfCircle& c) { AddArcBounds(bounds, c.center, c.radius, 0.0, 360.0); }
+  void operator()(const CDxfPolyline& p) {
+    for (const CDxfVertex& v : p.vertices) bounds.Add(v.at);
+    size_t notFinite = 0;  // a stretch too large to compute has its ends among the vertices
+    for (const CDxfPiece& piece : PolylinePieces(p, notFinite)) std::visit(*this, piece);
+  }
+  void operator()(const CDxfSolid& s) {
+    for (const CPoint2D& corner : s.corners) bounds.Add(corner);
+  }
+  void operator()(const CDxfText& t) {
+    bounds.Add(CPoint2D(t.at.x, t.at.y - t.height / 3.0));
+    bounds.Add(CPoint2D(t.at.x + static_cast<double>(CharacterCount(t.text)) * t.height, t.at.y + t.height));
+  }
+};
+
+// A coordinate of the extents as DXF can hold it: one beyond the largest
+// double (an arc's far side where its center and radius are near it) is
+// written as the largest.
+CPoint2D Finite(double x, double y) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  return CPoint2D(std::clamp(x, -kLargest, kLargest), std::clamp(y, -kLargest, kLargest));
+}
+
+// The header, with the extents of every entity ($EXTMIN, $EXTMAX), by which
+// a program may open the drawing; a drawing of no entity has the extents of
+// the origin.
+void WriteHeader(const CDxfDrawing& drawing, CGroupWriter& out) {
+  CBounds bounds;
+  for (const CDxfEntity& entity : drawing.entities) std::visit(CExtentsAdder{bounds}, entity.shape);
+  if (bounds.Empty()) bounds.Add(CPoint2D());
   out.Group(0, "SECTION");
   out.Group(2, "HEADER");
   out.Group(9, "$ACADVER");
@@ -54,6 +119,10 @@ void WriteHeader(CGroupWriter& out) {
   out.Group(3, "ANSI_932");
   out.Group(9, "$INSBASE");
   out.Point(10, CPoint2D());
+  out.Group(9, "$EXTMIN");
+  out.Point(10, Finite(bounds.minX, bounds.minY));
+  out.Group(9, "$EXTMAX");
+  out.Point(10, Finite(bounds.maxX, bounds.maxY));
   out.Group(0, "ENDSEC");
 }
 
@@ -176,7 +245,7 @@ struct CEntityWriter {
 
 std::string DxfText(const CDxfDrawing& drawing) {
   CGroupWriter out;
-  WriteHeader(out);
+  WriteHeader(drawing, out);
   WriteTables(drawing, out);
   out.Group(0, "SECTION");
   out.Group(2, "ENTITIES");

@@ -23,7 +23,7 @@ class CFendraDoc : public CDocument {
 
   // The keys this tool reads its picked points by.
   static CPickedKeys PickedKeys() {
-    return CPickedKeys({std::begin(kPickedKeyNames), std::end(kPickedKeyNames)}, false);
+    return CPickedKeys({std::begin(kPickedKeyNames), std::end(kPickedKeyNames)});
   }
 
   explicit CFendraDoc(CToolContext& context) : CDocument(context) {}

@@ -65,12 +65,6 @@ inline CDoubleDouble MulLoose(CDoubleDouble a, CDoubleDouble b) {
   return {p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi)};
 }
 
-// a * b for a plain double b.
-inline CDoubleDouble Mul(CDoubleDouble a, double b) {
-  CDoubleDouble p = TwoProduct(a.hi, b);
-  return Normalize(p.hi, p.lo + a.lo * b);
-}
-
 // a + b. REQUIRES: |a| >= |b| or a == 0 (no deep cancellation).
 inline CDoubleDouble AddSmaller(CDoubleDouble a, CDoubleDouble b) {
   CDoubleDouble s = FastTwoSum(a.hi, b.hi);

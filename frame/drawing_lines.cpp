@@ -52,7 +52,7 @@ class CLineNumbers {
   }
 
   // The first `count` numbers; nullopt with the problem set when there are
-  // fewer, or one is no number or too large.
+  // fewer, or one is no number or beyond a double.
   std::optional<std::vector<double>> All(size_t count) {
     std::vector<double> numbers;
     for (size_t i = m_first; i < m_first + count; ++i) {
@@ -65,7 +65,7 @@ class CLineNumbers {
         m_problem = AboutField(m_fields[i], TextId::kFieldNotNumber, TextId::kSomeFieldNotNumber);
         return std::nullopt;
       }
-      if (!std::isfinite(*value) || std::fabs(*value) > kLargestCoordinate) {
+      if (!std::isfinite(*value)) {
         m_problem = AboutField(m_fields[i], TextId::kNumberTooLarge, TextId::kSomeNumberTooLarge);
         return std::nullopt;
       }

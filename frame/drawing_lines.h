@@ -6,9 +6,10 @@
 // The rule for every kind: the line is cut at blanks as the field list cuts
 // it (blanks at either end ignored), and a number is a field that is, whole,
 // a decimal number by the field list's own grammar
-// (CFieldList::ParseWholeReal), finite and at most kLargestCoordinate in
-// size. Each kind takes a fixed count of numbers, the arc its three or five
-// to seven; a line with fewer or more numbers, or with a field that is no
+// (CFieldList::ParseWholeReal) and finite: however large, a number a double
+// holds is read (a picture may leave out what it cannot show). Each kind
+// takes a fixed count of numbers, the arc its three or five to seven; a
+// line with fewer or more numbers, or with a field that is no
 // number, is not read: its record (CUnreadLine) says what is wrong, quoting a
 // short printable field and naming any other one only by its kind. Nothing here reads a file or keeps state.
 //
@@ -25,10 +26,6 @@
 
 #include "frame/point2d.h"
 #include "texts/shown_text.h"
-
-// Larger coordinates are no drawing anybody made; they would only make a
-// viewer's arithmetic overflow.
-inline constexpr double kLargestCoordinate = 1e12;
 
 // A straight line: a result's segment line or a selected segment.
 struct CSegment {

@@ -20,6 +20,17 @@ void ReserveLargeArray(std::vector<T>& array, size_t count) {
   if (untouched) platform::PreferLargePages(array.data(), array.capacity() * sizeof(T));
 }
 
+// A new array of `count` copies of `value`, its room asked for in large pages
+// as ReserveLargeArray does. Throws what the vector throws when there is no
+// room.
+template <class T>
+std::vector<T> LargeArray(size_t count, const T& value = T()) {
+  std::vector<T> array;
+  ReserveLargeArray(array, count);
+  array.assign(count, value);
+  return array;
+}
+
 // Makes room in `array` for one item per `bytesPerItem` bytes of a selection
 // file of `selectionBytes`, sparing the copies of a growing vector. When that
 // room cannot be had (a huge file of long lines), leaves the array as it is:

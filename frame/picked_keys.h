@@ -12,13 +12,8 @@
 class CPickedKeys {
  public:
   // `named`: the keys of the first points in picking order, each point read
-  // by its own key only. `everyHpLine`: the tool also reads every further
-  // line that begins with "hp" as the next point.
-  CPickedKeys(std::vector<std::string> named, bool everyHpLine)
-      : m_named(std::move(named)), m_everyHpLine(everyHpLine) {}
-
-  const std::vector<std::string>& Named() const { return m_named; }
-  bool ReadsEveryHpLine() const { return m_everyHpLine; }
+  // by its own key only.
+  explicit CPickedKeys(std::vector<std::string> named) : m_named(std::move(named)) {}
 
   // The key of picked point `index` (from 1): its named key, else "hp<index>-",
   // which a tool that reads every "hp" line takes as the next point and the
@@ -30,7 +25,6 @@ class CPickedKeys {
 
  private:
   std::vector<std::string> m_named;
-  bool m_everyHpLine;
 };
 
 #endif  // FRAME_PICKED_KEYS_H_

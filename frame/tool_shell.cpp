@@ -35,6 +35,10 @@ bool JobRuns(const std::vector<std::string>& arguments) {
 
 void RunDocumentJob(CDocument& document, CToolContext& context) {
   document.OnNewDocument();
+  EmptyResultUnlessCreated(context);
+}
+
+void EmptyResultUnlessCreated(CToolContext& context) {
   if (context.ResultFileCreated()) return;
   CResultFile emptied(context);
   if (emptied.Create()) emptied.Close();

@@ -37,7 +37,7 @@ class CKessraDoc : public CDocument {
   static constexpr char kPathStartKey[] = "hp1-";
 
   // The keys this tool reads its picked points by.
-  static CPickedKeys PickedKeys() { return CPickedKeys({kPathStartKey}, true); }
+  static CPickedKeys PickedKeys() { return CPickedKeys({kPathStartKey}); }
 
   explicit CKessraDoc(CToolContext& context) : CDocument(context) {}
 

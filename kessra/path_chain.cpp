@@ -1,9 +1,11 @@
 #include "kessra/path_chain.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 #include <utility>
 
 #include "frame/fmath.h"
@@ -30,13 +32,39 @@ constexpr double kCellsPerUnit = 4.0;
 constexpr double kFarCoordinate = 288230376151711744.0;  // 2^58
 constexpr int64_t kFarCell = int64_t{1} << 62;
 
+// No element, group or end: the indices of all three fit below it.
+constexpr uint32_t kNone = UINT32_MAX;
+
 // Monotonic in the coordinate, so the cells of the points within the reach
 // of v lie between the cells of v - kReach and v + kReach.
+// REQUIRES: `coordinate` is not NaN.
 int64_t CellOf(double coordinate) {
-  if (coordinate >= kFarCoordinate) return kFarCell;
-  if (coordinate <= -kFarCoordinate) return -kFarCell;
-  return static_cast<int64_t>(std::floor(coordinate * kCellsPerUnit));
+  if (!(std::fabs(coordinate) < kFarCoordinate)) return coordinate > 0.0 ? kFarCell : -kFarCell;
+  // The floor of the scaled coordinate (within 2^60, so exact in 64 bits),
+  // from its truncation toward zero.
+  double scaled = coordinate * kCellsPerUnit;
+  int64_t cell = static_cast<int64_t>(scaled);
+  return static_cast<double>(cell) > scaled ? cell - 1 : cell;
 }
+
+// A cell by its numbers across and up.
+struct CCell {
+  int64_t x = 0, y = 0;
+};
+
+CCell CellOf(const CPoint2D& p) { return {CellOf(p.x), CellOf(p.y)}; }
+
+// A 32-bit number for a cell, spread over all 32 bits whatever the pattern
+// of the cell numbers.
+uint32_t CellHash(const CCell& cell) {
+  uint64_t h = static_cast<uint64_t>(cell.x) * 0x9E3779B97F4A7C15ULL + static_cast<uint64_t>(cell.y);
+  h ^= h >> 32;
+  h *= 0xC2B2AE3D27D4EB4FULL;
+  h ^= h >> 29;
+  return static_cast<uint32_t>(h >> 32);
+}
+
+bool IsFinite(const CPoint2D& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 // Turns an element around: it now starts where it ended.
 void Reverse(CPathElement& element) {
@@ -47,207 +75,330 @@ void Reverse(CPathElement& element) {
 // The start (end 0) or the end (end 1) of an element.
 const CPoint2D& EndPoint(const CPathElement& element, int end) { return end == 0 ? element.m_start : element.m_end; }
 
-// The ends of all elements, grouped by cell and, within a cell, in the
-// order of the elements' rank (a start before the end of the same element),
-// so the first live end in the window is the cell's first touching element.
-// The rank of an element is its index in the selection as read; the elements
-// themselves may lie in another order, so that elements near each other on
-// the drawing lie near each other in memory.
-// Ends of taken elements are dead and are dropped as they are met. An end is
-// kept as its element and side only (its point is read from the element),
-// and the cells as runs of ends found through a hash table: about 50 bytes
-// per element in all, so a large selection is not held again in the index.
-class CEndIndex {
+// The 16 low bits of `v` spread to the even bits of the result.
+uint32_t SpreadBits(uint32_t v) {
+  // Each byte spread through a table of the 256 bytes spread.
+  static constexpr auto kSpreadByte = [] {
+    std::array<uint16_t, 256> table{};
+    for (uint32_t byte = 0; byte < 256; ++byte) {
+      for (int bit = 0; bit < 8; ++bit) table[byte] |= static_cast<uint16_t>(((byte >> bit) & 1) << (2 * bit));
+    }
+    return table;
+  }();
+  return uint32_t{kSpreadByte[v & 0xFF]} | uint32_t{kSpreadByte[(v >> 8) & 0xFF]} << 16;
+}
+
+// Places along a curve that fills the extent of the elements' starts cell by
+// cell, each cell number taken relative to the lowest and scaled down to a
+// number of bits, the two interleaved: cells near each other get near
+// places, mostly. Only speed depends on it.
+class CCurve {
  public:
-  // `rank` holds one rank per element, all different.
-  CEndIndex(const std::vector<CPathElement>& elements, const std::vector<uint32_t>& rank)
-      : m_elements(elements), m_rank(rank) {
-    m_taken.assign(elements.size(), false);
-    SortEndsIntoCells();
+  // The bits per axis for `count` elements: about four places per element
+  // (at most 16 bits), fine enough that elements near each other on the
+  // drawing stay near, and coarse enough that the places sort in two rounds
+  // with tables of about twice the square root of the count.
+  static int BitsFor(size_t count) {
+    int bits = 1;
+    while (bits < 16 && (uint64_t{1} << (2 * bits)) < uint64_t{count} * 4) ++bits;
+    return bits;
   }
 
-  // The index of the untaken element of lowest rank with an end in the
-  // window of `p`, or -1 when there is none.
-  long long FindTouching(const CPoint2D& p) {
-    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return -1;
-    uint32_t best = UINT32_MAX;
-    // At most two cells each way (never more, even where rounding or the
-    // far cells could make the numbers jump).
-    int64_t firstX = CellOf(p.x - kReach), firstY = CellOf(p.y - kReach);
-    int64_t lastX = std::min(CellOf(p.x + kReach), firstX + 1);
-    int64_t lastY = std::min(CellOf(p.y + kReach), firstY + 1);
-    for (int64_t cellX = firstX; cellX <= lastX; ++cellX) {
-      for (int64_t cellY = firstY; cellY <= lastY; ++cellY) {
-        uint32_t cell = FindCell(cellX, cellY);
-        if (cell == kNoCell) continue;
-        uint32_t first = FirstTouchingIn(m_cells[cell], p);
-        if (first != UINT32_MAX && (best == UINT32_MAX || m_rank[first] < m_rank[best])) best = first;
-      }
+  explicit CCurve(const std::vector<CPathElement>& elements) : m_bits(BitsFor(elements.size())) {
+    bool any = false;
+    for (const CPathElement& element : elements) {
+      if (!IsFinite(element.m_start)) continue;
+      CCell cell = CellOf(element.m_start);
+      m_low.x = any ? std::min(m_low.x, cell.x) : cell.x;
+      m_low.y = any ? std::min(m_low.y, cell.y) : cell.y;
+      m_high.x = any ? std::max(m_high.x, cell.x) : cell.x;
+      m_high.y = any ? std::max(m_high.y, cell.y) : cell.y;
+      any = true;
     }
-    return best == UINT32_MAX ? -1 : static_cast<long long>(best);
+    const uint64_t highest = (uint64_t{1} << m_bits) - 1;
+    while (Span(m_low.x, m_high.x) >> m_shift > highest || Span(m_low.y, m_high.y) >> m_shift > highest) ++m_shift;
   }
 
-  // Records that `element` has been taken: its ends are now dead.
-  void NoteTaken(size_t element) {
-    m_taken[element] = true;
-    for (size_t end = 0; end < 2; ++end) {
-      uint32_t cell = m_cellOfEnd[element * 2 + end];
-      if (cell != kNoCell) ++m_cells[cell].dead;
-    }
+  int Bits() const { return m_bits; }
+  // Places run from 0 to PlaceCount() - 1.
+  uint32_t PlaceCount() const { return uint32_t{1} << (2 * m_bits); }
+
+  // The place of `cell`; a cell beyond the extent takes the place of the
+  // nearest cell within it.
+  uint32_t PlaceOf(const CCell& cell) const {
+    uint64_t x = Span(m_low.x, std::clamp(cell.x, m_low.x, m_high.x)) >> m_shift;
+    uint64_t y = Span(m_low.y, std::clamp(cell.y, m_low.y, m_high.y)) >> m_shift;
+    return SpreadBits(static_cast<uint32_t>(x)) | SpreadBits(static_cast<uint32_t>(y)) << 1;
+  }
+
+  // The place of an element's start; the last place when it is not finite.
+  uint32_t PlaceOfStart(const CPathElement& element) const {
+    return IsFinite(element.m_start) ? PlaceOf(CellOf(element.m_start)) : PlaceCount() - 1;
   }
 
  private:
-  static constexpr uint32_t kNoCell = UINT32_MAX;
+  // high - low for low <= high, without overflow.
+  static uint64_t Span(int64_t low, int64_t high) { return static_cast<uint64_t>(high) - static_cast<uint64_t>(low); }
 
-  // An end as it was before the chaining began: an element is turned around
-  // only when it is taken, and from then on its ends are dead.
-  struct CEnd {
-    uint32_t element;
-    uint32_t side;  // 0 its start, 1 its end
-  };
-  // The run of ends of one cell in m_ends.
-  struct CCell {
-    int64_t cellX = 0, cellY = 0;
-    uint32_t begin = 0, end = 0;
-    uint32_t dead = 0;  // dead ends still among them
-  };
+  int m_bits;
+  CCell m_low, m_high;  // the extent; both (0, 0) when no start is finite
+  int m_shift = 0;      // cell numbers are divided by 2^m_shift to fit the bits
+};
 
-  // Groups the finite ends by cell into m_ends, in the order of rank within
-  // each cell (a counting sort: one pass counts the ends of each cell, a
-  // second places them, then each cell's few ends are put in rank order),
-  // and finds the cells through a hash table.
-  // Ends with a coordinate that is not finite touch nothing and are left out.
-  void SortEndsIntoCells() {
-    size_t slots = 16;
-    while (slots < m_elements.size() * 4) slots *= 2;  // at most half full
-    ReserveLargeArray(m_slots, slots);
-    m_slots.assign(slots, kNoCell);
-    ReserveLargeArray(m_cells, m_elements.size() * 2);  // room enough: no copy as they come
-    ReserveLargeArray(m_cellOfEnd, m_elements.size() * 2);
-    m_cellOfEnd.assign(m_elements.size() * 2, kNoCell);
-    size_t endCount = 0;
-    for (size_t i = 0; i < m_elements.size(); ++i) {
-      for (uint32_t side = 0; side < 2; ++side) {
-        const CPoint2D& p = EndPoint(m_elements[i], static_cast<int>(side));
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
-        uint32_t cell = FindOrAddCell(CellOf(p.x), CellOf(p.y));
-        m_cellOfEnd[i * 2 + side] = cell;
-        ++m_cells[cell].end;  // counts the cell's ends for now
-        ++endCount;
+// The ends of all elements, grouped by the hash of their cell and, within a
+// group, in the order of the elements' rank (a start before the end of the
+// same element), so the first live end in the window is the group's first
+// touching element. The rank of an element is its index in the selection as
+// read; the elements themselves lie in the order of the curve, so that
+// elements near each other on the drawing lie near each other in memory.
+// A group holds the ends of one cell, or of a few whose hashes are equal:
+// the ends of a cell outside the window do not touch, so the search passes
+// over them, which costs a little time and changes no answer. Ends of taken
+// elements are dead; a search drops those it passes. An end is kept as its
+// element and side only (its point is read from the element), and the
+// groups are found through a hash table: about 31 bytes per element in all,
+// 8 more while it is built, so a large selection is not held again in the
+// index.
+// The hash table is cut into regions of consecutive places on the curve,
+// each with room for the ends that lie in it, and a cell is looked for in
+// its own region first: cells near each other on the drawing are found in
+// nearby slots, so the steps of the chaining, and the building of the index
+// in the order of the curve, read memory near the last.
+class CEndIndex {
+ public:
+  // `rank` holds one rank per element, all different; `curve` is the one
+  // the elements lie in the order of.
+  // REQUIRES: elements.size() <= kMaxChainedElements.
+  CEndIndex(const std::vector<CPathElement>& elements, const std::vector<uint32_t>& rank, const CCurve& curve)
+      : m_elements(elements), m_rank(rank), m_curve(curve) {
+    m_taken.assign(elements.size(), false);
+    SortEndsIntoGroups();
+  }
+
+  // The index of the untaken element of lowest rank with an end in the
+  // window of `p`, or kNone when there is none.
+  uint32_t FindTouching(const CPoint2D& p) {
+    if (!IsFinite(p)) return kNone;
+    uint32_t best = kNone;
+    // At most two cells each way (never more, even where rounding or the
+    // far cells could make the numbers jump).
+    CCell first = CellOf(CPoint2D(p.x - kReach, p.y - kReach));
+    CCell last = CellOf(CPoint2D(p.x + kReach, p.y + kReach));
+    CCell cell;
+    for (cell.x = first.x; cell.x <= std::min(last.x, first.x + 1); ++cell.x) {
+      for (cell.y = first.y; cell.y <= std::min(last.y, first.y + 1); ++cell.y) {
+        uint32_t group = m_slots[SlotOf(cell, CellHash(cell))];
+        if (group == kNone) continue;
+        uint32_t found = FirstTouchingIn(m_groups[group], p);
+        if (found != kNone && (best == kNone || m_rank[found] < m_rank[best])) best = found;
       }
     }
+    return best;
+  }
+
+  // Records that `element` has been taken: its ends are now dead.
+  void NoteTaken(size_t element) { m_taken[element] = true; }
+
+ private:
+  // An end as it was before the chaining began (an element is turned around
+  // only when it is taken, and from then on its ends are dead): its
+  // element's index times two, plus 0 for its start or 1 for its end.
+  using EndCode = uint32_t;
+  // The run of ends of one group in m_ends.
+  struct CGroup {
+    uint32_t hash = 0;
+    uint32_t begin = 0, end = 0;
+  };
+
+  static uint32_t ElementOf(EndCode end) { return end >> 1; }
+  static int SideOf(EndCode end) { return static_cast<int>(end & 1); }
+
+  // Calls onEnd(code, cell) for each end with finite coordinates, in the
+  // order of the elements.
+  template <class OnEnd>
+  void ForEachFiniteEnd(OnEnd onEnd) const {
+    for (size_t i = 0; i < m_elements.size(); ++i) {
+      for (int side = 0; side < 2; ++side) {
+        const CPoint2D& p = EndPoint(m_elements[i], side);
+        if (IsFinite(p)) onEnd(static_cast<EndCode>(i * 2 + side), CellOf(p));
+      }
+    }
+  }
+
+  // Groups the finite ends by the hash of their cell into m_ends, in the
+  // order of rank within each group (a counting sort: one pass finds each
+  // end's group and counts the ends of each group, a second places them,
+  // then each group's few ends are put in rank order). Ends with a
+  // coordinate that is not finite touch nothing and are left out.
+  void SortEndsIntoGroups() {
+    size_t endCount = MakeRegions();
+    ReserveLargeArray(m_groups, endCount);  // room enough: no copy as they come
+    std::vector<uint32_t> groupOfEnd = LargeArray<uint32_t>(m_elements.size() * 2, kNone);
+    ForEachFiniteEnd([this, &groupOfEnd](EndCode end, const CCell& cell) {
+      uint32_t hash = CellHash(cell);
+      size_t slot = SlotOf(cell, hash);
+      if (m_slots[slot] == kNone) {
+        m_slots[slot] = static_cast<uint32_t>(m_groups.size());
+        m_groups.push_back(CGroup{hash, 0, 0});
+      }
+      groupOfEnd[end] = m_slots[slot];
+      ++m_groups[m_slots[slot]].end;  // counts the group's ends for now
+    });
     uint32_t begin = 0;
-    for (CCell& cell : m_cells) {
-      uint32_t count = cell.end;
-      cell.begin = cell.end = begin;
+    for (CGroup& group : m_groups) {
+      uint32_t count = group.end;
+      group.begin = group.end = begin;
       begin += count;
     }
-    ReserveLargeArray(m_ends, endCount);
-    m_ends.resize(endCount);
-    for (size_t i = 0; i < m_elements.size(); ++i) {
-      for (uint32_t side = 0; side < 2; ++side) {
-        uint32_t cell = m_cellOfEnd[i * 2 + side];
-        if (cell != kNoCell) m_ends[m_cells[cell].end++] = {static_cast<uint32_t>(i), side};
-      }
+    m_ends = LargeArray<EndCode>(endCount);
+    for (size_t end = 0; end < groupOfEnd.size(); ++end) {
+      if (groupOfEnd[end] != kNone) m_ends[m_groups[groupOfEnd[end]].end++] = static_cast<EndCode>(end);
     }
-    for (const CCell& cell : m_cells) PutInRankOrder(m_ends.data() + cell.begin, m_ends.data() + cell.end);
+    groupOfEnd = std::vector<uint32_t>();
+    for (const CGroup& group : m_groups) PutInRankOrder(m_ends.data() + group.begin, m_ends.data() + group.end);
   }
 
-  // A cell mostly holds a few ends, but may hold any number (many
-  // elements meeting at one point), in any order of rank.
-  void PutInRankOrder(CEnd* first, CEnd* last) const {
-    std::sort(first, last, [this](const CEnd& a, const CEnd& b) {
-      return m_rank[a.element] < m_rank[b.element] || (a.element == b.element && a.side < b.side);
+  // Cuts the curve into regions of about eight ends each where the ends are
+  // spread evenly, gives each region a quarter more slots than it has ends
+  // (so that the table is at most four fifths full), makes the table and
+  // returns the number of finite ends.
+  size_t MakeRegions() {
+    while ((m_curve.PlaceCount() >> m_regionShift) > std::max<size_t>(m_elements.size() / 4, 1)) ++m_regionShift;
+    m_regionStart = LargeArray<uint32_t>((m_curve.PlaceCount() >> m_regionShift) + 1);
+    size_t endCount = 0;
+    ForEachFiniteEnd([this, &endCount](EndCode, const CCell& cell) {
+      ++m_regionStart[RegionOf(cell)];
+      ++endCount;
     });
+    uint32_t start = 0;
+    for (uint32_t& region : m_regionStart) {
+      uint32_t ends = region;
+      region = start;
+      start += ends + (ends + 3) / 4;
+    }
+    // One slot more, so that a search always meets an empty slot.
+    m_slots = LargeArray<uint32_t>(size_t{start} + 1, kNone);
+    return endCount;
   }
 
-  // The slot of the hash table where cell (cellX, cellY) is or would go.
-  size_t SlotOf(int64_t cellX, int64_t cellY) const {
-    uint64_t h = static_cast<uint64_t>(cellX) * 0x9E3779B97F4A7C15ULL ^ static_cast<uint64_t>(cellY) * 0xC2B2AE3D27D4EB4FULL;
-    h ^= h >> 29;
-    size_t mask = m_slots.size() - 1;
-    size_t slot = static_cast<size_t>(h) & mask;
-    while (m_slots[slot] != kNoCell) {
-      const CCell& cell = m_cells[m_slots[slot]];
-      if (cell.cellX == cellX && cell.cellY == cellY) break;
-      slot = (slot + 1) & mask;
+  uint32_t RegionOf(const CCell& cell) const { return m_curve.PlaceOf(cell) >> m_regionShift; }
+
+  // The slot of the hash table where the group of `cell` (whose hash is
+  // `hash`) is or would go: from a slot of its region on, the first that is
+  // empty or holds a group of the same hash.
+  size_t SlotOf(const CCell& cell, uint32_t hash) const {
+    uint32_t region = RegionOf(cell);
+    size_t first = m_regionStart[region];
+    size_t slot = first + static_cast<size_t>((uint64_t{hash} * (m_regionStart[region + 1] - first)) >> 32);
+    while (m_slots[slot] != kNone && m_groups[m_slots[slot]].hash != hash) {
+      if (++slot == m_slots.size()) slot = 0;
     }
     return slot;
   }
 
-  uint32_t FindOrAddCell(int64_t cellX, int64_t cellY) {
-    size_t slot = SlotOf(cellX, cellY);
-    if (m_slots[slot] == kNoCell) {
-      CCell cell;
-      cell.cellX = cellX;
-      cell.cellY = cellY;
-      m_slots[slot] = static_cast<uint32_t>(m_cells.size());
-      m_cells.push_back(cell);
+  // The order of ends within a group: by rank, a start before its end.
+  uint64_t RankOrder(EndCode end) const { return uint64_t{m_rank[ElementOf(end)]} << 1 | (end & 1); }
+
+  // A group mostly holds two ends, but may hold any number (many elements
+  // meeting at one point), in any order of rank.
+  void PutInRankOrder(EndCode* first, EndCode* last) const {
+    if (last - first == 2) {
+      if (RankOrder(first[1]) < RankOrder(first[0])) std::swap(first[0], first[1]);
+      return;
     }
-    return m_slots[slot];
+    std::sort(first, last, [this](EndCode a, EndCode b) { return RankOrder(a) < RankOrder(b); });
   }
 
-  uint32_t FindCell(int64_t cellX, int64_t cellY) const { return m_slots[SlotOf(cellX, cellY)]; }
+  bool IsDead(EndCode end) const { return m_taken[ElementOf(end)]; }
 
-  bool IsDead(const CEnd& end) const { return m_taken[end.element]; }
-
-  // Drops the dead ends at the front of the cell, and all of them once they
-  // are the majority, so that no end is passed over again and again.
-  void DropDeadEnds(CCell& cell) {
-    while (cell.begin < cell.end && IsDead(m_ends[cell.begin])) {
-      ++cell.begin;
-      if (cell.dead > 0) --cell.dead;
-    }
-    if (cell.dead * 2 <= cell.end - cell.begin) return;
-    uint32_t kept = cell.begin;
-    for (uint32_t i = cell.begin; i < cell.end; ++i) {
-      if (!IsDead(m_ends[i])) m_ends[kept++] = m_ends[i];
-    }
-    cell.end = kept;
-    cell.dead = 0;
-  }
-
-  uint32_t FirstTouchingIn(CCell& cell, const CPoint2D& p) {
-    DropDeadEnds(cell);
-    for (uint32_t i = cell.begin; i < cell.end; ++i) {
-      const CEnd& end = m_ends[i];
-      if (!IsDead(end) && PointTouches(EndPoint(m_elements[end.element], static_cast<int>(end.side)), p)) {
-        return end.element;
+  // The first live end of `group` in the window of `p`; the dead ends passed
+  // on the way are dropped, the live ones kept in their order, so that no
+  // dead end is passed over twice.
+  uint32_t FirstTouchingIn(CGroup& group, const CPoint2D& p) {
+    bool passedDead = false;
+    uint32_t i = group.begin;
+    for (; i < group.end; ++i) {
+      EndCode end = m_ends[i];
+      if (IsDead(end)) {
+        passedDead = true;
+      } else if (PointTouches(EndPoint(m_elements[ElementOf(end)], SideOf(end)), p)) {
+        break;
       }
     }
-    return UINT32_MAX;
+    if (passedDead) DropDeadEndsBefore(group, i);
+    return i < group.end ? ElementOf(m_ends[i]) : kNone;
+  }
+
+  // Moves the live ends of the group before `stop` up to it, in their order,
+  // and lets the group begin with them.
+  void DropDeadEndsBefore(CGroup& group, uint32_t stop) {
+    uint32_t kept = stop;
+    for (uint32_t i = stop; i-- > group.begin;) {
+      if (!IsDead(m_ends[i])) m_ends[--kept] = m_ends[i];
+    }
+    group.begin = kept;
   }
 
   const std::vector<CPathElement>& m_elements;
   const std::vector<uint32_t>& m_rank;
+  const CCurve& m_curve;
   std::vector<bool> m_taken;  // per element
-  std::vector<CEnd> m_ends;
-  std::vector<CCell> m_cells;
-  std::vector<uint32_t> m_slots;  // the hash table of cells: an index in m_cells, or kNoCell
-  std::vector<uint32_t> m_cellOfEnd;  // per element, the cells of its start and end
+  std::vector<EndCode> m_ends;
+  std::vector<CGroup> m_groups;
+  // The hash table of groups: an index in m_groups, or kNone. Region r
+  // starts at slot m_regionStart[r] and ends where region r + 1 starts; a
+  // full region goes on in the slots after it.
+  std::vector<uint32_t> m_slots;
+  std::vector<uint32_t> m_regionStart;
+  int m_regionShift = 0;  // a region is 2^m_regionShift places
 };
 
-// Takes elements as ChainInPlace describes, calling onTake(index) for each
-// after it has been turned.
-template <class OnTake>
-void Chain(std::vector<CPathElement>& elements, const std::vector<uint32_t>& rank, CPoint2D& current,
-           OnTake onTake) {
-  CEndIndex index(elements, rank);
-  for (;;) {
-    long long found = index.FindTouching(current);
-    if (found < 0) return;
-    CPathElement& element = elements[static_cast<size_t>(found)];
-    if (!PointTouches(element.m_start, current)) Reverse(element);
-    current = element.m_end;
-    index.NoteTaken(static_cast<size_t>(found));
-    onTake(static_cast<size_t>(found));
-  }
+// Asks the memory for an element ahead of its use: a hint, which changes
+// nothing but speed.
+void PrefetchElement(const CPathElement* element) {
+  const char* bytes = reinterpret_cast<const char*>(element);
+  __builtin_prefetch(bytes);
+  __builtin_prefetch(bytes + sizeof(CPathElement) - 1);  // its last byte may lie in the next cache line
 }
 
-// Moves every element to the place `placeOf` gives it (a permutation of
-// 0..n-1), following each cycle once. `placeOf` is left as 0..n-1.
-void Permute(std::vector<CPathElement>& elements, std::vector<uint32_t>& placeOf) {
-  for (size_t i = 0; i < elements.size(); ++i) {
+// Moves every element i to the place placeOf[i] (a permutation of 0..n-1).
+// `placeOf` is left as 0..n-1.
+// Moved one by one along the permutation's cycles, elements that lie anywhere
+// would each wait for the memory in turn. So each element is first carried
+// into its block of kBlock places, where the blocks fill from the front,
+// element after element: the few places at the fronts of all the blocks stay
+// near at hand. Then each block, small enough to be near at hand as a whole,
+// is put in order by its cycles.
+void PermuteInPlace(std::vector<CPathElement>& elements, std::vector<uint32_t>& placeOf) {
+  constexpr size_t kBlock = 1024;  // about 100 KB of elements
+  const size_t count = elements.size();
+  auto blockOf = [](uint32_t place) { return place / kBlock; };
+  std::vector<size_t> front((count + kBlock - 1) / kBlock);
+  for (size_t block = 0; block < front.size(); ++block) front[block] = block * kBlock;
+  for (size_t block = 0; block < front.size(); ++block) {
+    const size_t blockEnd = std::min(count, (block + 1) * kBlock);
+    while (front[block] < blockEnd) {
+      size_t here = front[block];
+      if (blockOf(placeOf[here]) == block) {
+        ++front[block];
+        continue;
+      }
+      // Carry the element to the front of its block, bring back the one
+      // there, and so on until one belongs here.
+      CPathElement carried = elements[here];
+      uint32_t carriedPlace = placeOf[here];
+      do {
+        size_t to = front[blockOf(carriedPlace)]++;
+        std::swap(carried, elements[to]);
+        std::swap(carriedPlace, placeOf[to]);
+        if (to + 1 < count) PrefetchElement(elements.data() + to + 1);  // the block's next front
+      } while (blockOf(carriedPlace) != block);
+      elements[here] = carried;
+      placeOf[here] = carriedPlace;
+      ++front[block];
+    }
+  }
+  for (size_t i = 0; i < count; ++i) {
     while (placeOf[i] != i) {
       size_t target = placeOf[i];
       std::swap(elements[i], elements[target]);
@@ -256,95 +407,76 @@ void Permute(std::vector<CPathElement>& elements, std::vector<uint32_t>& placeOf
   }
 }
 
-// The bits of `v` spread to the even bits of the result.
-uint64_t SpreadBits(uint32_t v) {
-  uint64_t x = v;
-  x = (x | (x << 16)) & 0x0000FFFF0000FFFFULL;
-  x = (x | (x << 8)) & 0x00FF00FF00FF00FFULL;
-  x = (x | (x << 4)) & 0x0F0F0F0F0F0F0F0FULL;
-  x = (x | (x << 2)) & 0x3333333333333333ULL;
-  x = (x | (x << 1)) & 0x5555555555555555ULL;
-  return x;
-}
-
-// Places along a curve that fills the drawing's extent cell by cell, each
-// cell number taken relative to the lowest and scaled down to 16 bits, the
-// two interleaved: elements near each other get near places, mostly. Only
-// speed depends on it.
-class CPlaceOnCurve {
- public:
-  explicit CPlaceOnCurve(const std::vector<CPathElement>& elements) {
-    int64_t highX = INT64_MIN, highY = INT64_MIN;
-    for (const CPathElement& element : elements) {
-      if (!IsFinite(element.m_start)) continue;
-      int64_t x = CellOf(element.m_start.x), y = CellOf(element.m_start.y);
-      m_lowX = std::min(m_lowX, x);
-      m_lowY = std::min(m_lowY, y);
-      highX = std::max(highX, x);
-      highY = std::max(highY, y);
-    }
-    if (highX == INT64_MIN) return;  // no finite start at all
-    while (Span(m_lowX, highX) >> m_shift > 0xFFFF || Span(m_lowY, highY) >> m_shift > 0xFFFF) ++m_shift;
+// Sorts keys (a place below 2^(2 * bits) in the high half, an index in the
+// low half, the indices all different) by place, and equal places by index:
+// a radix sort of the place in two rounds of `bits` bits. Each round keeps
+// the order of equal digits, and the keys come in index order.
+void SortByPlace(std::vector<uint64_t>& keys, int bits) {
+  const size_t digits = size_t{1} << bits;
+  auto digit = [bits, mask = digits - 1](uint64_t key, int round) { return (key >> (32 + round * bits)) & mask; };
+  // Both rounds' counts in one pass.
+  std::vector<size_t> start(digits * 2, 0);
+  for (uint64_t key : keys) {
+    ++start[digit(key, 0)];
+    ++start[digits + digit(key, 1)];
   }
-
-  uint32_t operator()(const CPathElement& element) const {
-    if (!IsFinite(element.m_start)) return UINT32_MAX;
-    uint64_t x = Span(m_lowX, CellOf(element.m_start.x)) >> m_shift;
-    uint64_t y = Span(m_lowY, CellOf(element.m_start.y)) >> m_shift;
-    return static_cast<uint32_t>(SpreadBits(static_cast<uint32_t>(x)) | SpreadBits(static_cast<uint32_t>(y)) << 1);
-  }
-
- private:
-  static bool IsFinite(const CPoint2D& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-  // high - low for low <= high, without overflow.
-  static uint64_t Span(int64_t low, int64_t high) { return static_cast<uint64_t>(high) - static_cast<uint64_t>(low); }
-
-  int64_t m_lowX = INT64_MAX, m_lowY = INT64_MAX;
-  int m_shift = 0;  // cell numbers are divided by 2^m_shift to fit 16 bits
-};
-
-// Sorts keys (a place in the high half, an index in the low half, the
-// indices all different) by place, and equal places by index: a radix sort
-// of the place in two rounds of 16 bits. Each round keeps the order of equal
-// digits, and the keys come in index order.
-void SortByPlace(std::vector<uint64_t>& keys) {
-  std::vector<uint64_t> other;
-  ReserveLargeArray(other, keys.size());
-  other.resize(keys.size());
-  for (int shift = 32; shift < 64; shift += 16) {
-    std::vector<size_t> start(size_t{1} << 16, 0);
-    for (uint64_t key : keys) ++start[(key >> shift) & 0xFFFF];
+  std::vector<uint64_t> other = LargeArray<uint64_t>(keys.size());
+  for (int round = 0; round < 2; ++round) {
+    size_t* next = start.data() + round * digits;
     size_t sum = 0;
-    for (size_t& count : start) {
-      size_t digitCount = count;
-      count = sum;
-      sum += digitCount;
+    for (size_t d = 0; d < digits; ++d) {
+      size_t count = next[d];
+      next[d] = sum;
+      sum += count;
     }
-    for (uint64_t key : keys) other[start[(key >> shift) & 0xFFFF]++] = key;
+    for (uint64_t key : keys) other[next[digit(key, round)]++] = key;
     keys.swap(other);
   }
 }
 
-// Reorders `elements` along the curve and returns the rank of each: its
-// index before. Chaining then steps mostly between elements near in memory.
-std::vector<uint32_t> OrderAlongCurve(std::vector<CPathElement>& elements) {
-  CPlaceOnCurve placeOnCurve(elements);
-  std::vector<uint64_t> keys;
-  ReserveLargeArray(keys, elements.size());
-  keys.resize(elements.size());
-  for (size_t i = 0; i < elements.size(); ++i) keys[i] = uint64_t{placeOnCurve(elements[i])} << 32 | i;
-  SortByPlace(keys);
-  std::vector<uint32_t> placeOf;
-  ReserveLargeArray(placeOf, elements.size());
-  placeOf.resize(elements.size());
-  for (size_t place = 0; place < keys.size(); ++place) placeOf[static_cast<uint32_t>(keys[place])] = static_cast<uint32_t>(place);
-  std::vector<uint32_t> rank;
-  ReserveLargeArray(rank, elements.size());
-  rank.resize(elements.size());
-  for (size_t place = 0; place < keys.size(); ++place) rank[place] = static_cast<uint32_t>(keys[place]);
+// Reorders `elements` in the order of the places of their starts on `curve`
+// and returns the rank of each: its index before. Chaining then steps mostly
+// between elements near in memory.
+std::vector<uint32_t> OrderAlongCurve(std::vector<CPathElement>& elements, const CCurve& curve) {
+  std::vector<uint64_t> keys = LargeArray<uint64_t>(elements.size());
+  for (size_t i = 0; i < elements.size(); ++i) keys[i] = uint64_t{curve.PlaceOfStart(elements[i])} << 32 | i;
+  SortByPlace(keys, curve.Bits());
+  std::vector<uint32_t> rank = LargeArray<uint32_t>(elements.size());
+  std::vector<uint32_t> placeOf = LargeArray<uint32_t>(elements.size());
+  for (size_t place = 0; place < keys.size(); ++place) {
+    rank[place] = static_cast<uint32_t>(keys[place]);
+    placeOf[rank[place]] = static_cast<uint32_t>(place);
+  }
   keys = std::vector<uint64_t>();
-  Permute(elements, placeOf);
+  PermuteInPlace(elements, placeOf);
   return rank;
+}
+
+// Chains the elements as ChainInPlace describes, turning each taken element,
+// and returns the place of each in the path: 0 for the first taken, 1 for the
+// next, and so on; the elements left over get the places after the path, in
+// their order. Returns how many were taken in `taken`. The elements are left
+// in the order of the curve.
+std::vector<uint32_t> PlacesInPath(std::vector<CPathElement>& elements, CPoint2D& current, size_t& taken) {
+  const CCurve curve(elements);
+  std::vector<uint32_t> rank = OrderAlongCurve(elements, curve);
+  CEndIndex index(elements, rank, curve);
+  std::vector<uint32_t> placeOf = LargeArray<uint32_t>(elements.size(), kNone);
+  uint32_t placed = 0;
+  for (;;) {
+    uint32_t found = index.FindTouching(current);
+    if (found == kNone) break;
+    CPathElement& element = elements[found];
+    if (!PointTouches(element.m_start, current)) Reverse(element);
+    current = element.m_end;
+    index.NoteTaken(found);
+    placeOf[found] = placed++;
+  }
+  taken = placed;
+  for (uint32_t& place : placeOf) {
+    if (place == kNone) place = placed++;
+  }
+  return placeOf;
 }
 
 }  // namespace
@@ -354,19 +486,12 @@ bool PointTouches(const CPoint2D& p, const CPoint2D& current) {
 }
 
 size_t ChainInPlace(std::vector<CPathElement>& elements, CPoint2D& current) {
-  constexpr uint32_t kUnplaced = UINT32_MAX;
-  std::vector<uint32_t> rank = OrderAlongCurve(elements);
-  std::vector<uint32_t> placeOf(elements.size(), kUnplaced);
-  uint32_t placed = 0;
-  Chain(elements, rank, current, [&](size_t taken) { placeOf[taken] = placed++; });
-  rank = std::vector<uint32_t>();
+  if (elements.size() > kMaxChainedElements) throw std::length_error("too many elements to chain");
+  size_t taken = 0;
+  std::vector<uint32_t> placeOf = PlacesInPath(elements, current, taken);
   // The elements left over go behind the path, to be dropped.
-  uint32_t next = placed;
-  for (uint32_t& place : placeOf) {
-    if (place == kUnplaced) place = next++;
-  }
-  Permute(elements, placeOf);
-  size_t leftOver = elements.size() - placed;
-  elements.resize(placed);
+  PermuteInPlace(elements, placeOf);
+  size_t leftOver = elements.size() - taken;
+  elements.resize(taken);
   return leftOver;
 }

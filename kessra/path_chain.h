@@ -14,6 +14,10 @@
 // a little over 0.03, not a circle).
 bool PointTouches(const CPoint2D& p, const CPoint2D& current);
 
+// The most elements ChainInPlace takes (about a hundred gigabytes of them):
+// the index numbers their ends and its slots in 32 bits.
+constexpr size_t kMaxChainedElements = size_t{1} << 30;
+
 // Chains `elements` from the point `current`, in place. Each step takes, of
 // the elements not taken yet, the one of lowest index whose start or end
 // lies in the window of the current point. If its start does, it is taken as
@@ -24,7 +28,8 @@ bool PointTouches(const CPoint2D& p, const CPoint2D& current);
 // `elements`, and the elements left over are dropped. Returns how many were
 // left over. The cost grows about linearly with the number of elements, and
 // no second copy of the elements is made, so a large selection is chained in
-// little more memory than it takes itself.
+// little more memory than it takes itself. Throws std::length_error for
+// more than kMaxChainedElements elements, as a vector does beyond its size.
 size_t ChainInPlace(std::vector<CPathElement>& elements, CPoint2D& current);
 
 #endif  // KESSRA_PATH_CHAIN_H_

@@ -20,7 +20,7 @@ class CLumoDoc : public CDocument {
 
   // The keys this tool reads its picked points by: every line that begins
   // with "hp" is the next point.
-  static CPickedKeys PickedKeys() { return CPickedKeys({}, true); }
+  static CPickedKeys PickedKeys() { return CPickedKeys({}); }
 
   // ReadOptions, ReadSelection, BuildBand, WriteResult; an invalid option
   // ends the job before anything is read or written.

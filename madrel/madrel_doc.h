@@ -21,7 +21,7 @@ class CMadrelDoc : public CDocument {
 
   // The keys this tool reads its picked points by.
   static CPickedKeys PickedKeys() {
-    return CPickedKeys({std::begin(kPickedKeyNames), std::end(kPickedKeyNames)}, false);
+    return CPickedKeys({std::begin(kPickedKeyNames), std::end(kPickedKeyNames)});
   }
 
   explicit CMadrelDoc(CToolContext& context) : CDocument(context) {}

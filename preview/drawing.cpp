@@ -1,11 +1,42 @@
 #include "preview/drawing.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <optional>
 #include <variant>
 
-#include "frame/fmath.h"
+#include "frame/number_text.h"
 
 namespace {
+
+// The first of `numbers` larger than kLargestDrawable in size.
+std::optional<double> FirstUndrawable(std::initializer_list<double> numbers) {
+  for (double n : numbers) {
+    if (std::fabs(n) > kLargestDrawable) return n;
+  }
+  return std::nullopt;
+}
+
+// A figure's coordinates and radius, in the order its line writes them.
+std::optional<double> FirstUndrawable(const CPoint2D& p) { return FirstUndrawable({p.x, p.y}); }
+std::optional<double> FirstUndrawable(const CPickedPoint& p) { return FirstUndrawable(p.at); }
+std::optional<double> FirstUndrawable(const CSegment& s) {
+  return FirstUndrawable({s.from.x, s.from.y, s.to.x, s.to.y});
+}
+std::optional<double> FirstUndrawable(const CArc& a) { return FirstUndrawable({a.center.x, a.center.y, a.radius}); }
+std::optional<double> FirstUndrawable(const CSolid& s) {
+  for (const CPoint2D& p : s.corners) {
+    if (std::optional<double> n = FirstUndrawable(p)) return n;
+  }
+  return std::nullopt;
+}
+
+template <typename Figure>
+void AddDrawable(const std::vector<Figure>& figures, std::vector<Figure>& drawable) {
+  for (const Figure& f : figures) {
+    if (!FirstUndrawable(f)) drawable.push_back(f);
+  }
+}
 
 // Puts the record of one line where the drawing keeps its kind, or its
 // problem, numbered, among the problems; a line of no figure adds nothing.
@@ -16,29 +47,28 @@ class CLineCollector {
   void NextLine() { ++m_lineNumber; }
 
   void operator()(const CNoFigure&) {}
-  void operator()(const CSegment& segment) { m_drawing.segments.push_back(segment); }
-  void operator()(const CPointMark& mark) { m_drawing.marks.push_back(mark.at); }
-  void operator()(const CArc& arc) { m_drawing.arcs.push_back(arc); }
-  void operator()(const CSolid& solid) { m_drawing.solids.push_back(solid); }
+  void operator()(const CSegment& segment) { Keep(segment, m_drawing.segments); }
+  void operator()(const CPointMark& mark) { Keep(mark.at, m_drawing.marks); }
+  void operator()(const CArc& arc) { Keep(arc, m_drawing.arcs); }
+  void operator()(const CSolid& solid) { Keep(solid, m_drawing.solids); }
   void operator()(const CMessage& message) { m_drawing.captions.push_back(message.text); }
-  void operator()(const CPickedPoint& point) { m_drawing.picked.push_back(point); }
+  void operator()(const CPickedPoint& point) { Keep(point, m_drawing.picked); }
   void operator()(const CUnreadLine& unread) { m_read.problems.push_back({m_lineNumber, unread.problem}); }
 
  private:
+  // Every figure is kept; one a picture cannot show is named as well.
+  template <typename Figure>
+  void Keep(const Figure& figure, std::vector<Figure>& figures) {
+    figures.push_back(figure);
+    if (std::optional<double> number = FirstUndrawable(figure)) {
+      m_read.undrawable.push_back({m_lineNumber, Text(TextId::kBeyondDrawable, FormatShortest(*number))});
+    }
+  }
+
   CReadDrawing& m_read;
   CDrawing& m_drawing;
   int m_lineNumber = 0;
 };
-
-// The ends of the arc and every axis point it passes.
-void AddArc(CBounds& bounds, const CArc& arc) {
-  bounds.Add(PointOnArc(arc, arc.startDegrees));
-  bounds.Add(PointOnArc(arc, arc.startDegrees + arc.sweepDegrees));
-  double firstAxis = std::ceil(arc.startDegrees / 90.0) * 90.0;
-  for (double axis = firstAxis; axis <= arc.startDegrees + arc.sweepDegrees; axis += 90.0) {
-    bounds.Add(PointOnArc(arc, axis));
-  }
-}
 
 template <typename LineReader>
 CReadDrawing ReadLines(std::string_view text, LineReader readLine) {
@@ -57,6 +87,17 @@ CReadDrawing ReadResultText(std::string_view text) { return ReadLines(text, Read
 
 CReadDrawing ReadSelectionText(std::string_view text) { return ReadLines(text, ReadSelectionLine); }
 
+CDrawing DrawablePart(const CDrawing& drawing) {
+  CDrawing drawable;
+  AddDrawable(drawing.segments, drawable.segments);
+  AddDrawable(drawing.marks, drawable.marks);
+  AddDrawable(drawing.arcs, drawable.arcs);
+  AddDrawable(drawing.solids, drawable.solids);
+  AddDrawable(drawing.picked, drawable.picked);
+  drawable.captions = drawing.captions;
+  return drawable;
+}
+
 void AddDrawing(CBounds& bounds, const CDrawing& drawing) {
   for (const CSegment& s : drawing.segments) {
     bounds.Add(s.from);
@@ -64,13 +105,8 @@ void AddDrawing(CBounds& bounds, const CDrawing& drawing) {
   }
   for (const CPoint2D& p : drawing.marks) bounds.Add(p);
   for (const CPickedPoint& p : drawing.picked) bounds.Add(p.at);
-  for (const CArc& arc : drawing.arcs) AddArc(bounds, arc);
+  for (const CArc& a : drawing.arcs) AddArcBounds(bounds, a.center, a.radius, a.startDegrees, a.sweepDegrees);
   for (const CSolid& solid : drawing.solids) {
     for (const CPoint2D& p : solid.corners) bounds.Add(p);
   }
-}
-
-CPoint2D PointOnArc(const CArc& arc, double degrees) {
-  double a = degrees * (3.14159265358979323846 / 180.0);
-  return CPoint2D(arc.center.x + arc.radius * fmath::Cos(a), arc.center.y + arc.radius * fmath::Sin(a));
 }

@@ -5,12 +5,11 @@
 #ifndef PREVIEW_DRAWING_H_
 #define PREVIEW_DRAWING_H_
 
-#include <algorithm>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "frame/bounds.h"
 #include "frame/drawing_lines.h"
 #include "frame/point2d.h"
 #include "frame/text_lines.h"
@@ -28,41 +27,36 @@ struct CDrawing {
   }
 };
 
-// The box around figures, empty until a point is added.
-struct CBounds {
-  double minX = std::numeric_limits<double>::infinity();
-  double minY = std::numeric_limits<double>::infinity();
-  double maxX = -std::numeric_limits<double>::infinity();
-  double maxY = -std::numeric_limits<double>::infinity();
+// A figure with a coordinate or radius larger than this in size is no
+// drawing anybody made (a tool's arithmetic may still give one: a band's
+// corner where the path turns back on itself); a picture leaves it out, as
+// it would only make the picture's arithmetic overflow. A DXF drawing holds
+// it.
+inline constexpr double kLargestDrawable = 1e12;
 
-  void Add(const CPoint2D& p) {
-    minX = std::min(minX, p.x);
-    minY = std::min(minY, p.y);
-    maxX = std::max(maxX, p.x);
-    maxY = std::max(maxY, p.y);
-  }
-  bool Empty() const { return minX > maxX; }
-};
-
-// The point of `arc`'s circle at `degrees`.
-CPoint2D PointOnArc(const CArc& arc, double degrees);
+// The figures of `drawing` a picture can show (none of their numbers
+// beyond kLargestDrawable), in order, with its captions.
+CDrawing DrawablePart(const CDrawing& drawing);
 
 // Widens `bounds` to every figure of `drawing`: the ends of segments, marks,
 // picked points and solid corners, and for an arc its ends and every point
 // of it furthest along an axis.
 void AddDrawing(CBounds& bounds, const CDrawing& drawing);
 
-// A drawing and the lines it could not read, each with what is wrong, in
-// plain English (UTF-8).
+// A drawing, the lines it could not read, each with what is wrong, and the
+// lines whose figure a picture leaves out (beyond kLargestDrawable), each
+// naming its number.
 struct CReadDrawing {
-  CDrawing drawing;
+  CDrawing drawing;  // every figure read, those a picture cannot show included
   std::vector<CLineProblem> problems;
+  std::vector<CLineProblem> undrawable;
 };
 
 // Reads the text of a result file ("jwc_temp.txt": code page 932, CR LF or LF
 // line ends, the last line with or without one), every line by
 // ReadResultLine: an unread line is named in `problems` and left out; every
-// other line is still read.
+// other line is still read, and one whose figure is beyond kLargestDrawable
+// is also named in `undrawable`.
 CReadDrawing ReadResultText(std::string_view text);
 
 // Reads the text of a selection file ("temp.txt") likewise, every line by

@@ -155,6 +155,13 @@ CDxfTaken TakeDxfSelection(const CDxfRead& read, const CDxfChoice& choice, const
     taken.problems.push_back(Text(TextId::kDxfArcsNotComputable, fileName, notFinite));
   }
   taken.notes = SkipNotes(skipped, fileName);
+  // A point layer that gives no point is the wrong layer: a run without its
+  // points would draw nothing and look like the tool's fault.
+  if (!choice.pointLayer.empty() && points.empty()) {
+    taken.problems.push_back(Text(TextId::kDxfNoPointOnPointLayer, fileName, ShownArgument(choice.pointLayer)));
+    taken.usable = false;
+    return taken;
+  }
   // Picked points first: a path begins at its first picked point.
   auto firstElement = std::find_if(description.elements.begin(), description.elements.end(),
                                    [](const CElement& e) { return e.kind != CElement::Kind::kPoint; });
@@ -185,10 +192,12 @@ void AddFigures(const CDrawing& drawing, uint32_t layer, CDxfDrawing& dxf) {
 
 // The messages stand below the figures, one under the other, a fortieth of
 // the figures' size high, so that they are read at the scale the figures are.
+// Figures beyond the drawable limit are passed over: texts sized by them
+// would be too large to read, and their positions could overflow.
 void AddCaptions(const CDrawing& selection, const CDrawing& result, uint32_t layer, CDxfDrawing& dxf) {
   CBounds bounds;
-  AddDrawing(bounds, selection);
-  AddDrawing(bounds, result);
+  AddDrawing(bounds, DrawablePart(selection));
+  AddDrawing(bounds, DrawablePart(result));
   if (bounds.Empty()) bounds.Add(CPoint2D(0.0, 0.0));
   double size = std::max(bounds.maxX - bounds.minX, bounds.maxY - bounds.minY);
   double height = size > 0.0 ? size / 40.0 : 1.0;

@@ -25,7 +25,7 @@ struct CDxfChoice {
 struct CDxfTaken {
   std::vector<CText> notes;     // what was skipped, one line per kind
   std::vector<CText> problems;  // what went wrong; no run should follow one that says so
-  bool usable = true;                 // false: a named layer is missing, run nothing
+  bool usable = true;           // false: a named layer is missing or the point layer gives no point: run nothing
 };
 
 // Adds to `description`, after what it holds, the picked points of the
@@ -35,14 +35,18 @@ struct CDxfTaken {
 // circles, and polylines as their segments and arcs. The numbers are written
 // so that they read back as the drawing's very doubles. Everything else is
 // counted in a note per kind, with the reader's own skipped kinds; the
-// reader's problems come back as problems, prefixed with `fileName`.
+// reader's problems come back as problems, prefixed with `fileName`. A named
+// layer that holds nothing the reader takes, or a point layer that gives no
+// picked point, is a problem that leaves the drawing unusable.
 CDxfTaken TakeDxfSelection(const CDxfRead& read, const CDxfChoice& choice, const std::string& fileName,
                            CSelectionDescription& description);
 
 // The drawing of a run as DXF: the result's figures on the layer
 // `toolLayer` (segments as lines, marks as points, arcs and circles, solids)
 // with each "h#" message as a text below the figures, and the selection's
-// segments, arcs and picked points on the layer "selection" (grey).
+// segments, arcs and picked points on the layer "selection" (grey). Every
+// figure is written, also one beyond the drawable limit; the texts are
+// placed by the figures within it.
 CDxfDrawing DxfOfRun(const CDrawing& selection, const CDrawing& result, const std::string& toolLayer);
 
 // The layer name for the figures of `program` (a path or a name): its file

@@ -119,11 +119,18 @@ class CAnswer {
   std::string m_bytes;
 };
 
+const char* KindName(CToldLine::Kind kind) {
+  switch (kind) {
+    case CToldLine::Kind::kProblem: return "problem";
+    case CToldLine::Kind::kNote: return "note";
+    case CToldLine::Kind::kTool: break;
+  }
+  return "tool";
+}
+
 void AddTold(CAnswer& answer, const std::vector<CToldLine>& told, platform::Language language) {
   answer.AddCount(told.size());
-  for (const CToldLine& line : told) {
-    answer.Add(line.kind == CToldLine::Kind::kProblem ? "problem" : "tool").Add(line.text.In(language));
-  }
+  for (const CToldLine& line : told) answer.Add(KindName(line.kind)).Add(line.text.In(language));
 }
 
 void Draw(CRequest& request, CAnswer& answer) {
@@ -266,7 +273,7 @@ void ReadDxf(CRequest& request, CAnswer& answer) {
     told.push_back({CToldLine::Kind::kProblem, InFile(fileName, 0, *read.failure)});
   } else {
     const CDxfTaken taken = TakeDxfSelection(read, choice, fileName, description);
-    for (const CText& note : taken.notes) told.push_back({CToldLine::Kind::kTool, note});
+    for (const CText& note : taken.notes) told.push_back({CToldLine::Kind::kNote, note});
     for (const CText& p : taken.problems) told.push_back({CToldLine::Kind::kProblem, p});
     usable = taken.usable;
   }

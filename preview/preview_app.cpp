@@ -72,12 +72,14 @@ class CReport {
     PrintErrorLine(text.In(m_language));
     m_lines.push_back(text.In(platform::Language::kEnglish));
   }
-  void Tell(const std::vector<CToldLine>& told) {
+  // What a run's drawing told; its notes of figures left out of a picture
+  // only where a picture is drawn (a DXF drawing holds every figure).
+  void Tell(const std::vector<CToldLine>& told, bool drawsPicture) {
     for (const CToldLine& line : told) {
-      if (line.kind == CToldLine::Kind::kProblem) {
-        Problem(line.text);
-      } else {
-        ToolMessage(line.text);
+      switch (line.kind) {
+        case CToldLine::Kind::kProblem: Problem(line.text); break;
+        case CToldLine::Kind::kNote: if (drawsPicture) Note(line.text); break;
+        case CToldLine::Kind::kTool: ToolMessage(line.text); break;
       }
     }
   }
@@ -125,6 +127,10 @@ bool IsDxfName(const std::string& path) {
   for (char& c : extension) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
   return extension == ".dxf";
 }
+
+// Whether the command draws a picture, which leaves out what it cannot
+// show, rather than a DXF drawing, which holds every figure.
+bool DrawsPicture(const CPreviewCommand& command) { return !IsDxfName(command.outputFile); }
 
 // What a picture is written as: DXF when its file's name ends in ".dxf",
 // with the result's figures on `toolLayer`; else the SVG picture.
@@ -227,7 +233,7 @@ int RunTool(const CPreviewCommand& command, const fs::path& programFolder, CFile
   }
   CPicture picture;
   picture.title = Title(program, command.toolArguments);
-  report.Tell(DrawFinishedRun(FinishedRun(folder, program, run, files), picture));
+  report.Tell(DrawFinishedRun(FinishedRun(folder, program, run, files), picture), DrawsPicture(command));
   if (run.exitStatus != 0) report.Fail();
   picture.messages = report.Lines();
   return WritePicture(OutputText(picture, ToolLayerName(command.program), command.outputFile), command.outputFile,
@@ -246,7 +252,7 @@ int DrawResult(const CPreviewCommand& command, CFileAccess& files, CReport& repo
     DrawSelectionBytes(*selection, Shown(command.selectionFile), picture, told);
   }
   DrawResultBytes(*result, Shown(command.inputFile), picture, told);
-  report.Tell(told);
+  report.Tell(told, DrawsPicture(command));
   picture.messages = report.Lines();
   return WritePicture(OutputText(picture, "result", command.outputFile), command.outputFile, files, report);
 }

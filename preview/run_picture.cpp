@@ -19,6 +19,12 @@ void TellLineProblems(const std::string& fileName, const std::vector<CLineProble
   }
 }
 
+void TellLineNotes(const std::string& fileName, const std::vector<CLineProblem>& notes, std::vector<CToldLine>& told) {
+  for (const CLineProblem& n : notes) {
+    told.push_back({CToldLine::Kind::kNote, InFile(fileName, static_cast<size_t>(n.lineNumber), n.what)});
+  }
+}
+
 }  // namespace
 
 void DrawSelectionBytes(const std::string& bytes, const std::string& fileName, CPicture& picture,
@@ -26,6 +32,7 @@ void DrawSelectionBytes(const std::string& bytes, const std::string& fileName, C
   CReadDrawing read = ReadSelectionText(bytes);
   picture.selection = std::move(read.drawing);
   TellLineProblems(fileName, read.problems, told);
+  TellLineNotes(fileName, read.undrawable, told);
 }
 
 void DrawResultBytes(const std::string& bytes, const std::string& fileName, CPicture& picture,
@@ -35,6 +42,7 @@ void DrawResultBytes(const std::string& bytes, const std::string& fileName, CPic
   picture.captions.clear();
   for (const std::string& caption : picture.result.captions) picture.captions.push_back(Utf8FromCp932(caption));
   TellLineProblems(fileName, read.problems, told);
+  TellLineNotes(fileName, read.undrawable, told);
 }
 
 std::vector<CToldLine> DrawFinishedRun(const CFinishedRun& run, CPicture& picture) {

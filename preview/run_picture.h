@@ -18,6 +18,7 @@ struct CToldLine {
   enum class Kind {
     kTool,     // a line the tool wrote, or one about the tool in brackets
     kProblem,  // a problem of the preview's own: the run counts as failed
+    kNote,     // worth knowing and no fault: a figure a picture leaves out
   };
   Kind kind;
   CText text;
@@ -25,7 +26,8 @@ struct CToldLine {
 
 // The bytes of a selection file into `picture`'s selection; each line it
 // cannot read is told as "FILE line N: PROBLEM; skipped", FILE being
-// `fileName`.
+// `fileName`, and each figure too large for a picture as a note (a DXF
+// drawing holds it, so only a picture's maker tells it).
 void DrawSelectionBytes(const std::string& bytes, const std::string& fileName, CPicture& picture,
                         std::vector<CToldLine>& told);
 

@@ -54,9 +54,17 @@ std::string ToLower(std::string text) {
   return text;
 }
 
+// A number as the selection file holds it: a zero is written "0", whatever
+// its sign or form, as the host writes it, because a tool may take any other
+// text that reads 0 ("-0", "0.0") for the marker of a value not given.
+std::string SelectionNumber(const std::string& number) {
+  std::optional<double> value = CFieldList::ParseWholeReal(number);
+  return value && *value == 0.0 ? "0" : number;
+}
+
 std::string Joined(const std::vector<std::string>& numbers) {
   std::string text;
-  for (const std::string& n : numbers) text += (text.empty() ? "" : " ") + n;
+  for (const std::string& n : numbers) text += (text.empty() ? "" : " ") + SelectionNumber(n);
   return text;
 }
 
@@ -115,7 +123,7 @@ std::string SelectionText(const CSelectionDescription& description, const CPicke
   text += "\r\nlg";
   text += "0123456789abcdef"[description.group];
   text += "\r\n";
-  if (!description.angle.empty()) text += "hk " + description.angle + "\r\n";
+  if (!description.angle.empty()) text += "hk " + SelectionNumber(description.angle) + "\r\n";
   int pointIndex = 0;
   for (const CElement& element : description.elements) {
     switch (element.kind) {

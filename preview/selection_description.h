@@ -12,7 +12,8 @@
 #include "texts/shown_text.h"
 
 // The selection, in the order the user picked and selected. Numbers are kept
-// as the user typed them, already checked to be decimal numbers.
+// as the user typed them, already checked to be decimal numbers (the
+// selection file writes a zero as "0").
 struct CSelectionDescription {
   struct CElement {
     enum class Kind { kPoint, kSegment, kArc, kCircle } kind;
@@ -51,6 +52,8 @@ CPickedKeys PickedKeysOfProgram(const std::string& programName);
 // The selection file's text: the scale table (every group at 1 but the
 // current one), the layer group, the reference angle, then the elements in
 // order, each line ended by CR LF; picked points get their keys from `keys`.
+// Numbers are written as the description holds them, but every zero as "0"
+// ("-0", "0.0" and "0e5" alike), the one text of zero every tool reads as 0.
 std::string SelectionText(const CSelectionDescription& description, const CPickedKeys& keys);
 
 #endif  // PREVIEW_SELECTION_DESCRIPTION_H_

@@ -22,10 +22,10 @@ constexpr char kSelectionColor[] = "#9a9a9a";
 // Drawing units to pixels: y up in the drawing, down in the picture.
 class CView {
  public:
-  CView(const CPicture& picture, double top) {
+  CView(const CDrawing& selection, const CDrawing& result, double top) {
     CBounds bounds;
-    AddDrawing(bounds, picture.selection);
-    AddDrawing(bounds, picture.result);
+    AddDrawing(bounds, selection);
+    AddDrawing(bounds, result);
     if (bounds.Empty()) bounds.Add(CPoint2D(0.0, 0.0));
     // A line or a point still gets a view of some size around it.
     double span = std::max({bounds.maxX - bounds.minX, bounds.maxY - bounds.minY, 1e-9});
@@ -73,8 +73,8 @@ std::string ArcElement(const CView& view, const CArc& arc) {
            "\" r=\"" + Number(r) + "\"/>\n";
   }
   if (arc.sweepDegrees <= 0.0 || r <= 0.0) return "";
-  CPoint2D from = PointOnArc(arc, arc.startDegrees);
-  CPoint2D to = PointOnArc(arc, arc.startDegrees + arc.sweepDegrees);
+  CPoint2D from = PointAtDegrees(arc.center, arc.radius, arc.startDegrees);
+  CPoint2D to = PointAtDegrees(arc.center, arc.radius, arc.startDegrees + arc.sweepDegrees);
   return "<path d=\"M" + XY(view, from) + " A" + Number(r) + "," + Number(r) + " 0 " +
          (arc.sweepDegrees > 180.0 ? "1" : "0") + " 0 " + XY(view, to) + "\"/>\n";
 }
@@ -140,7 +140,9 @@ CPictureFrame PictureFrame(const CPicture& picture) { return CView(picture, kTit
 
 std::string RenderSvg(const CPicture& picture) {
   const double drawingTop = kTitleHeight;
-  CView view(picture, drawingTop);
+  const CDrawing selection = DrawablePart(picture.selection);
+  const CDrawing result = DrawablePart(picture.result);
+  CView view(selection, result, drawingTop);
   double y = drawingTop + view.Height() + kScaleBarHeight;
   const double scaleBarY = y - 10.0;
   std::string texts;
@@ -156,8 +158,8 @@ std::string RenderSvg(const CPicture& picture) {
 
   std::string svg = SvgDocumentStart(kWidth, height);
   svg += SvgText(kMargin, 22.0, picture.title, " font-size=\"16\" font-weight=\"bold\"");
-  svg += DrawingGroup(view, picture.selection, kSelectionColor, "1.2");
-  svg += DrawingGroup(view, picture.result, "#000", "1.5");
+  svg += DrawingGroup(view, selection, kSelectionColor, "1.2");
+  svg += DrawingGroup(view, result, "#000", "1.5");
   svg += ScaleBar(view, scaleBarY);
   svg += texts;
   svg += SvgDocumentEnd();

@@ -20,8 +20,9 @@ struct CPicture {
 
 // The whole SVG document, UTF-8. Every text is made valid UTF-8 (a broken
 // sequence becomes U+FFFD), stripped of characters XML forbids and escaped;
-// the same picture always gives the same bytes. An empty drawing gives a
-// view of the origin.
+// the same picture always gives the same bytes. A figure beyond
+// kLargestDrawable is left out (the program names it among the messages);
+// an empty drawing gives a view of the origin.
 std::string RenderSvg(const CPicture& picture);
 
 // Where RenderSvg puts the drawing: the point (x, y) of the drawing lies at

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs what the project needs from Debian's packages; does nothing when
 # everything is there already.
-#   install-deps.sh          native build and tests
+#   install-deps.sh          native build and tests, and the benchmarks (only
+#                            these: test.sh --native-only)
 #   install-deps.sh fuzz     also clang and libFuzzer for the fuzz targets
 #   install-deps.sh wasm     also emscripten (and node) for the WebAssembly build,
 #                            chromium's driver and selenium for its page
 #   install-deps.sh windows  everything CI needs: what "fuzz" and "wasm" add,
-#                            and the MinGW-w64 cross compiler, Wine, Xvfb and
-#                            the Japanese locale and fonts for the Windows tests
+#                            the MinGW-w64 cross compiler, Wine, Xvfb and the
+#                            Japanese locale and fonts for the Windows tests,
+#                            and clang's indexer for the caller check
 set -euo pipefail
 
 mode=${1:-}
@@ -42,7 +44,9 @@ if [ "$mode" = windows ]; then
   packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xvfb xauth xdotool
              imagemagick locales fonts-ipafont-gothic fonts-ipafont-mincho
              # the X extensions Wine's display driver loads when present
-             libxrender1 libxrandr2 libxi6 libxcursor1 libxfixes3 libxcomposite1 libxinerama1)
+             libxrender1 libxrandr2 libxi6 libxcursor1 libxfixes3 libxcomposite1 libxinerama1
+             # c-index-test, which scripts/check-callers.py reads both builds with
+             clang-tools)
 fi
 
 sudo_cmd=()

@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test suite: the Linux programs and their
-# tests, the same tests again under AddressSanitizer and
+# tests, one smoke run of each benchmark (its numbers printed, never checked),
+# the same tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (any report fails), a brief run of each fuzz
 # target (scripts/fuzz.sh runs them longer), the tools in WebAssembly with
 # their cases under node and their page in chromium, then the Windows
 # programs (and their zip, which takes that page) and the
-# same tests under Wine. Installs what it needs first.
+# same tests under Wine, and last the check that every declaration outside
+# tests/ has a caller outside tests/, over the Linux and the Windows build.
+# Installs what it needs first. Each phase ends with its wall time and the
+# CPU time (user and system) of what it ran.
 #
 #   test.sh                everything (what CI runs)
-#   test.sh --native-only  the Linux build and tests alone: no sanitizers, no
-#                          fuzzing, no WebAssembly, no cross compiler, no
-#                          Wine needed
+#   test.sh --native-only  the Linux build, its tests and the benchmarks'
+#                          smoke runs alone: no sanitizers, no fuzzing, no
+#                          WebAssembly, no cross compiler, no Wine, no caller
+#                          check (which needs both builds), and only their
+#                          packages
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,7 +28,48 @@ case "${1:-}" in
 esac
 
 jobs=$(nproc)
-phase() { echo "== $1 (${SECONDS}s)"; }
+SECONDS=0
+phase_name=
+phase_wall=0
+phase_cpu=0
+summary=()
+times_file=$(mktemp)
+trap 'rm -f "$times_file"' EXIT
+
+# take_cpu_time: sets cpu to the user and system time, in milliseconds, of
+# every command this script has run so far (the builtin `times` must run in
+# this shell: a subshell's count starts anew).
+take_cpu_time() {
+  times > "$times_file"
+  cpu=$(awk 'NR == 2 { t = 0; for (i = 1; i <= 2; i++) { split($i, p, "m"); t += p[1] * 60 + p[2] }
+                       printf "%.0f", t * 1000 }' "$times_file")
+}
+
+# phase NAME: ends the phase before, printing its times, and starts NAME
+# ("" ends the last one).
+phase() {
+  local wall=$SECONDS cpu
+  take_cpu_time
+  if [ -n "$phase_name" ]; then
+    summary+=("$(printf '%-48s %6d s wall %6d s CPU' "$phase_name" $((wall - phase_wall)) $(((cpu - phase_cpu) / 1000)))")
+    echo "== $phase_name: done, ${summary[-1]:48}"
+  fi
+  phase_name=$1
+  phase_wall=$wall
+  phase_cpu=$cpu
+  [ -n "$phase_name" ] && echo "== $phase_name (${SECONDS}s)"
+  return 0
+}
+
+# finish: the times of every phase, then the whole run's.
+finish() {
+  phase ""
+  echo "== times of the phases on $jobs cores (CPU: user and system):"
+  printf '   %s\n' "${summary[@]}"
+  local cpu
+  take_cpu_time
+  printf '   %-48s %6d s wall %6d s CPU\n' total "$SECONDS" $((cpu / 1000))
+}
 
 phase "installing dependencies"
 if $native_only; then
@@ -31,18 +78,24 @@ else
   bash scripts/install-deps.sh windows
 fi
 
-# build_and_test PRESET WHAT: configures, builds and tests one preset.
+# build_and_test PRESET WHAT [CTEST OPTION...]: configures, builds and tests
+# one preset.
 build_and_test() {
-  phase "$2: build"
-  cmake --preset "$1"
-  cmake --build --preset "$1" -j "$jobs"
-  phase "$2: tests"
-  ctest --preset "$1" -j "$jobs"
+  local preset=$1 what=$2
+  shift 2
+  phase "$what: build"
+  cmake --preset "$preset"
+  cmake --build --preset "$preset" -j "$jobs"
+  phase "$what: tests"
+  ctest --preset "$preset" -j "$jobs" "$@"
 }
 
-build_and_test native "Linux programs"
+build_and_test native "Linux programs" -LE benchmark
+phase "benchmarks, one smoke run each"
+ctest --preset native -L benchmark --verbose
 if $native_only; then
-  phase "done (sanitizers, fuzzing, the WebAssembly and the Windows build skipped)"
+  finish
+  echo "== done (sanitizers, fuzzing, the WebAssembly and the Windows build and the caller check skipped)"
   exit 0
 fi
 build_and_test debug "Linux programs with sanitizers"
@@ -50,4 +103,9 @@ build_and_test fuzz "fuzz targets, brief runs"
 build_and_test wasm "the tools in WebAssembly, tests under node and in chromium"
 build_and_test windows "Windows programs, tests under Wine"
 
-phase "done"
+phase "every declaration has a caller outside tests/"
+bash tests/callers/check_planted.sh
+python3 scripts/check-callers.py build/native build/windows
+
+finish
+echo "== done"

@@ -168,6 +168,118 @@ std::vector<unsigned char> ExpandRunLength(const unsigned char* data, size_t siz
   return rows;
 }
 
+// "BM", the first two bytes of a BMP file, read as a little-endian U16.
+constexpr uint32_t kBmpSignature = 0x4D42;
+
+// Where the parts of a usable file lie.
+struct CFileParts {
+  uint64_t infoLength = 0;  // the info header with all the drawing call reads behind it
+  uint64_t rowsOffset = 0;  // the pixel rows as stored
+  uint64_t rowsLength = 0;
+};
+
+bool IsRunLength(const CInfoFields& info) { return info.compression == kRle8 || info.compression == kRle4; }
+
+// kReady when the file begins with "BM" and holds an info header of a size
+// the reader knows, whole.
+PictureStatus CheckHeaders(const CBytes& file) {
+  if (file.Size() < 2 || file.U16(0) != kBmpSignature) return PictureStatus::kNotBmp;
+  if (file.Size() < kFileHeaderSize + 4) return PictureStatus::kHeaderPastEnd;
+  const uint32_t headerSize = file.U32(kFileHeaderSize);
+  if (headerSize != kCoreHeaderSize && headerSize != kInfoHeaderSize && headerSize != kV4HeaderSize &&
+      headerSize != kV5HeaderSize) {
+    return headerSize > file.Size() - kFileHeaderSize ? PictureStatus::kHeaderPastEnd
+                                                      : PictureStatus::kUnsupportedFormat;
+  }
+  if (kFileHeaderSize + headerSize > file.Size()) return PictureStatus::kHeaderPastEnd;
+  return PictureStatus::kReady;
+}
+
+// Sets `infoLength` to the length of the info header with everything behind
+// it that the drawing call reads: the colour masks and table, a V5 header's
+// colour profile. kColorTablePastEnd when they reach past the end.
+PictureStatus MeasureInfo(const CBytes& file, const CInfoFields& info, uint64_t& infoLength) {
+  const uint64_t available = file.Size() - kFileHeaderSize;
+  infoLength = info.headerSize + info.maskBytes + info.colorCount * info.colorSize;
+  if (infoLength > available) return PictureStatus::kColorTablePastEnd;
+  if (info.headerSize == kV5HeaderSize) {
+    uint32_t colorSpace = file.U32(kFileHeaderSize + 56);
+    if (colorSpace == kProfileLinked || colorSpace == kProfileEmbedded) {
+      uint64_t profileEnd = uint64_t{file.U32(kFileHeaderSize + 112)} + file.U32(kFileHeaderSize + 116);
+      if (profileEnd > available) return PictureStatus::kColorTablePastEnd;
+      infoLength = std::max(infoLength, profileEnd);
+    }
+  }
+  return PictureStatus::kReady;
+}
+
+// Sets where the pixel rows lie in the file. kExpandsTooLarge for run-length
+// rows that would expand beyond kMaxExpandedBytes, kPixelsPastEnd for rows
+// that reach past the end (or compressed rows of no length).
+PictureStatus MeasureRows(const CBytes& file, const CInfoFields& info, CFileParts& parts) {
+  const uint64_t rows = static_cast<uint64_t>(info.height < 0 ? -info.height : info.height);
+  if (IsRunLength(info) && RowBytes(info.width, info.bitCount) * rows > kMaxExpandedBytes) {
+    return PictureStatus::kExpandsTooLarge;
+  }
+  parts.rowsOffset = file.U32(10);
+  parts.rowsLength = IsRunLength(info) ? info.sizeImage : RowBytes(info.width, info.bitCount) * rows;
+  if (parts.rowsLength == 0 || parts.rowsOffset > file.Size() ||
+      parts.rowsLength > file.Size() - parts.rowsOffset) {
+    return PictureStatus::kPixelsPastEnd;
+  }
+  return PictureStatus::kReady;
+}
+
+// The info header and what lies behind it, as the drawing call reads them.
+// A short colour table is padded to one entry per possible pixel value, so
+// not even an index past the table can lead a reader outside.
+std::vector<unsigned char> CopyInfo(const CBytes& file, const CInfoFields& info, uint64_t infoLength) {
+  std::vector<unsigned char> copy(file.At(kFileHeaderSize), file.At(kFileHeaderSize) + infoLength);
+  if (info.bitCount <= 8) {
+    const uint64_t fullTable = info.headerSize + (uint64_t{1} << info.bitCount) * info.colorSize;
+    if (copy.size() < fullTable) copy.resize(static_cast<size_t>(fullTable), 0);
+  }
+  return copy;
+}
+
+// Turns `rows` rows of `stride` bytes upside down.
+void TurnRowsOver(std::vector<unsigned char>& bits, size_t stride, size_t rows) {
+  for (size_t top = 0, bottom = rows - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(bits.begin() + static_cast<std::ptrdiff_t>(top * stride),
+                     bits.begin() + static_cast<std::ptrdiff_t>((top + 1) * stride),
+                     bits.begin() + static_cast<std::ptrdiff_t>(bottom * stride));
+  }
+}
+
+// The picture of a file whose parts were checked: its own copies of the
+// info header and of the rows, uncompressed and bottom-up, with the header's
+// copy saying so.
+CBmpPicture CopyPicture(const CBytes& file, const CInfoFields& info, const CFileParts& parts) {
+  CBmpPicture picture;
+  picture.m_info = CopyInfo(file, info, parts.infoLength);
+  picture.m_width = static_cast<int>(info.width);
+  picture.m_height = static_cast<int>(info.height < 0 ? -info.height : info.height);
+  picture.m_bitCount = info.bitCount;
+  picture.m_compression = info.compression;
+  if (IsRunLength(info)) {
+    // Expanded here, so the drawing call never follows runs through memory.
+    picture.m_bits = ExpandRunLength(file.At(parts.rowsOffset), parts.rowsLength, info);
+    picture.m_compression = kRgb;
+    PutU32(picture.m_info, kCompressionAt, kRgb);
+    PutU32(picture.m_info, kSizeImageAt, static_cast<uint32_t>(picture.m_bits.size()));
+  } else {
+    picture.m_bits.assign(file.At(parts.rowsOffset), file.At(parts.rowsOffset) + parts.rowsLength);
+  }
+  if (info.height < 0) {
+    // Rows stored top-down are turned bottom-up, so the drawing call takes
+    // the positive height and no sign decides which way up the picture shows.
+    TurnRowsOver(picture.m_bits, static_cast<size_t>(RowBytes(info.width, info.bitCount)),
+                 static_cast<size_t>(picture.m_height));
+    PutU32(picture.m_info, kHeightAt, static_cast<uint32_t>(picture.m_height));
+  }
+  return picture;
+}
+
 }  // namespace
 
 bool IsFormatProblem(PictureStatus status) {
@@ -177,80 +289,16 @@ bool IsFormatProblem(PictureStatus status) {
 
 PictureStatus ParseBmp(const std::string& fileBytes, CBmpPicture& picture) {
   const CBytes file(fileBytes);
-  if (file.Size() < 2 || fileBytes.compare(0, 2, "BM") != 0) return PictureStatus::kNotBmp;
-  if (file.Size() < kFileHeaderSize + 4) return PictureStatus::kHeaderPastEnd;
-  const uint32_t headerSize = file.U32(kFileHeaderSize);
-  if (headerSize != kCoreHeaderSize && headerSize != kInfoHeaderSize && headerSize != kV4HeaderSize &&
-      headerSize != kV5HeaderSize) {
-    return headerSize > file.Size() - kFileHeaderSize ? PictureStatus::kHeaderPastEnd
-                                                      : PictureStatus::kUnsupportedFormat;
-  }
-  if (kFileHeaderSize + headerSize > file.Size()) return PictureStatus::kHeaderPastEnd;
-
+  PictureStatus status = CheckHeaders(file);
+  if (status != PictureStatus::kReady) return status;
   const CInfoFields info = ReadInfoFields(file, kFileHeaderSize);
   if (!IsSupported(info)) return PictureStatus::kUnsupportedFormat;
   if (!IsDrawableSize(info)) return PictureStatus::kSizeNotDrawable;
-
-  // Everything the drawing call reads behind the info header.
-  const uint64_t available = file.Size() - kFileHeaderSize;
-  uint64_t infoLength = headerSize + info.maskBytes + info.colorCount * info.colorSize;
-  if (infoLength > available) return PictureStatus::kColorTablePastEnd;
-  if (headerSize == kV5HeaderSize) {
-    uint32_t colorSpace = file.U32(kFileHeaderSize + 56);
-    if (colorSpace == kProfileLinked || colorSpace == kProfileEmbedded) {
-      uint64_t profileEnd = uint64_t{file.U32(kFileHeaderSize + 112)} + file.U32(kFileHeaderSize + 116);
-      if (profileEnd > available) return PictureStatus::kColorTablePastEnd;
-      infoLength = std::max(infoLength, profileEnd);
-    }
-  }
-
-  const bool compressed = info.compression == kRle8 || info.compression == kRle4;
-  if (compressed && RowBytes(info.width, info.bitCount) * static_cast<uint64_t>(info.height) > kMaxExpandedBytes) {
-    return PictureStatus::kExpandsTooLarge;
-  }
-  const uint64_t offset = file.U32(10);
-  const uint64_t rowsLength =
-      compressed ? info.sizeImage
-                 : RowBytes(info.width, info.bitCount) * static_cast<uint64_t>(info.height < 0 ? -info.height : info.height);
-  if (rowsLength == 0 || offset > file.Size() || rowsLength > file.Size() - offset) {
-    return PictureStatus::kPixelsPastEnd;
-  }
-
-  CBmpPicture result;
-  result.m_info.assign(file.At(kFileHeaderSize), file.At(kFileHeaderSize) + infoLength);
-  if (info.bitCount <= 8) {
-    // A short colour table is padded to one entry per possible pixel value,
-    // so not even an index past the table can lead a reader outside.
-    const uint64_t fullTable = headerSize + (uint64_t{1} << info.bitCount) * info.colorSize;
-    if (result.m_info.size() < fullTable) result.m_info.resize(static_cast<size_t>(fullTable), 0);
-  }
-  result.m_width = static_cast<int>(info.width);
-  result.m_height = static_cast<int>(info.height);
-  result.m_bitCount = info.bitCount;
-  result.m_compression = info.compression;
-  if (compressed) {
-    // Expanded here, so the drawing call never follows runs through memory.
-    result.m_bits = ExpandRunLength(file.At(offset), rowsLength, info);
-    result.m_compression = kRgb;
-    PutU32(result.m_info, kCompressionAt, kRgb);
-    PutU32(result.m_info, kSizeImageAt, static_cast<uint32_t>(result.m_bits.size()));
-  } else {
-    result.m_bits.assign(file.At(offset), file.At(offset) + rowsLength);
-  }
-  if (result.m_height < 0) {
-    // Rows stored top-down are turned bottom-up, so the drawing call takes
-    // the positive height and no sign decides which way up the picture shows.
-    const size_t stride = static_cast<size_t>(RowBytes(info.width, info.bitCount));
-    const size_t rows = static_cast<size_t>(-result.m_height);
-    for (size_t top = 0, bottom = rows - 1; top < bottom; ++top, --bottom) {
-      std::swap_ranges(result.m_bits.begin() + static_cast<std::ptrdiff_t>(top * stride),
-                       result.m_bits.begin() + static_cast<std::ptrdiff_t>((top + 1) * stride),
-                       result.m_bits.begin() + static_cast<std::ptrdiff_t>(bottom * stride));
-    }
-    result.m_height = -result.m_height;
-    PutU32(result.m_info, kHeightAt, static_cast<uint32_t>(result.m_height));
-  }
-  picture = std::move(result);
+  CFileParts parts;
+  status = MeasureInfo(file, info, parts.infoLength);
+  if (status == PictureStatus::kReady) status = MeasureRows(file, info, parts);
+  if (status != PictureStatus::kReady) return status;
+  picture = CopyPicture(file, info, parts);
   return PictureStatus::kReady;
 }
 
@@ -342,15 +390,4 @@ RgbColor CPixelReader::At(int64_t x, int64_t y) const {
                      MaskedComponent(value, m_masks[2]));
     }
   }
-}
-
-std::vector<RgbColor> DecodePixels(const CBmpPicture& picture) {
-  const CPixelReader reader(picture);
-  if (!reader.IsValid()) return {};
-  std::vector<RgbColor> pixels;
-  pixels.reserve(static_cast<size_t>(picture.m_width) * static_cast<size_t>(picture.m_height));
-  for (int64_t y = 0; y < picture.m_height; ++y) {
-    for (int64_t x = 0; x < picture.m_width; ++x) pixels.push_back(reader.At(x, y));
-  }
-  return pixels;
 }

@@ -130,9 +130,4 @@ class CPixelReader {
   std::uint32_t m_masks[3] = {0x7C00, 0x03E0, 0x001F};  // 16 bits without masks: 5-5-5
 };
 
-// All the picture's pixels as colours, `m_width` x `m_height` of them, the
-// top row first, as CPixelReader reads them. Empty when the buffers do not
-// match the header.
-std::vector<RgbColor> DecodePixels(const CBmpPicture& picture);
-
 #endif  // TABBO_BMP_PICTURE_H_

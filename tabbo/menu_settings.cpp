@@ -1,10 +1,11 @@
 #include "tabbo/menu_settings.h"
 
 #include <string_view>
-#include <utility>
 
+#include "frame/file_access.h"
+#include "frame/messages.h"
 #include "frame/text_lines.h"
-#include "tabbo/tabbo_messages.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -143,24 +144,13 @@ CMenuSettings ReadSettingsText(const std::string& text, RgbColor buttonFace, con
     ++lineNumber;
     if (observe) observe(lineNumber, result, reader);
   });
-  return std::move(reader.Settings());
+  return reader.Settings();
 }
 
-CMenuSettings ReadSettings(const std::string& settingsPath, RgbColor buttonFace, CFileAccess& files,
-                           CSettingsReactions& reactions) {
-  return ReadSettings(
-      settingsPath, buttonFace, [&](std::string& bytes) { return files.ReadAll(settingsPath, bytes); }, reactions);
-}
-
-CMenuSettings ReadSettings(const std::string& shownPath, RgbColor buttonFace, const SettingsFileReader& read,
-                           CSettingsReactions& reactions) {
+CSettingsFile ReadSettingsFile(const std::filesystem::path& path, RgbColor buttonFace) {
   std::string bytes;
-  const bool wasRead = read(bytes);
-  CMenuSettings settings = ReadSettingsText(bytes, buttonFace);
-  settings.m_settingsPath = shownPath;
-  if (!wasRead) {
-    reactions.ShowMessage(messages::FileMissingText(shownPath), platform::MessageIcon::kError);
-    reactions.EndWithCancel();
-  }
-  return settings;
+  const bool wasRead = CStdFileAccess::ReadAllAt(path, bytes);
+  CSettingsFile file{ReadSettingsText(bytes, buttonFace), std::nullopt};
+  if (!wasRead) file.problem = messages::FileMissingText(platform::Cp932FromPath(path));
+  return file;
 }

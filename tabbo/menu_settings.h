@@ -12,12 +12,12 @@
 #define TABBO_MENU_SETTINGS_H_
 
 #include <array>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "frame/field_list.h"
-#include "frame/file_access.h"
-#include "platform/platform.h"
 #include "tabbo/button_entry.h"
 
 inline constexpr int kTabCount = 5;
@@ -32,7 +32,6 @@ constexpr int EntryIndex(int tab, int position) { return tab * kEntriesPerTab + 
 
 // The model the settings file fills.
 struct CMenuSettings {
-  std::string m_settingsPath;                       // as the command line gave it
   std::string m_title;                              // window title; empty when not given
   std::array<std::string, kTabCount> m_tabNames;    // tab labels; empty when not given
   std::array<CButtonEntry, kEntryCount> m_entries;  // tab t, position p at EntryIndex(t, p)
@@ -99,7 +98,6 @@ class CSettingsReader {
   int CurrentButton() const { return m_currentButton; }
 
   const CMenuSettings& Settings() const { return m_settings; }
-  CMenuSettings& Settings() { return m_settings; }
 
   // The fields of the line applied last.
   const CFieldList& Fields() const { return m_fields; }
@@ -128,38 +126,26 @@ using SettingsLineObserver =
 // The settings a settings file's bytes give, every line (frame/text_lines.h:
 // CR LF or LF, a last line with or without one) applied in order and, when
 // `observe` is given, shown to it; entries no colour line reaches get
-// `buttonFace`. m_settingsPath is empty.
+// `buttonFace`.
 CMenuSettings ReadSettingsText(const std::string& text, RgbColor buttonFace = kDefaultButtonFace,
                                const SettingsLineObserver& observe = nullptr);
 
-// What the settings reader needs from the menu when reading fails.
-class CSettingsReactions {
- public:
-  virtual ~CSettingsReactions() = default;
-  // A modal message (code page 932 text) captioned with the program's name.
-  virtual void ShowMessage(const std::string& text, platform::MessageIcon icon) = 0;
-  // Ends the menu with the cancel result (so the cancel form of the launch
-  // batch file is written); the menu's initialisation still runs to its end.
-  virtual void EndWithCancel() = 0;
+// What reading the settings file gave: the settings, and the problem that
+// ends the menu, if any.
+struct CSettingsFile {
+  // The lines read; when reading failed part way, those read before the
+  // failure.
+  CMenuSettings settings;
+  // When the file cannot be opened or read: the message to show with the
+  // error icon, FileMissingText of the path as code page 932 text, after
+  // which the menu ends with the cancel result. None when it was read whole.
+  std::optional<std::string> problem;
 };
 
-// Reads the settings file at `settingsPath` (the first command-line argument,
-// "" when there is none) through `files` into a new model whose
-// m_settingsPath is `settingsPath`. When the file cannot be opened or read,
-// shows FileMissingText(settingsPath) with the error icon and calls
-// EndWithCancel(); the lines read before a read error stay in the model.
-CMenuSettings ReadSettings(const std::string& settingsPath, RgbColor buttonFace, CFileAccess& files,
-                           CSettingsReactions& reactions);
-
-// Reads a settings file's bytes into `bytes`; false when it cannot be opened
-// or read (`bytes` then holds what was read before the failure).
-using SettingsFileReader = std::function<bool(std::string& bytes)>;
-
-// As above, for a settings file that `read` reads by a path of its own (on
-// Windows the command line's path, which may hold characters code page 932
-// has not); `shownPath` is that path as code page 932 text for the model and
-// the message.
-CMenuSettings ReadSettings(const std::string& shownPath, RgbColor buttonFace, const SettingsFileReader& read,
-                           CSettingsReactions& reactions);
+// Reads the settings file at `path`, the command line's first argument as
+// the system gives it (on Windows it may hold characters code page 932 has
+// not; empty when there is none); entries no colour line reaches get
+// `buttonFace`.
+CSettingsFile ReadSettingsFile(const std::filesystem::path& path, RgbColor buttonFace);
 
 #endif  // TABBO_MENU_SETTINGS_H_

@@ -27,11 +27,8 @@ CMenuView DescribeMenu(const CMenuSettings& settings, int fontHeight) {
     tabView.name = settings.m_tabNames[tab];
     for (int position = 1; position <= kButtonsPerTab; ++position) {
       const CPixelPoint origin = layout.buttonOrigins[position - 1];
-      const int index = EntryIndex(tab, position);
-      const CButtonEntry& entry = settings.m_entries[index];
+      const CButtonEntry& entry = settings.m_entries[EntryIndex(tab, position)];
       CMenuButtonView& button = tabView.buttons[position - 1];
-      button.position = position;
-      button.entryIndex = index;
       button.rect = {origin.x, origin.y, side, side};
       button.buttonColor = entry.m_buttonColor;
       button.textColor = entry.m_textColor;

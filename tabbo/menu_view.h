@@ -15,9 +15,8 @@
 // The dialog font's height on a Windows at 96 dots per inch (9 points).
 inline constexpr int kUsualFontHeight = -12;
 
+// One button; CMenuTabView::buttons holds positions 1 to 9 at 0 to 8.
 struct CMenuButtonView {
-  int position;    // 1 to 9, left to right and top to bottom
-  int entryIndex;  // into CMenuSettings::m_entries
   CPixelRect rect;  // the button in the dialog's client area
   RgbColor buttonColor;
   RgbColor textColor;

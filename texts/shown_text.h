@@ -72,6 +72,7 @@ enum class TextId {
   kSomeFieldNotNumber,
   kNumberTooLarge,
   kSomeNumberTooLarge,
+  kBeyondDrawable,
   kArcNumberCount,
   kRadiusBelowZero,
   kNoKindOfLine,
@@ -91,6 +92,7 @@ enum class TextId {
   kDxfKindOnPointLayer,
   kDxfSkipped,
   kDxfNoSuchLayer,
+  kDxfNoPointOnPointLayer,
   kDxfMoreLeftOut,
   kDxfArcsNotComputable,
   // The menu checker.
@@ -154,7 +156,6 @@ class CText {
   bool operator==(const CText& other) const {
     return m_id == other.m_id && m_verbatim == other.m_verbatim && m_arguments == other.m_arguments;
   }
-  bool operator!=(const CText& other) const { return !(*this == other); }
 
  private:
   explicit CText(std::string verbatim) : m_verbatim(std::move(verbatim)) {}

@@ -79,6 +79,4 @@ std::string Cp932FromWide(const std::wstring& wide) {
   return ConvertFromWide(kCodePage932, WC_NO_BEST_FIT_CHARS, "?", wide);
 }
 
-std::string Utf8FromWide(const std::wstring& wide) { return ConvertFromWide(CP_UTF8, 0, nullptr, wide); }
-
 }  // namespace platform

@@ -23,9 +23,6 @@ std::wstring WideFromUtf8(const std::string& utf8);
 // another file; an empty input gives an empty result.
 std::string Cp932FromWide(const std::wstring& wide);
 
-// The UTF-8 form of `wide`; an empty input gives an empty result.
-std::string Utf8FromWide(const std::wstring& wide);
-
 }  // namespace platform
 
 #endif  // PLATFORM_WIN32_WIDE_TEXT_H_

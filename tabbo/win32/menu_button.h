@@ -62,8 +62,6 @@ class CMenuButton {
   // Draws the button for the parent's WM_DRAWITEM.
   void DrawItem(const DRAWITEMSTRUCT& item);
 
-  HWND Window() const { return m_hWnd; }
-
   // Whether draws have found messages that were not yet taken.
   bool HasMessages() const { return !m_pending.empty(); }
 

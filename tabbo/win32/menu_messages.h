@@ -11,12 +11,10 @@
 #include "platform/platform.h"
 #include "tabbo/launch_batch.h"
 
-// The file name of the running program without folder and extension, as
-// code page 932 bytes ("Tabbo" for ...\Tabbo.exe).
-std::string ProgramName();
-
 // Shows `text` (code page 932 bytes) with `icon` and an OK button, owned by
-// `owner` (none when null), and returns when the user has closed it.
+// `owner` (none when null), and returns when the user has closed it. The
+// caption is the running program's file name without folder and extension
+// ("Tabbo" for ...\Tabbo.exe).
 void ShowMenuMessage(HWND owner, const std::string& text, platform::MessageIcon icon);
 
 // Says, with the error icon, that "Zep0.bat" is not what this run meant to

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "frame/file_access.h"
 #include "platform/win32/wide_text.h"
 #include "tabbo/menu_geometry.h"
 #include "tabbo/win32/gdi.h"
@@ -96,13 +95,14 @@ BOOL CTabboDlg::OnInitDialog() {
 }
 
 void CTabboDlg::ReadSettings() {
-  CMenuSettings settings = ::ReadSettings(
-      platform::Cp932FromWide(m_settingsPath), GetSysColor(COLOR_BTNFACE),
-      [this](std::string& bytes) { return CStdFileAccess::ReadAllAt(std::filesystem::path(m_settingsPath), bytes); },
-      *this);
-  m_title = std::move(settings.m_title);
-  m_tabNames = std::move(settings.m_tabNames);
-  m_entries = std::move(settings.m_entries);
+  CSettingsFile file = ReadSettingsFile(std::filesystem::path(m_settingsPath), GetSysColor(COLOR_BTNFACE));
+  m_title = std::move(file.settings.m_title);
+  m_tabNames = std::move(file.settings.m_tabNames);
+  m_entries = std::move(file.settings.m_entries);
+  if (file.problem) {
+    ShowMessage(*file.problem, platform::MessageIcon::kError);
+    EndWithCancel();
+  }
 }
 
 void CTabboDlg::AddAboutItem() {

@@ -15,17 +15,18 @@
 #include <array>
 #include <string>
 
+#include "platform/platform.h"
 #include "tabbo/button_entry.h"
 #include "tabbo/menu_geometry.h"
 #include "tabbo/menu_settings.h"
 #include "tabbo/win32/menu_button.h"
 
-class CTabboDlg : private CSettingsReactions {
+class CTabboDlg {
  public:
   // `settingsPath`: the menu settings file as the command line gave it, read
   // when the dialog opens; empty when the command line named none.
   explicit CTabboDlg(std::wstring settingsPath);
-  ~CTabboDlg() override = default;
+  ~CTabboDlg() = default;
   CTabboDlg(const CTabboDlg&) = delete;
   CTabboDlg& operator=(const CTabboDlg&) = delete;
 
@@ -38,6 +39,9 @@ class CTabboDlg : private CSettingsReactions {
   INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
   BOOL OnInitDialog();
+  // Reads the settings file into the model; when it cannot be read, shows
+  // the problem and ends the menu with the cancel result (the initialisation
+  // still runs to its end on what was read).
   void ReadSettings();
   void AddAboutItem();
   void CreateButtons(const CMenuLayout& layout);
@@ -55,9 +59,8 @@ class CTabboDlg : private CSettingsReactions {
   // False when a message ended the menu.
   bool ShowButtonMessages(CMenuButton& button);
 
-  // CSettingsReactions: how a settings file that cannot be read ends the menu.
-  void ShowMessage(const std::string& text, platform::MessageIcon icon) override;
-  void EndWithCancel() override;
+  void ShowMessage(const std::string& text, platform::MessageIcon icon);
+  void EndWithCancel();
 
   std::array<std::string, kTabCount> m_tabNames;
   std::wstring m_settingsPath;  // opened and shown as given; code page 932 only in messages

@@ -13,8 +13,7 @@
 #                     message box per line.
 #   expected/status   the exit status (default: 0)
 
-case_failed=0
-fail() { echo "FAIL: $*"; case_failed=1; }
+source "$(dirname "${BASH_SOURCE[0]}")/../test_lib.sh"
 
 # prepare_case CASE_DIR: makes the empty working folder $work (removed when
 # the runner exits), copies the case's files/ into it and reads its arguments

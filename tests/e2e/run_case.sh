@@ -21,4 +21,4 @@ fi
 [ -s "$work/.stdout" ] && { fail "unexpected standard output:"; cat "$work/.stdout"; }
 check_result "$case_dir"
 
-exit $case_failed
+exit $failed

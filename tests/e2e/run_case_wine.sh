@@ -52,10 +52,7 @@ while kill -0 "$pid" 2> /dev/null; do
   fi
   boxes=$((boxes + 1))
   echo "message box $boxes appeared at ${SECONDS}s"
-  sleep 0.2  # let the box paint itself
-  import -window root "$screenshot_name.$boxes.png" 2> /dev/null || fail "no screenshot of message box $boxes"
-  if ! dismiss "$box"; then
-    fail "message box $boxes did not close on Enter within ${kCloseLimit}s"
+  if ! photograph_and_dismiss "$box" "$boxes" "$screenshot_name.$boxes.png"; then
     kill -KILL "$pid"
     break
   fi
@@ -72,4 +69,4 @@ if ! cmp -s <(shown_messages "$work/.trace") <(expected_messages "$case_dir"); t
 fi
 check_result "$case_dir"
 
-exit $case_failed
+exit $failed

@@ -6,6 +6,7 @@
 
 #include "tabbo/bmp_picture.h"
 #include "tests/fuzz/broken_promise.h"
+#include "tests/support/picture_pixels.h"
 
 namespace {
 

@@ -2,16 +2,15 @@
 # (sourced). Each writes to standard output and makes the same bytes every
 # time.
 
-# start_case: the C locale, a scratch folder in $work that is removed at the
-# end (made writable first: some cases make parts of it read-only), and
-# failed=0, which fail MESSAGE... sets to 1.
+source "$(dirname "${BASH_SOURCE[0]}")/../test_lib.sh"
+
+# start_case: the C locale and a scratch folder in $work that is removed at
+# the end (made writable first: some cases make parts of it read-only).
 start_case() {
   export LC_ALL=C
   work=$(mktemp -d)
   trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
-  failed=0
 }
-fail() { echo "FAIL: $*"; failed=1; }
 
 # pseudo_random_bytes COUNT: the same COUNT bytes of every value each time.
 pseudo_random_bytes() {

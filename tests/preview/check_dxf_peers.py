@@ -9,16 +9,22 @@ release 2018 in UTF-8; lines, arcs, circles, polylines of both kinds with
 bulges, closed ones, Japanese layer names) go through every tool with
 "run --dxf" and must give the very result bytes of a run on the same
 selection written by hand; every DXF the preview writes (those runs, every
-sample, one "draw") must pass ezdxf's audit with nothing to fix, and each
-of its entities must hold the numbers of the result or selection line it
-came from. The DXF files written stay in WORK_DIR/dxf for the second step.
+sample, one "draw") must pass ezdxf's audit with nothing to fix, each of
+its entities must hold the numbers of the result or selection line it came
+from, and its header's extents must be those ezdxf measures. Where
+LibreCAD is installed, two drawings of its own go through the tools too
+(see check_librecad_drawings). The DXF files written stay in WORK_DIR/dxf
+for the second step.
 
 librecad: LibreCAD's headless dxf2pdf prints every DXF the first step
 wrote (each sample's, and each tool's on ezdxf's drawings; monochrome, at a
 known scale, centred on the page); pdftoppm turns the page into pixels,
-which must be inked where the figures run and blank away from them; and
-where a DXF holds Japanese texts, LibreCAD must draw their very characters
-with their own glyphs (see check_librecad_texts).
+which must be inked where the figures run and blank away from them; then
+once more placed by the header's extents alone, as a program that opens a
+drawing at its recorded extents would, where all the ink must lie within
+them (see check_librecad_extents); and where a DXF holds Japanese texts,
+LibreCAD must draw their very characters with their own glyphs (see
+check_librecad_texts).
 """
 import math
 import os
@@ -28,6 +34,8 @@ import sys
 
 import ezdxf
 from ezdxf import bbox
+
+ezdxf.options.use_matplotlib = False  # a text measured by ezdxf's monospaced font, wherever this runs
 
 failed = False
 
@@ -137,6 +145,24 @@ def check_layer(name, doc, layer, figures):
                 break
 
 
+def check_extents(name, doc):
+    """The header's $EXTMIN and $EXTMAX are the extents of every entity as
+    ezdxf measures them: figures exactly (an arc flattened to within its
+    tolerance), a text as a monospaced font of square characters draws it
+    (descenders 0.333 of its height; the writer takes a third)."""
+    header = doc.header
+    if "$EXTMIN" not in header or "$EXTMAX" not in header:
+        fail(f"{name}: no $EXTMIN and $EXTMAX in the header")
+        return
+    box = bbox.extents(doc.modelspace())
+    heights = [e.dxf.height for e in doc.modelspace().query("TEXT")]
+    size = max(abs(v) for v in (*box.extmin, *box.extmax, 1.0))
+    slack = 1e-9 * size + 0.0005 * max(heights, default=0.0)
+    for side, written, measured in (("min", header["$EXTMIN"], box.extmin), ("max", header["$EXTMAX"], box.extmax)):
+        if any(abs(written[axis] - measured[axis]) > slack for axis in (0, 1)):
+            fail(f"{name}: $EXT{side.upper()} {tuple(written)[:2]}, but ezdxf measures {tuple(measured)[:2]}")
+
+
 def check_dxf(name, dxf_path, tool_layer, result_path, selection_path):
     try:
         doc = ezdxf.readfile(dxf_path)
@@ -154,6 +180,7 @@ def check_dxf(name, dxf_path, tool_layer, result_path, selection_path):
     expected_layers = {tool_layer} | ({"selection"} if selection_path else set())
     if not layers <= expected_layers:
         fail(f"{name}: entities on layers {sorted(layers)}, expected only {sorted(expected_layers)}")
+    check_extents(name, doc)
     check_layer(name, doc, tool_layer, result_figures(result_path))
     if selection_path:
         check_layer(name, doc, "selection", selection_figures(selection_path))
@@ -301,6 +328,49 @@ def check_samples(preview, build, samples, work, written):
     check_dxf("draw " + case, out, "result", result, selection)
 
 
+# Two drawings of LibreCAD's own (Debian's librecad package), where it is
+# installed: a hatch pattern whose one layer holds lines only, and a water
+# tank of two closed polylines that turn straight back on themselves.
+LIBRECAD_HATCH = "/usr/share/librecad/patterns/iso03w100a.dxf"
+LIBRECAD_TANK = "/usr/share/librecad/library/plan/air_water/wt8.dxf"
+
+
+def check_librecad_drawings(preview, build, work):
+    """The hatch pattern's layer of lines, named as the point layer, gives no
+    picked point: no tool is run, and the message says why. Lumo's band along
+    the tank turns back at corners that lie near 2e18: a run that writes DXF
+    holds every figure (checked as every DXF is), a run that draws a picture
+    names the figures it leaves out; neither fails."""
+    if not (os.path.exists(LIBRECAD_HATCH) and os.path.exists(LIBRECAD_TANK)):
+        print("LibreCAD's drawings are not installed: not run on them")
+        return
+    for tool in ("kessra", "madrel", "fendra", "lumo"):
+        folder = os.path.join(work, "hatch-" + tool)
+        status = run_preview(preview, ["run", "--dxf", LIBRECAD_HATCH, "--point-layer", "default", "--work", folder,
+                                       os.path.join(build, tool, tool), "/1"], folder + ".err")
+        messages = open(folder + ".err", encoding="utf-8", errors="replace").read()
+        expected = (f"cadpreview: {LIBRECAD_HATCH}: the point layer \"default\" holds no point or polyline vertex; "
+                    "nothing was run\n")
+        if status != 1 or expected not in messages or os.path.exists(os.path.join(folder, "temp.txt")):
+            fail(f"hatch through {tool}: exit status {status}, {tool} given a selection: "
+                 f"{os.path.exists(os.path.join(folder, 'temp.txt'))}: {messages}")
+    folder = os.path.join(work, "tank")
+    out = os.path.join(work, "tank.dxf")
+    lumo = [os.path.join(build, "lumo", "lumo"), "/150..100..1"]
+    status = run_preview(preview, ["run", "--dxf", LIBRECAD_TANK, "--point-layer", "0", "--work", folder, "--out", out]
+                         + lumo, folder + ".err")
+    if status != 0:
+        fail(f"tank as DXF: exit status {status}: {open(folder + '.err').read()}")
+    check_dxf("tank", out, "lumo", folder + "/jwc_temp.txt", folder + "/temp.txt")
+    status = run_preview(preview, ["run", "--dxf", LIBRECAD_TANK, "--point-layer", "0", "--out", folder + ".svg"]
+                         + lumo, folder + "-svg.err")
+    left_out = [line for line in open(folder + "-svg.err").read().splitlines()
+                if line.endswith("is larger than 1e12 in size; the figure is left out of the picture")]
+    if status != 0 or not left_out:
+        fail(f"tank as a picture: exit status {status}, {len(left_out)} figures named as left out")
+    print(f"LibreCAD's drawings: the hatch runs nothing, the tank's {len(left_out)} far figures are in its DXF")
+
+
 def check_ezdxf(preview, build, samples, work):
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(os.path.join(work, "dxf"))
@@ -309,6 +379,7 @@ def check_ezdxf(preview, build, samples, work):
     check_samples(preview, build, samples, work, written)
     for name, dxf_path, tool, result, selection in written:
         check_dxf(name, dxf_path, tool, result, selection)
+    check_librecad_drawings(preview, build, work)
     print(f"ezdxf: {len(written)} DXF drawings checked")
     with open(os.path.join(work, "dxf", "written.txt"), "w") as f:
         for name, dxf_path, tool, result, selection in written:
@@ -403,17 +474,78 @@ def check_librecad_page(dxf_path, work):
     page = librecad_page(dxf_path, scale, work, DOTS_PER_MM)
     if page is None:
         return
-    check_librecad_figures(name, page, scale, box, figures_of(doc))
+    # LibreCAD centres the whole drawing, texts included, whose size depends
+    # on its fonts; the figures' upper left corner is found by its ink (the
+    # texts stand below the figures, from their left edge on; every point is
+    # a dot)
+    left, top = ink_corner(*page)
+
+    def to_pixel(x, y):
+        return (left + (x - box.extmin.x) * scale * DOTS_PER_MM, top + (box.extmax.y - y) * scale * DOTS_PER_MM)
+
+    check_librecad_figures(name, page, scale, box, figures_of(doc), to_pixel)
     check_librecad_texts(name, dxf_path, scale, work)
 
 
-def librecad_page(dxf_path, scale, work, dots_per_mm):
-    """The page dxf2pdf prints of dxf_path at scale, as (width, height,
-    pixels) at dots_per_mm; None, after a failure is named, when there is
-    no page."""
+# A drawing opened at its recorded extents: they are scaled into the room for
+# the figures, their lower left corner this far from the page's.
+EXTENTS_MARGIN_MM = 20.0
+
+
+def check_librecad_extents(dxf_path, work):
+    """A program that opens a drawing at its recorded extents shows all of
+    it. The test plays such a program: LibreCAD's page is set from the
+    header's $EXTMIN and $EXTMAX alone (the scale that fits them into the
+    room for the figures, and the drawing's origin where that puts their
+    lower left corner, as $PINSBASE; neither --fit nor --center, so LibreCAD
+    measures nothing itself). All the ink it prints, the texts in its own
+    font included, must lie within the extents, and every figure where the
+    extents put it."""
+    name = os.path.splitext(os.path.basename(dxf_path))[0]
+    doc = ezdxf.readfile(dxf_path)
+    if "$EXTMIN" not in doc.header or "$EXTMAX" not in doc.header:
+        fail(f"librecad {name}: no $EXTMIN and $EXTMAX to open the drawing at")
+        return
+    low, high = doc.header["$EXTMIN"], doc.header["$EXTMAX"]
+    scale = min(FIGURES_MM[0] / max(high[0] - low[0], 1e-9), FIGURES_MM[1] / max(high[1] - low[1], 1e-9))
+    base = (EXTENTS_MARGIN_MM - low[0] * scale, EXTENTS_MARGIN_MM - low[1] * scale)
+    dxf = open(dxf_path, "rb").read()
+    header_end = dxf.index(b"\r\n0\r\nENDSEC\r\n") + 2
+    insertion = f"9\r\n$PINSBASE\r\n10\r\n{base[0]!r}\r\n20\r\n{base[1]!r}\r\n30\r\n0\r\n".encode("ascii")
+    folder = os.path.join(work, "extents")
+    os.makedirs(folder, exist_ok=True)
+    opened = os.path.join(folder, name + ".dxf")
+    with open(opened, "wb") as f:
+        f.write(dxf[:header_end] + insertion + dxf[header_end:])
+    page = librecad_page(opened, scale, folder, DOTS_PER_MM, centre=False)
+    if page is None:
+        return
+    width, height, pixels = page
+
+    def to_pixel(x, y):
+        return ((EXTENTS_MARGIN_MM + (x - low[0]) * scale) * DOTS_PER_MM,
+                height - (EXTENTS_MARGIN_MM + (y - low[1]) * scale) * DOTS_PER_MM)
+
+    (left, top), (right, bottom) = to_pixel(low[0], high[1]), to_pixel(high[0], low[1])
+    reach = 3  # a line's width and a pixel's rounding
+    outside = [(i % width, i // width) for i, value in enumerate(pixels) if value < 128 and not (
+        left - reach <= i % width <= right + reach and top - reach <= i // width <= bottom + reach)]
+    if outside:
+        fail(f"librecad {name}: {len(outside)} inked pixels outside the recorded extents (pixels {left:.0f} to "
+             f"{right:.0f} across, {top:.0f} to {bottom:.0f} down), such as {outside[:3]}")
+    box = bbox.extents(e for e in doc.modelspace() if e.dxftype() != "TEXT")
+    if box.has_data:
+        check_librecad_figures(name + " at its extents", page, scale, box, figures_of(doc), to_pixel)
+
+
+def librecad_page(dxf_path, scale, work, dots_per_mm, centre=True):
+    """The page dxf2pdf prints of dxf_path at scale, centred on the page or
+    placed where its header's $PINSBASE says, as (width, height, pixels) at
+    dots_per_mm; None, after a failure is named, when there is no page."""
     name = os.path.splitext(os.path.basename(dxf_path))[0]
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    run = subprocess.run(["librecad", "dxf2pdf", "-m", "-c", "-s", repr(scale), "-t", work, dxf_path],
+    run = subprocess.run(["librecad", "dxf2pdf", "-m"] + (["-c"] if centre else []) +
+                         ["-s", repr(scale), "-t", work, dxf_path],
                          env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
     pdf = os.path.join(work, name + ".pdf")
     if run.returncode != 0 or not os.path.exists(pdf):
@@ -424,18 +556,12 @@ def librecad_page(dxf_path, scale, work, dots_per_mm):
     return read_pgm(stem + ".pgm")
 
 
-def check_librecad_figures(name, page, scale, box, figures):
+def check_librecad_figures(name, page, scale, box, figures, to_pixel):
+    """The figures (within box, the texts aside) are inked where to_pixel
+    puts them on the page, which is blank away from them."""
     lines, arcs, solids, points = figures
     width, height, pixels = page
     pixel_mm = 1.0 / DOTS_PER_MM
-    # LibreCAD centres the whole drawing, texts included, whose size depends
-    # on its fonts; the figures' upper left corner is found by its ink (the
-    # texts stand below the figures, from their left edge on; every point is
-    # a dot)
-    left, top = ink_corner(width, height, pixels)
-
-    def to_pixel(x, y):
-        return (left + (x - box.extmin.x) * scale * DOTS_PER_MM, top + (box.extmax.y - y) * scale * DOTS_PER_MM)
 
     def darkest(px, py, reach=3):
         values = [pixels[int(v) * width + int(u)] for u in range(int(px) - reach, int(px) + reach + 1)
@@ -555,6 +681,7 @@ def check_librecad(work):
     os.makedirs(pages)
     for dxf_path in open(listing).read().split():
         check_librecad_page(dxf_path, pages)
+        check_librecad_extents(dxf_path, pages)
 
 
 if __name__ == "__main__":

@@ -9,8 +9,7 @@ build=$1
 prefix=$2/prefix
 rm -rf "$2"
 mkdir -p "$2"  # its folder too, for the log beside it
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
+source "$(dirname "$0")/../test_lib.sh"
 
 cmake --install "$build" --prefix "$prefix" > "$2.log" 2>&1 || { cat "$2.log"; exit 1; }
 for file in bin/kessra bin/madrel bin/fendra bin/lumo bin/cadpreview; do

@@ -105,6 +105,77 @@ printf 'AutoCAD Binary DXF\r\n\x1a\0' > "$work/binary.dxf"
 check_problem dxf-binary "$work/binary.dxf: a binary DXF file: save the drawing as an ASCII DXF" \
   run --dxf "$work/binary.dxf" "$tools/kessra/kessra" /D4
 check_problem dxf-missing "cannot read the DXF file $work/none.dxf" run --dxf "$work/none.dxf" "$tools/kessra/kessra" /D4
+# a drawing whose points and lines lie at -0.0 gives every tool what the
+# same drawing at 0 gives it (Lumo reads a zero written other than "0" as the
+# marker of no value)
+dxf_entity() {  # dxf_entity KIND LAYER NUMBER... (x, y, then the end's x, y)
+  local codes=(10 20 11 21) i=0
+  printf '0\r\n%s\r\n8\r\n%s\r\n' "$1" "$2"
+  for number in "${@:3}"; do printf '%s\r\n%s\r\n' "${codes[i++]}" "$number"; done
+}
+{
+  printf '0\r\nSECTION\r\n2\r\nENTITIES\r\n'
+  dxf_entity POINT start -0.0 -0.0
+  dxf_entity LINE road -0.0 -0.0 1000 -0.0
+  dxf_entity LINE road 1000 -0.0 1000 1000
+  dxf_entity POINT corners -0.0 -0.0
+  dxf_entity POINT corners 1000 -0.0
+  dxf_entity POINT corners -0.0 1000
+  printf '0\r\nENDSEC\r\n0\r\nEOF\r\n'
+} > "$work/minus-zero.dxf"
+sed 's/^-0\.0\r$/0\r/' "$work/minus-zero.dxf" > "$work/zero.dxf"
+grep -q -- '-0.0' "$work/zero.dxf" && fail "zero.dxf: -0.0 left"
+for run in "kessra --layer road --point-layer start : /D4" "madrel --point-layer corners : /4" \
+           "fendra --point-layer corners : /30 /5" "lumo --point-layer corners : /150..100..1"; do
+  read -r tool layers <<< "${run%% : *}"
+  read -r -a tool_options <<< "${run#* : }"
+  for drawing in minus-zero zero; do
+    # shellcheck disable=SC2086
+    "$preview" run --dxf "$work/$drawing.dxf" $layers --work "$work/$drawing-$tool" "$tools/$tool/$tool" \
+      "${tool_options[@]}" > /dev/null 2> "$work/$drawing-$tool.err" ||
+      fail "$drawing through $tool: exit status $?: $(cat "$work/$drawing-$tool.err")"
+  done
+  cmp -s "$work/minus-zero-$tool/temp.txt" "$work/zero-$tool/temp.txt" ||
+    fail "$tool: -0.0 gives another selection: $(grep -a -- '-0' "$work/minus-zero-$tool/temp.txt")"
+  cmp -s "$work/minus-zero-$tool/jwc_temp.txt" "$work/zero-$tool/jwc_temp.txt" ||
+    fail "$tool: -0.0 gives another result than 0"
+done
+
+# a point layer of lines only gives no picked point: no tool is run
+for tool in kessra madrel fendra lumo; do
+  check_problem "road-points-$tool" \
+    "$work/minus-zero.dxf: the point layer \"road\" holds no point or polyline vertex; nothing was run" \
+    run --dxf "$work/minus-zero.dxf" --point-layer road --work "$work/road-points-$tool" "$tools/$tool/$tool" /1
+  grep -qx "cadpreview: $work/minus-zero.dxf: skipped 2 LINE (on the point layer)" "$work/road-points-$tool.err" ||
+    fail "road-points-$tool: the lines are not named: $(cat "$work/road-points-$tool.err")"
+  [ -e "$work/road-points-$tool/temp.txt" ] && fail "road-points-$tool: $tool was given a selection"
+done
+
+# Lumo's band along a polyline that turns straight back on itself: its
+# corner there lies near 2e18. The picture leaves out the segments that
+# reach it and names each; the DXF holds every segment; neither is a failure.
+run turn-back --point 0,0 --point 300,100 --point 0,0 --work "$work/turn-back" "$tools/lumo/lumo" /150..100..1
+expect_status turn-back 0
+tr -d '\r' < "$work/turn-back/jwc_temp.txt" > "$work/turn-back.result"
+segments=$(awk '$1 ~ /^-?[0-9]/ { n++ } END { print n + 0 }' "$work/turn-back.result")
+far=$(awk '$1 ~ /^-?[0-9]/ { for (i = 1; i <= 4; i++) if ($i > 1e12 || $i < -1e12) { print NR; next } }' \
+  "$work/turn-back.result")
+[ -n "$far" ] || fail "turn-back: Lumo wrote no number beyond 1e12: $(cat "$work/turn-back.result")"
+named=$(sed -n 's/^cadpreview: jwc_temp.txt line \([0-9]*\): the number [-+.e0-9]* is larger than 1e12 in size; the figure is left out of the picture$/\1/p' \
+  "$work/turn-back.err")
+[ "$named" = "$far" ] || fail "turn-back: lines named $(echo $named), expected $(echo $far): $(cat "$work/turn-back.err")"
+drawn=$(grep -c '^<line ' "$work/turn-back.svg")
+[ "$drawn" -eq $((segments - $(echo "$far" | wc -l))) ] ||
+  fail "turn-back: $drawn segments in the picture of $segments, $(echo "$far" | wc -l) of them beyond 1e12"
+"$preview" run --point 0,0 --point 300,100 --point 0,0 --out "$work/turn-back.dxf" "$tools/lumo/lumo" /150..100..1 \
+  2> "$work/turn-back-dxf.err"
+status=$?
+expect_status turn-back-dxf 0
+grep -q 'larger than 1e12' "$work/turn-back-dxf.err" && fail "turn-back-dxf: a figure named as left out of the DXF"
+written=$(tr -d '\r' < "$work/turn-back.dxf" | awk 'p2 == "LINE" && p1 == "8" && $0 == "lumo" { n++ } { p2 = p1; p1 = $0 }
+                                                 END { print n + 0 }')
+[ "$written" -eq "$segments" ] || fail "turn-back-dxf: $written of Lumo's $segments segments in the DXF"
+
 # a DXF that cannot be written whole (beyond the file-size limit) leaves
 # the earlier file as it was and no part of the new one
 cp "$work/road-ticks.dxf" "$work/kept.dxf"

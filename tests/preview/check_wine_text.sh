@@ -13,8 +13,7 @@ reader=$3
 work=$4
 source "$session/env"
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
+source "$(dirname "$0")/../test_lib.sh"
 in_wine() { LANG=$WINE_LOCALE LC_ALL=$WINE_LOCALE "$@"; }
 
 # A menu with a Japanese name and title, and a line with an unknown Japanese

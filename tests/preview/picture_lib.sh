@@ -1,9 +1,8 @@
-# What the preview's picture checks share (sourced): a failure counter,
+# What the preview's picture checks share (sourced): the test scripts' fail,
 # drawing a picture with the preview and reading it back as pixels. The
 # sourcing script sets $preview (the program) and $work (its folder).
 
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
+source "$(dirname "${BASH_SOURCE[0]}")/../test_lib.sh"
 
 # The preview speaks the language of the locale (LC_ALL, LC_MESSAGES, LANG):
 # the checks read its English, unless one asks for another language.

@@ -63,11 +63,11 @@ TEST(Cp932Text, EveryCharacterReadsBackAsItself) {
 TEST(Cp932Text, ReadsEveryByteAndPairAsWindowsDoes) {
   for (int first = 0; first < 256; ++first) {
     std::string one(1, static_cast<char>(first));
-    ASSERT_EQ(Utf8FromCp932(one), platform::Utf8FromWide(platform::WideFromCp932(one))) << first;
+    ASSERT_EQ(platform::WideFromUtf8(Utf8FromCp932(one)), platform::WideFromCp932(one)) << first;
     if (!IsCp932LeadByte(one[0])) continue;
     for (int second = 0; second < 256; ++second) {
       std::string two = one + static_cast<char>(second);
-      ASSERT_EQ(Utf8FromCp932(two), platform::Utf8FromWide(platform::WideFromCp932(two))) << first << " " << second;
+      ASSERT_EQ(platform::WideFromUtf8(Utf8FromCp932(two)), platform::WideFromCp932(two)) << first << " " << second;
     }
   }
 }

@@ -43,9 +43,18 @@ TEST(ReadResultLine, ArcAngles) {
   }
 }
 
+// However large, a number a double holds is read: whether a figure can be
+// drawn is for the picture to say.
+TEST(ReadResultLine, EveryFiniteNumberIsRead) {
+  CResultLine line = ReadResultLine("2121490289030983936.000000 1e300 -1.7e308 0");
+  ASSERT_TRUE(std::holds_alternative<CSegment>(line)) << ProblemOf(line);
+  EXPECT_EQ(std::get<CSegment>(line).from.x, 2121490289030983936.0);
+  EXPECT_EQ(std::get<CSegment>(line).to.x, -1.7e308);
+}
+
 // One rule for each kind, whichever file the line is in.
 TEST(ReadResultLine, UnreadLinesSayWhy) {
-  const std::pair<const char*, const char*> cases[] = {
+  const std::pair<std::string, const char*> cases[] = {
       {"1 2 3", "too few numbers"},
       {"1 2 3 4 5", "more numbers than a segment line has"},
       {"pt 1 x", "\"x\" is not a number"},
@@ -55,8 +64,9 @@ TEST(ReadResultLine, UnreadLinesSayWhy) {
       {"ci 0 0 -1 0 90 1 0", "the radius is below 0"},
       {"ci 0 0 1 0", "a \"ci\" line has 3, or 5 to 7 numbers"},
       {"ci 0 0 1 0 90 1 0 5", "a \"ci\" line has 3, or 5 to 7 numbers"},
-      {"1e999 0 1 1", "the number \"1e999\" is too large to draw"},
-      {"2e12 0 1 1", "the number \"2e12\" is too large to draw"},
+      {"1e999 0 1 1", "the number \"1e999\" is too large to read"},
+      {"-2e308 0 1 1", "the number \"-2e308\" is too large to read"},
+      {"1" + std::string(400, '0') + " 0 1 1", "a number is too large to read"},
       {"zz 1 2", "\"zz\" begins no kind of line the host draws"},
       {"\x82\xa0\x82\xa2 1", "a field begins no kind of line the host draws"},
   };

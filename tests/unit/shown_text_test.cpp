@@ -69,9 +69,9 @@ TEST(CText, WordsItsArgumentsInItsLanguage) {
 
 TEST(CText, EqualWhenTheSameTextWithTheSameArguments) {
   EXPECT_EQ(Text(TextId::kDxfKindIn3D, "LINE"), Text(TextId::kDxfKindIn3D, "LINE"));
-  EXPECT_NE(Text(TextId::kDxfKindIn3D, "LINE"), Text(TextId::kDxfKindIn3D, "ARC"));
-  EXPECT_NE(Text(TextId::kDxfKindIn3D, "LINE"), Text(TextId::kDxfKindInPaperSpace, "LINE"));
-  EXPECT_NE(CText::Verbatim("LINE"), Text(TextId::kDxfKindIn3D, "LINE"));
+  EXPECT_FALSE(Text(TextId::kDxfKindIn3D, "LINE") == Text(TextId::kDxfKindIn3D, "ARC"));
+  EXPECT_FALSE(Text(TextId::kDxfKindIn3D, "LINE") == Text(TextId::kDxfKindInPaperSpace, "LINE"));
+  EXPECT_FALSE(CText::Verbatim("LINE") == Text(TextId::kDxfKindIn3D, "LINE"));
 }
 
 }  // namespace

@@ -17,29 +17,28 @@ while [ "${1:-}" = --menu ]; do
   menus+=("$2")
   shift 2
 done
-failed=0
+source "$(dirname "$0")/../test_lib.sh"
 
 expected=$(printf '%s\n' "$folder/" "${@/#/$folder/}" | sort)
-actual=$(cmake -E tar tf "$zip" | sort) || { echo "FAIL: cannot read $zip"; exit 1; }
+actual=$(cmake -E tar tf "$zip" | sort) || give_up "cannot read $zip"
 if [ "$actual" != "$expected" ]; then
-  echo "FAIL: the package holds (expected, then actual):"
+  fail "the package holds (expected, then actual):"
   diff <(echo "$expected") <(echo "$actual")
-  failed=1
 fi
 
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
-(cd "$unpacked" && cmake -E tar xf "$zip") || { echo "FAIL: cannot unpack $zip"; exit 1; }
+(cd "$unpacked" && cmake -E tar xf "$zip") || give_up "cannot unpack $zip"
 for guide in "$unpacked/$folder"/README*.txt; do
   name=${guide##*/}
   [ "$(head -c 3 "$guide" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
-    { echo "FAIL: $name does not begin with a UTF-8 byte order mark"; failed=1; }
-  iconv -f UTF-8 -t UTF-8 "$guide" > /dev/null 2>&1 || { echo "FAIL: $name is not UTF-8"; failed=1; }
+    fail "$name does not begin with a UTF-8 byte order mark"
+  iconv -f UTF-8 -t UTF-8 "$guide" > /dev/null 2>&1 || fail "$name is not UTF-8"
   # A line end without CR, or a CR without LF, counted as bytes.
   lf=$(tr -cd '\n' < "$guide" | wc -c)
   crlf=$(grep -c $'\r$' "$guide")
   cr=$(tr -cd '\r' < "$guide" | wc -c)
-  [ "$lf" -eq "$crlf" ] && [ "$cr" -eq "$lf" ] || { echo "FAIL: $name has line ends other than CR LF"; failed=1; }
+  [ "$lf" -eq "$crlf" ] && [ "$cr" -eq "$lf" ] || fail "$name has line ends other than CR LF"
 done
 
 # named_files MENU: the files the menu names (the values of its picture and
@@ -50,9 +49,9 @@ named_files() {
 }
 
 for menu in "${menus[@]}"; do
-  [ -f "$unpacked/$folder/$menu" ] || { echo "FAIL: no $menu in the package"; failed=1; continue; }
+  [ -f "$unpacked/$folder/$menu" ] || { fail "no $menu in the package"; continue; }
   while read -r file; do
-    grep -qxF "$folder/$file" <<< "$actual" || { echo "FAIL: $menu names $file, which the package does not hold"; failed=1; }
+    grep -qxF "$folder/$file" <<< "$actual" || fail "$menu names $file, which the package does not hold"
   done < <(named_files "$unpacked/$folder/$menu" | sort -u)
 done
 exit $failed

@@ -11,10 +11,9 @@ program=$2
 version=$3
 name=$(basename "$program" .exe)
 
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
+source "$(dirname "$0")/../test_lib.sh"
 
-headers=$("$objdump" -p "$program") || { echo "FAIL: cannot read $program"; exit 1; }
+headers=$("$objdump" -p "$program") || give_up "cannot read $program"
 
 grep -q 'Subsystem.*(Windows GUI)' <<< "$headers" || fail "not a GUI program"
 

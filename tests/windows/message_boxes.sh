@@ -1,8 +1,9 @@
 # Message boxes of a Windows program under Wine, for the scripts that drive
-# one on the session's display (source this file; the session's env must be
-# loaded). A box is found by its caption, `$caption` (the program's name);
-# its text comes from Wine's msgbox trace, which the program must run with
-# (WINEDEBUG=-all,trace+msgbox, standard error to a file).
+# one on the session's display (source this file after tests/test_lib.sh; the
+# session's env must be loaded). A box is found by its caption, `$caption`
+# (the program's name); its text comes from Wine's msgbox trace, which the
+# program must run with (WINEDEBUG=-all,trace+msgbox, standard error to a
+# file).
 
 readonly kCloseLimit=10  # seconds for a box to close after the first Enter
 
@@ -27,6 +28,16 @@ dismiss() {
     done
   done
   return 1
+}
+
+# photograph_and_dismiss BOX N PICTURE: what every box gets: box BOX, the Nth
+# of the run, paints itself, the screen is saved to PICTURE, and Enter is
+# pressed until the box closes. Returns 1 when it does not close.
+photograph_and_dismiss() {
+  local box=$1 number=$2 picture=$3
+  sleep 0.2  # let the box paint itself
+  import -window root "$picture" 2> /dev/null || fail "no screenshot of message box $number"
+  dismiss "$box" || { fail "message box $number did not close on Enter within ${kCloseLimit}s"; return 1; }
 }
 
 # The texts the message boxes showed, from the msgbox trace in file $1 (the

@@ -3,6 +3,8 @@
 # used under Wine, in the session of wine_session.sh.
 #
 #   sample_menu.sh SESSION_DIR PACKAGE.zip FOLDER PROBE.exe NATIVE_BUILD_DIR SAMPLES_DIR ARTIFACTS_DIR SCENARIO
+#   sample_menu.sh --list     the scenarios, one a line, with "native" after
+#                             those that need NATIVE_BUILD_DIR
 #
 # Scenarios:
 #   checked  CadPreview.exe from the package finds no problem in the packed
@@ -21,6 +23,10 @@
 #
 # PROBE.exe is window_probe.exe of tests/windows/tabbo/.
 set -u
+if [ "${1:-}" = --list ]; then
+  printf '%s\n' checked "buttons native"
+  exit 0
+fi
 session=$1
 package=$(realpath "$2")
 folder=$3
@@ -39,12 +45,11 @@ readonly kMenuFile=TabboMenu.txt
 readonly kTitle="作図ツール"
 caption=Tabbo
 wine_locale=$WINE_LOCALE
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
+source "$here/../test_lib.sh"
 
 scratch=$(mktemp -d)
 trap 'stop_menu; rm -rf "$scratch"' EXIT
-(cd "$scratch" && cmake -E tar xf "$package") || { echo "FAIL: cannot unpack $package"; exit 1; }
+(cd "$scratch" && cmake -E tar xf "$package") || give_up "cannot unpack $package"
 work=$scratch/$folder  # Tabbo runs in the menu's folder
 tabbo=$work/Tabbo.exe
 mkdir -p "$artifacts"

@@ -240,6 +240,62 @@ TEST(KessraChain, TakesExactlyWhatThePlainScanTakes) {
   EXPECT_GT(longest, 5u);  // the selections do chain, not only stop at once
 }
 
+// A walk of `count` steps from kWalkStart: mostly short steps, some within the
+// window of the point before, some far jumps (so that the drawing's extent is
+// wide and its elements crowd a few places of it), and now and then back to
+// a point visited before (so that several untaken elements touch there).
+// Each element tells its step by its length field.
+const CPoint2D kWalkStart(500.5, 500.5);
+
+std::vector<E> Walk(CSelectionMaker& maker, size_t count) {
+  std::vector<CPoint2D> visited{kWalkStart};
+  std::vector<E> elements(count);
+  for (size_t i = 0; i < count; ++i) {
+    E& element = elements[i];
+    element.m_kind = maker.Pick(4) == 0 ? PathKind::kArc : PathKind::kSegment;
+    element.m_start = visited.back();
+    auto across = [&maker] { return static_cast<double>(maker.Pick(2001)) * 0.01 - 10.0; };  // -10 to 10
+    CPoint2D step(across(), across());
+    switch (maker.Pick(10)) {
+      case 0: step = 0.002 * step; break;  // within the window
+      case 1: step = 1e5 * step; break;
+      case 2: step = visited[maker.Pick(visited.size())] - element.m_start; break;
+      default: break;
+    }
+    element.m_end = element.m_start + step;
+    element.m_length = static_cast<double>(i);
+    visited.push_back(element.m_end);
+  }
+  return elements;
+}
+
+// Selections of thousands of elements: the order along the curve, the index
+// and the moving of the elements into path order work in blocks and regions
+// that only selections this large fill.
+TEST(KessraChain, LongShuffledWalksChainAsThePlainScanDoes) {
+  CSelectionMaker maker(20250301);
+  for (size_t count : {1500, 5000}) {
+    std::vector<E> inPlace = Walk(maker, count);
+    for (const E& extra : maker.Selection(count / 10)) inPlace.push_back(extra);
+    std::shuffle(inPlace.begin(), inPlace.end(), std::mt19937_64(count));
+    for (E& element : inPlace) {
+      if (maker.Pick(2) == 0) std::swap(element.m_start, element.m_end);
+    }
+    std::vector<E> plain = inPlace;
+    CPoint2D plainEnd = kWalkStart, inPlaceEnd = kWalkStart;
+    std::vector<E> plainPath;
+    ChainByPlainScan(plain, plainEnd, plainPath);
+    size_t leftOver = ChainInPlace(inPlace, inPlaceEnd);
+    ASSERT_EQ(inPlace.size(), plainPath.size()) << count;
+    EXPECT_EQ(leftOver, plain.size() - plainPath.size()) << count;
+    for (size_t i = 0; i < inPlace.size(); ++i) {
+      ASSERT_TRUE(SameElement(inPlace[i], plainPath[i])) << count << " step " << i;
+    }
+    EXPECT_TRUE(SamePoint(inPlaceEnd, plainEnd)) << count;
+    EXPECT_GT(inPlace.size(), count / 10) << count;  // the walk chains far, not only a step or two
+  }
+}
+
 // A long path of one point repeated: every element touches the current
 // point at every step.
 TEST(KessraChain, ManyElementsAtOnePointChainInIndexOrder) {

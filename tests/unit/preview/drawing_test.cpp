@@ -70,6 +70,49 @@ TEST(ReadResultText, HostileBytesNeverCrash) {
   EXPECT_EQ(read.drawing.segments.size(), 1u);
 }
 
+// A figure with a number beyond 1e12 either way is read and kept, and its
+// line named with that number; the drawable part is the rest, in order.
+TEST(ReadResultText, FiguresBeyondTheDrawableLimitAreKeptAndNamed) {
+  CReadDrawing read = ReadResultText(
+      "0 0 1 1\r\n"
+      "150 259.8 2121490289030983936.000000 1224842837592956672.000000\r\n"
+      "pt -1000000000000.5 0\r\n"
+      "pt 1000000000000 -1000000000000\r\n"  // the limit itself is drawn
+      "ci 0 0 1e13\r\n"
+      "sl 0 0 1 0 1 1 0 -3e15\r\n"
+      "2 2 3 3\r\n"
+      "h#x\r\n");
+  EXPECT_TRUE(read.problems.empty());
+  std::vector<std::string> undrawable;
+  for (const CLineProblem& p : read.undrawable) {
+    undrawable.push_back(std::to_string(p.lineNumber) + ": " + English(p.what));
+  }
+  const std::string leftOut = " is larger than 1e12 in size; the figure is left out of the picture";
+  EXPECT_EQ(undrawable, (std::vector<std::string>{"2: the number 2.121490289030984e+018" + leftOut,
+                                                  "3: the number -1.0000000000005e+012" + leftOut,
+                                                  "5: the number 1e+013" + leftOut,
+                                                  "6: the number -3e+015" + leftOut}));
+  const CDrawing& all = read.drawing;
+  EXPECT_EQ(all.segments.size(), 3u);
+  EXPECT_EQ(all.marks.size(), 2u);
+  EXPECT_EQ(all.arcs.size(), 1u);
+  EXPECT_EQ(all.solids.size(), 1u);
+
+  CDrawing drawable = DrawablePart(all);
+  ASSERT_EQ(drawable.segments.size(), 2u);
+  EXPECT_EQ(drawable.segments[1].from.x, 2.0);
+  ASSERT_EQ(drawable.marks.size(), 1u);
+  EXPECT_EQ(drawable.marks[0].x, 1e12);
+  EXPECT_TRUE(drawable.arcs.empty());
+  EXPECT_TRUE(drawable.solids.empty());
+  EXPECT_EQ(drawable.captions, all.captions);
+
+  CReadDrawing selection = ReadSelectionText("hp1- 0 0\r\nhp2- 0 -5e12\r\n 0 0 1 1\r\n");
+  EXPECT_EQ(DrawablePart(selection.drawing).picked.size(), 1u);
+  ASSERT_EQ(selection.undrawable.size(), 1u);
+  EXPECT_EQ(selection.undrawable[0].lineNumber, 2);
+}
+
 TEST(ReadSelectionText, PointsSegmentsArcsAsTheToolsReadThem) {
   CReadDrawing read = ReadSelectionText(
       "hs 100 100 50 50 1 1 1 1 1 1 1 1 1 1 1 1\r\n"

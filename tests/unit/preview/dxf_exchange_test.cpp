@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/english_text.h"
 
@@ -66,6 +67,29 @@ TEST(TakeDxfSelection, EveryLayerByDefaultAndAMissingLayerStopsTheRun) {
   EXPECT_TRUE(none.elements.empty());
 }
 
+// A point layer of lines, arcs and circles only (or of a polyline without a
+// vertex) gives no picked point: nothing is run, whatever else is picked,
+// and what it holds is still named.
+TEST(TakeDxfSelection, APointLayerThatGivesNoPointStopsTheRun) {
+  CDxfRead read = RoadDrawing();
+  uint32_t hatch = read.drawing.LayerIndex("hatch");
+  read.drawing.Add(hatch, CDxfLine{{0, 0}, {1, 1}});
+  read.drawing.Add(hatch, CDxfArc{{0, 0}, 1, 0, 90});
+  read.drawing.Add(hatch, CDxfPolyline{{}, true});
+  CSelectionDescription description;
+  description.elements.push_back({CElement::Kind::kPoint, {"9", "9"}});
+  CDxfTaken taken = TakeDxfSelection(read, CDxfChoice{{}, "HATCH"}, "plan.dxf", description);
+  EXPECT_FALSE(taken.usable);
+  ASSERT_EQ(taken.problems.size(), 1u);
+  EXPECT_EQ(English(taken.problems[0]),
+            "plan.dxf: the point layer \"HATCH\" holds no point or polyline vertex; nothing was run");
+  std::vector<std::string> notes;
+  for (const CText& note : taken.notes) notes.push_back(English(note));
+  EXPECT_EQ(notes, (std::vector<std::string>{"plan.dxf: skipped 2 INSERT", "plan.dxf: skipped 1 POINT",
+                                             "plan.dxf: skipped 1 TEXT", "plan.dxf: skipped 1 LINE (on the point layer)",
+                                             "plan.dxf: skipped 1 ARC (on the point layer)"}));
+}
+
 TEST(DxfOfRun, ResultOnTheToolsLayerSelectionOnItsOwnCaptionBelow) {
   CDrawing selection;
   selection.segments.push_back({{0, 0}, {40, 0}});
@@ -91,6 +115,30 @@ TEST(DxfOfRun, ResultOnTheToolsLayerSelectionOnItsOwnCaptionBelow) {
   const CDxfText& text = std::get<CDxfText>(dxf.entities[6].shape);
   EXPECT_EQ(text.text, result.captions[0]);
   EXPECT_LT(text.at.y, -5.0);  // below the figures
+}
+
+// A DXF drawing holds every figure, also those too far out for a picture;
+// the captions stand where they would stand without them, at the size the
+// rest gives them, so that no number overflows.
+TEST(DxfOfRun, FiguresBeyondTheDrawableLimitAreWrittenTheCaptionsPlacedByTheRest) {
+  CDrawing selection;
+  selection.segments.push_back({{-1.7e308, 0}, {1.7e308, 0}});
+  selection.picked.push_back({"hp1-", {0, 0}});
+  CDrawing result;
+  result.segments.push_back({{0, 0}, {40, 0}});
+  result.captions.push_back("x");
+  CDxfDrawing near = DxfOfRun(selection, result, "lumo");
+  result.segments.push_back({{40, 0}, {2121490289030983936.0, 1224842837592956672.0}});
+  result.arcs.push_back({{1.7e308, 0}, 1.7e308, 0, 90});
+  CDxfDrawing far = DxfOfRun(selection, result, "lumo");
+  ASSERT_EQ(far.entities.size(), 6u);
+  EXPECT_EQ(std::get<CDxfLine>(far.entities[3].shape).to.x, 2121490289030983936.0);
+  EXPECT_EQ(std::get<CDxfArc>(far.entities[4].shape).radius, 1.7e308);
+  const CDxfText& text = std::get<CDxfText>(far.entities[5].shape);
+  const CDxfText& nearText = std::get<CDxfText>(near.entities.back().shape);
+  EXPECT_EQ(text.at.x, nearText.at.x);
+  EXPECT_EQ(text.at.y, nearText.at.y);
+  EXPECT_EQ(text.height, 1.0);  // a fortieth of the 40 units the drawable figures span
 }
 
 TEST(ToolLayerName, PlainLowerCaseNames) {

@@ -44,6 +44,24 @@ TEST(SelectionText, ScaleGroupAngleSegmentsAndArcsInOrder) {
             "hp1- 0 0\r\n 0 0 3 4\r\nci 0 0 10 0 90 1 0\r\nci 1 2 .5\r\n");
 }
 
+// Lumo reads a text that reads 0 but is not "0" as the marker of a value not
+// given: every zero goes into the file as "0", however it was written (a
+// DXF drawing's -0.0 comes as "-0"); other numbers keep their text.
+TEST(SelectionText, EveryZeroIsWrittenZero) {
+  for (const char* zero : {"0", "-0", "+0", "0.0", "-0.0", ".0", "0e5", "-0e-3", "1e-400", "-00"}) {
+    const std::string z = zero;
+    CSelectionDescription d = Described({{"--angle", zero},
+                                         {"--point", (z + "," + z).c_str()},
+                                         {"--segment", (z + ",1," + z + ",-0.5").c_str()},
+                                         {"--arc", (z + "," + z + ",1," + z + ",90").c_str()},
+                                         {"--circle", (z + ",2,3").c_str()}});
+    EXPECT_EQ(SelectionText(d, PickedKeysOfProgram("lumo")),
+              "hs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\nlg0\r\nhk 0\r\n"
+              "hp1- 0 0\r\n 0 1 0 -0.5\r\nci 0 0 1 0 90 1 0\r\nci 0 2 3\r\n")
+        << zero;
+  }
+}
+
 TEST(AddDescriptionOption, BadValuesSayWhatIsWrong) {
   struct CCase {
     const char* option;

@@ -59,6 +59,23 @@ TEST(RenderSvg, DrawsEveryKindInItsColor) {
   EXPECT_NE(svg.find("stroke=\"#9a9a9a\""), std::string::npos);
 }
 
+// Figures beyond 1e12 either way are left out of the picture: it is the
+// picture of the rest, to the byte, however far away they lie.
+TEST(RenderSvg, FiguresBeyondTheDrawableLimitAreLeftOut) {
+  CPicture picture;
+  picture.selection.picked.push_back({"hp1-", CPoint2D(0, 0)});
+  picture.result.segments.push_back({CPoint2D(0, 10), CPoint2D(100, 10)});
+  picture.captions.push_back("x");
+  CPicture far = picture;
+  far.selection.picked.push_back({"hp2-", CPoint2D(0, -2e12)});
+  far.result.segments.push_back({CPoint2D(100, 10), CPoint2D(2.1e18, 1.2e18)});
+  far.result.segments.push_back({CPoint2D(-1.7e308, 0), CPoint2D(1.7e308, 0)});
+  far.result.marks.push_back(CPoint2D(1e300, 0));
+  far.result.arcs.push_back({CPoint2D(0, 0), 1.7e308, 0.0, 90.0});
+  far.result.solids.push_back({{CPoint2D(0, 0), CPoint2D(1, 0), CPoint2D(1, 1e13), CPoint2D(0, 1)}});
+  EXPECT_EQ(RenderSvg(far), RenderSvg(picture));
+}
+
 TEST(RenderSvg, EmptyAndDegenerateDrawingsStillFitAView) {
   CPicture empty;
   EXPECT_NE(RenderSvg(empty).find("</svg>"), std::string::npos);

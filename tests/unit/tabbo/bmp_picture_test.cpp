@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/picture_pixels.h"
 #include "tests/support/tool_fixture.h"
 #include "tests/unit/tabbo/tabbo_test_support.h"
 

@@ -194,9 +194,7 @@ TEST(CMenuView, DescribesEachTabWithTabbosGeometry) {
   EXPECT_EQ(view.tabWidth, 262);
   EXPECT_EQ(view.tabHeight, 282);
   EXPECT_EQ(view.tabs[3].name, "Third");
-  const CMenuButtonView& button = view.tabs[3].buttons[4];  // position 5: the middle
-  EXPECT_EQ(button.position, 5);
-  EXPECT_EQ(button.entryIndex, 35);
+  const CMenuButtonView& button = view.tabs[3].buttons[4];  // position 5: the middle, entry 35
   EXPECT_EQ(button.rect.left, 90);
   EXPECT_EQ(button.rect.top, 107);
   EXPECT_EQ(button.rect.width, 84);

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "tabbo/tabbo_messages.h"
+#include "frame/messages.h"
+#include "platform/platform.h"
+#include "tests/support/tool_fixture.h"
 #include "tests/unit/tabbo/tabbo_test_support.h"
 
 namespace {
@@ -164,54 +168,28 @@ TEST(MenuSettings, LongLinesAreReadWhole) {
   EXPECT_EQ(settings.m_entries[8].m_caption, caption);
 }
 
-class CRecordingReactions : public CSettingsReactions {
- public:
-  void ShowMessage(const std::string& text, platform::MessageIcon icon) override {
-    m_messages.push_back(text);
-    m_icons.push_back(icon);
-  }
-  void EndWithCancel() override { ++m_cancels; }
-
-  std::vector<std::string> m_messages;
-  std::vector<platform::MessageIcon> m_icons;
-  int m_cancels = 0;
-};
-
-TEST(ReadSettings, ReadsTheFileNamedOnTheCommandLine) {
-  CMemoryFiles files;
-  files.m_files["menu.txt"] = kTitle + " " + kMenuTitle + "\r\n" + kButtonNumber + " 1\r\n" + kCaption + " A\n";
-  CRecordingReactions reactions;
-  CMenuSettings settings = ReadSettings("menu.txt", kDefaultButtonFace, files, reactions);
-  EXPECT_TRUE(reactions.m_messages.empty());
-  EXPECT_EQ(reactions.m_cancels, 0);
-  EXPECT_EQ(settings.m_settingsPath, "menu.txt");
-  EXPECT_EQ(settings.m_title, kMenuTitle);
-  EXPECT_EQ(settings.m_entries[1].m_caption, "A");
+TEST(ReadSettingsFile, ReadsTheFileNamedOnTheCommandLine) {
+  CTempFolder folder;
+  // "メニュー.txt": a name in code page 932, as the command line may give it.
+  const std::string name = kMenuTitle + ".txt";
+  folder.WriteFile(name, kTitle + " " + kMenuTitle + "\r\n" + kButtonNumber + " 1\r\n" + kCaption + " A\n");
+  CSettingsFile file = ReadSettingsFile(platform::PathFromCp932(folder.Path() + name), kDefaultButtonFace);
+  EXPECT_EQ(file.problem, std::nullopt);
+  EXPECT_EQ(file.settings.m_title, kMenuTitle);
+  EXPECT_EQ(file.settings.m_entries[1].m_caption, "A");
 }
 
-TEST(ReadSettings, AFileThatCannotBeReadIsReportedAndCancelsTheMenu) {
-  for (const char* path : {"menu.txt", ""}) {
-    CMemoryFiles files;
-    CRecordingReactions reactions;
-    CMenuSettings settings = ReadSettings(path, kDefaultButtonFace, files, reactions);
-    ASSERT_EQ(reactions.m_messages.size(), 1u) << path;
-    EXPECT_EQ(reactions.m_messages[0], std::string(path) + ": " + messages::kFileMissing);
-    EXPECT_EQ(reactions.m_icons[0], platform::MessageIcon::kError);
-    EXPECT_EQ(reactions.m_cancels, 1);
-    EXPECT_EQ(settings.m_settingsPath, path);
-    EXPECT_EQ(settings.m_title, "");
+TEST(ReadSettingsFile, AFileThatCannotBeReadIsTheProblemThatEndsTheMenu) {
+  CTempFolder folder;
+  std::filesystem::create_directory(platform::PathFromCp932(folder.Path() + "sub"));
+  // Nothing there, a folder, and no argument at all (the text then begins
+  // with the colon).
+  for (const std::string& path : {folder.Path() + "menu.txt", folder.Path() + "sub", std::string()}) {
+    CSettingsFile file = ReadSettingsFile(platform::PathFromCp932(path), MakeRgb(1, 2, 3));
+    EXPECT_EQ(file.problem, path + ": " + messages::kFileMissing) << path;
+    EXPECT_EQ(file.settings.m_title, "") << path;
+    EXPECT_EQ(file.settings.m_entries[1], CButtonEntry(kBlack, MakeRgb(1, 2, 3))) << path;
   }
-
-  // A read error keeps what was read before it.
-  CMemoryFiles files;
-  std::string first = kTitle + " " + kMenuTitle + "\r\n";
-  files.m_files["menu.txt"] = first + kButtonNumber + " 1\r\n";
-  files.m_readLimit = first.size();
-  CRecordingReactions reactions;
-  CMenuSettings settings = ReadSettings("menu.txt", kDefaultButtonFace, files, reactions);
-  EXPECT_EQ(reactions.m_messages, std::vector<std::string>{messages::FileMissingText("menu.txt")});
-  EXPECT_EQ(reactions.m_cancels, 1);
-  EXPECT_EQ(settings.m_title, kMenuTitle);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #
 # The sourcing script sets: tabbo and probe (the paths of Tabbo.exe and
 # window_probe.exe), work (the folder Tabbo runs in), kTitle (the menu's
-# window title), caption (the caption of its message boxes), kWaitLimit,
-# wine_locale (the locale Wine runs in) and a function fail MESSAGE.
+# window title), caption (the caption of its message boxes), kWaitLimit and
+# wine_locale (the locale Wine runs in); fail comes from tests/test_lib.sh.
 
 menu_pid=
 

@@ -9,12 +9,19 @@
 # never closes fails the scenario within kWaitLimit seconds.
 #
 #   run_menu_test.sh SESSION_DIR TABBO.exe PROBE.exe RECORDER.exe HOLDER.exe ARTIFACTS_DIR SCENARIO
+#   run_menu_test.sh --list     the scenarios, one name a line (CMake makes
+#                               one test of each)
 #
 # PROBE.exe is window_probe.exe, RECORDER.exe the editing program that
 # records its arguments (recorder.cpp), HOLDER.exe another program that
 # holds a file open (file_holder.cpp). Screenshots go to
 # ARTIFACTS_DIR/tabbo.<scenario>.<what>.png.
 set -u
+if [ "${1:-}" = --list ]; then
+  # A scenario is a function scenario_<name> below, "-" written "_".
+  sed -n 's/^scenario_\([a-z0-9_]*\)() {.*/\1/p' "$0" | tr _ -
+  exit 0
+fi
 session=$1
 tabbo=$(realpath "$2")
 probe=$(realpath "$3")
@@ -24,6 +31,7 @@ artifacts=$6
 scenario=$7
 here=$(cd "$(dirname "$0")" && pwd)
 source "$session/env"
+source "$here/../../test_lib.sh"
 source "$here/../message_boxes.sh"
 source "$here/menu_driver.sh"
 source "$here/../../hostile/hostile_inputs.sh"
@@ -31,8 +39,6 @@ source "$here/../../hostile/hostile_inputs.sh"
 readonly kWaitLimit=30
 readonly kTitle="テストメニュー"
 caption=Tabbo
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
 
 readonly kFacePoint=(4 4)  # on the face of a button, inside the 2-pixel edge
 
@@ -63,9 +69,7 @@ expect_box() {
   local box
   wait_box || return
   boxes=$((boxes + 1))
-  sleep 0.2
-  import -window root "$artifacts/tabbo.$scenario.box$boxes.png" 2> /dev/null
-  dismiss "$box" || { fail "message box $boxes did not close"; return 1; }
+  photograph_and_dismiss "$box" "$boxes" "$artifacts/tabbo.$scenario.box$boxes.png"
 }
 
 # no_box_within SECONDS: no message box opens within that time.

@@ -136,7 +136,9 @@ std::string ScaleBar(const CView& view, double y) {
 
 }  // namespace
 
-CPictureFrame PictureFrame(const CPicture& picture) { return CView(picture, kTitleHeight).Frame(); }
+CPictureFrame PictureFrame(const CPicture& picture) {
+  return CView(DrawablePart(picture.selection), DrawablePart(picture.result), kTitleHeight).Frame();
+}
 
 std::string RenderSvg(const CPicture& picture) {
   const double drawingTop = kTitleHeight;

@@ -105,7 +105,7 @@ build_and_test windows "Windows programs, tests under Wine"
 
 phase "every declaration has a caller outside tests/"
 bash tests/callers/check_planted.sh
-python3 scripts/check-callers.py build/native build/windows
+python3 scripts/check-callers.py build/native build/windows build/wasm
 
 finish
 echo "== done"

@@ -1,21 +1,26 @@
 # The Windows package: one zip with the .exe files of every tool program, the
 # files the programs list in the global property TOOL_PACKAGE_FILES (Tabbo's
-# sample menu, its pictures and command files), the page that tries the tools
-# (playground.html, from the WebAssembly build: the package stops, saying so,
-# when that build is missing) and a short guide in English and in Japanese,
-# made by the Windows build (target windows_package, part of
+# sample menu, its pictures and command files), a guide in English and in
+# Japanese and what the guides use: the sample selections and the DXF
+# drawing (samples/), the pictures of what the tools draw (docs/), in those
+# folders, and the page that tries the tools (playground.html, from the
+# WebAssembly build: the package stops, saying so, when that build is
+# missing). Made by the Windows build (target windows_package, part of
 # "all"). Included once every program is known. It leaves for the tests of
 # the package (tests/CMakeLists.txt): package_zip and package_name (the zip
-# and its one folder), package_menus (the menu settings files in it) and
-# package_contents (the names of every file in that folder).
+# and its one folder), package_menus (the menu settings files in it),
+# package_contents (the names of every file in that folder, with its
+# subfolder where it has one) and guide_names (the zip's guides).
 get_property(programs GLOBAL PROPERTY TOOL_PROGRAMS)
 get_property(package_files GLOBAL PROPERTY TOOL_PACKAGE_FILES)
 # The menu settings files among them, whose named files the package must hold.
 get_property(package_menus GLOBAL PROPERTY TOOL_PACKAGE_MENUS)
 
-set(package_name ${PROJECT_NAME}-${PROJECT_VERSION}-windows)
+# The zip's one folder has no version in its name: unpacked into C:\ it is
+# C:\CadTools, the folder the guides name.
+set(package_name ${PROJECT_NAME})
 set(package_dir ${CMAKE_BINARY_DIR}/package)
-set(package_zip ${CMAKE_BINARY_DIR}/${package_name}.zip)
+set(package_zip ${CMAKE_BINARY_DIR}/${PROJECT_NAME}-${PROJECT_VERSION}-windows.zip)
 
 set(program_files "")
 set(program_names "")
@@ -28,6 +33,24 @@ set(package_file_names "")
 foreach(file IN LISTS package_files)
   get_filename_component(file_name ${file} NAME)
   list(APPEND package_file_names ${file_name})
+endforeach()
+
+# What the guides' examples run on and their pictures, by their paths in the
+# source tree, which are their paths in the package too.
+file(GLOB_RECURSE guide_use_files RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/samples/temp.txt ${CMAKE_SOURCE_DIR}/samples/*.dxf)
+file(GLOB picture_files RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/docs/*.svg ${CMAKE_SOURCE_DIR}/docs/*.png)
+list(APPEND guide_use_files ${picture_files})
+list(SORT guide_use_files)
+set(guide_use_commands "")
+set(guide_use_sources "")
+foreach(file IN LISTS guide_use_files)
+  get_filename_component(file_dir ${file} DIRECTORY)
+  list(APPEND guide_use_commands
+       COMMAND ${CMAKE_COMMAND} -E make_directory ${package_dir}/${package_name}/${file_dir}
+       COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/${file} ${package_dir}/${package_name}/${file})
+  list(APPEND guide_use_sources ${CMAKE_SOURCE_DIR}/${file})
 endforeach()
 
 set(PACKAGE_VERSION ${PROJECT_VERSION})
@@ -58,12 +81,13 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E make_directory ${package_dir}/${package_name}
   COMMAND ${CMAKE_COMMAND} -E copy ${program_files} ${package_files} ${guide_files} ${playground_page}
           ${package_dir}/${package_name}
+  ${guide_use_commands}
   COMMAND ${CMAKE_COMMAND} -E chdir ${package_dir}
           ${CMAKE_COMMAND} -E tar cf ${package_zip} --format=zip ${package_name}
-  DEPENDS ${programs} cadpreview ${package_files} ${guide_files} ${playground_page}
-  COMMENT "Packing ${package_name}.zip"
+  DEPENDS ${programs} cadpreview ${package_files} ${guide_files} ${guide_use_sources} ${playground_page}
+  COMMENT "Packing ${PROJECT_NAME}-${PROJECT_VERSION}-windows.zip"
   VERBATIM)
 add_custom_target(windows_package ALL DEPENDS ${package_zip})
 add_dependencies(windows_package windows_package_page)
 
-set(package_contents ${guide_names} ${program_names} ${package_file_names} playground.html)
+set(package_contents ${guide_names} ${program_names} ${package_file_names} ${guide_use_files} playground.html)

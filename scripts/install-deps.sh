@@ -27,7 +27,9 @@ packages=(cmake g++ make libgtest-dev libbenchmark-dev libfast-float-dev
           # the preview's DXF drawings: read, written and audited by ezdxf,
           # printed by LibreCAD's dxf2pdf (Qt's offscreen platform comes with
           # it), the page read back as pixels by pdftoppm
-          python3-ezdxf librecad poppler-utils)
+          python3-ezdxf librecad poppler-utils
+          # the reader of the guides' examples and glossary
+          python3)
 if [ "$mode" = fuzz ] || [ "$mode" = windows ]; then
   packages+=(clang libclang-rt-14-dev libfuzzer-14-dev)
 fi

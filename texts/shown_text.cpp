@@ -59,14 +59,15 @@ constexpr CTextRow kRows[] = {
      "  cadpreview menu [--out PICTURE] SETTINGS-FILE\n"
      "  cadpreview --help\n"
      "\n"
-     "run: CAD 本体と同じようにツールを実行し（作業用のフォルダで temp.txt を渡し、\n"
+     "run: CAD 本体と同じようにツールを実行し（作業用のフォルダーで temp.txt を渡し、\n"
      "jwc_temp.txt を受け取ります）、選択（灰色）と結果（黒）を SVG の図に描きます。\n"
      "PROGRAM より後ろは、すべてそのままツールに渡します。例:\n"
      "  cadpreview run --selection temp.txt kessra /T5-2\n"
      "  cadpreview run --point 0,0 --point 100,0 --point 50,80 madrel /5.7\n"
      "  cadpreview run --dxf plan.dxf --layer road --out ticks.dxf kessra /T5-2\n"
-     "PROGRAM はパスか、cadpreview と同じフォルダにあるプログラムの名前です（Windows\n"
-     "では大文字・小文字を問わず、.exe も省けます: madrel、Madrel、Madrel.exe）。\n"
+     "PROGRAM はパスか、cadpreview と同じフォルダーにあるプログラムの名前です\n"
+     "（Windows では大文字・小文字を問わず、.exe も省けます: madrel、Madrel、\n"
+     "Madrel.exe）。\n"
      "  --selection FILE       ツールに渡す選択ファイル\n"
      "  または、指示した順に書く選択:\n"
      "  --point X,Y            指示点\n"
@@ -127,7 +128,7 @@ constexpr CTextRow kRows[] = {
     {TextId::kCannotReadResult, "cannot read the result file {FILE}", "結果ファイル {FILE} を読めません"},
     {TextId::kCannotReadSettings, "cannot read the settings file {FILE}", "設定ファイル {FILE} を読めません"},
     {TextId::kCannotReadDxf, "cannot read the DXF file {FILE}", "DXF ファイル {FILE} を読めません"},
-    {TextId::kCannotMakeRunFolder, "cannot make a folder to run in: {FOLDER}", "実行用のフォルダを作れません: {FOLDER}"},
+    {TextId::kCannotMakeRunFolder, "cannot make a folder to run in: {FOLDER}", "実行用のフォルダーを作れません: {FOLDER}"},
     {TextId::kCannotRemoveOldResult, "cannot remove the old {FILE}", "前回の {FILE} を削除できません"},
     {TextId::kCannotWriteSelection, "cannot write {FILE}", "{FILE} に書き込めません"},
     {TextId::kCannotStart, "cannot start {PROGRAM}", "{PROGRAM} を起動できません"},
@@ -226,7 +227,7 @@ constexpr CTextRow kRows[] = {
     {TextId::kMenuPictureProblem, "picture \"{FILE}\" {PROBLEM}; {CONSEQUENCE}", "画像「{FILE}」{PROBLEM}。{CONSEQUENCE}"},
     {TextId::kMenuFallbackProblem, "\"{FILE}\", the picture shown in place of a missing one, {PROBLEM}; {CONSEQUENCE}",
      "ない画像の代わりに表示する「{FILE}」{PROBLEM}。{CONSEQUENCE}"},
-    {TextId::kMenuCommandMissing, "command file \"{FILE}\" is missing", "起動文のバッチファイル「{FILE}」がありません"},
+    {TextId::kMenuCommandMissing, "command file \"{FILE}\" is missing", "起動文のバッチ ファイル「{FILE}」がありません"},
     {TextId::kMenuButtonsWithoutPicture,
      "tab {TAB}: the buttons at positions {POSITIONS} have no picture; Tabbo shows \"{MESSAGE}\" and \"BitS0.bmp\" "
      "for each",

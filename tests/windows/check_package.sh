@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks that the Windows package holds exactly what a Windows user needs:
-# one folder with the given files (the guides and the .exe files), nothing
-# else; that each guide (README*.txt) opens right in Notepad on any Windows:
-# UTF-8 with a byte order mark, every line ended by CR LF; and, for each menu
+# one folder with the given files (the guides, the .exe files, and what the
+# guides use, some in folders of their own: samples/kessra/temp.txt),
+# nothing else; that each guide (README*.txt) opens right in Notepad on any
+# Windows: UTF-8 with a byte order mark, every line ended by CR LF; and, for each menu
 # settings file named with --menu, every picture and command file the menu
 # names, and BitS0.bmp, the picture shown in place of a missing one, all
 # beside it as the menu runs in its own folder.
@@ -19,7 +20,20 @@ while [ "${1:-}" = --menu ]; do
 done
 source "$(dirname "$0")/../test_lib.sh"
 
-expected=$(printf '%s\n' "$folder/" "${@/#/$folder/}" | sort)
+# entries FILE...: each file, and each folder that holds one (a zip lists
+# its folders too), in the package's folder.
+entries() {
+  local file
+  for file in "$@"; do
+    echo "$folder/$file"
+    while [[ "$file" == */* ]]; do
+      file=${file%/*}
+      echo "$folder/$file/"
+    done
+  done
+  echo "$folder/"
+}
+expected=$(entries "$@" | sort -u)
 actual=$(cmake -E tar tf "$zip" | sort) || give_up "cannot read $zip"
 if [ "$actual" != "$expected" ]; then
   fail "the package holds (expected, then actual):"

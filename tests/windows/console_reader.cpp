@@ -3,7 +3,9 @@
 // is 932, waits until it ends, and writes the text the console then shows,
 // one line per row without trailing blanks, into a file as UTF-8. A console
 // keeps characters, not bytes, so this is the text as the user reads it,
-// whatever bytes the program wrote.
+// whatever bytes the program wrote. The console is wide and tall enough
+// that no line of a guide's example wraps or scrolls away (a command
+// prompt's window shows fewer columns, but keeps each line whole).
 //
 //   console_reader.exe OUT_FILE PROGRAM [ARG...]
 //
@@ -21,9 +23,19 @@ namespace {
 constexpr int kFailed = 100;
 constexpr UINT kCodePage932 = 932;
 
+// The console's screen buffer.
+constexpr SHORT kColumns = 400;
+constexpr SHORT kRows = 2000;
+
+// The arguments as one command line, an argument with a blank in quotes
+// (cmd.exe takes its own switches, such as /c, only unquoted).
 std::wstring CommandLine(int argc, wchar_t** argv) {
   std::wstring line;
-  for (int i = 2; i < argc; ++i) line += (i > 2 ? L" \"" : L"\"") + std::wstring(argv[i]) + L"\"";
+  for (int i = 2; i < argc; ++i) {
+    const std::wstring argument(argv[i]);
+    const bool quoted = argument.empty() || argument.find(L' ') != std::wstring::npos;
+    line += (i > 2 ? L" " : L"") + (quoted ? L"\"" + argument + L"\"" : argument);
+  }
   return line;
 }
 
@@ -44,11 +56,23 @@ int RunInConsole(int argc, wchar_t** argv) {
   return static_cast<int>(status);
 }
 
+HANDLE OpenScreen() {
+  return CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                     OPEN_EXISTING, 0, nullptr);
+}
+
+bool MakeScreenRoomy() {
+  HANDLE screen = OpenScreen();
+  if (screen == INVALID_HANDLE_VALUE) return false;
+  const bool sized = SetConsoleScreenBufferSize(screen, COORD{kColumns, kRows}) != 0;
+  CloseHandle(screen);
+  return sized;
+}
+
 // The rows of the console's screen buffer up to the cursor's, trailing blanks
 // cut, as UTF-16 with "\n" after each.
 std::wstring ConsoleText() {
-  HANDLE screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
+  HANDLE screen = OpenScreen();
   CONSOLE_SCREEN_BUFFER_INFO info;
   std::wstring text;
   if (screen == INVALID_HANDLE_VALUE || !GetConsoleScreenBufferInfo(screen, &info)) return text;
@@ -86,7 +110,7 @@ int main() {
   if (!argv || argc < 3) return kFailed;
   FreeConsole();
   int status = kFailed;
-  if (AllocConsole() && SetConsoleOutputCP(kCodePage932)) {
+  if (AllocConsole() && SetConsoleOutputCP(kCodePage932) && MakeScreenRoomy()) {
     status = RunInConsole(argc, argv);
     if (!WriteUtf8(argv[1], ConsoleText())) status = kFailed;
   }

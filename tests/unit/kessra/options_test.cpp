@@ -40,6 +40,7 @@ TEST(KessraOptions, ValuesOnAPathOfLength100WithScale100) {
       {{"/N5-300-1", "xx250"}, KessraMode::kWave, 500, 50, 100},  // the second argument replaces the width
       {{"/N5-300-1", "/W250"}, KessraMode::kWave, 500, 50, 100},
       {{"/N5-300-0"}, KessraMode::kWave, 500, 300, 0},
+      {{"/N5-0-1"}, KessraMode::kWave, 500, -200, 100},  // the wave width is not checked, 0 included
   };
   for (const COptionCase& c : cases) {
     CKessraJob fixture(c.options, kLength100Scale100);

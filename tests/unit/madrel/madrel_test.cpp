@@ -36,6 +36,18 @@ TEST(Madrel, CountAboveTheLimitIsReportedAndNothingWritten) {
   EXPECT_TRUE(run.resultExists && run.result.empty());
 }
 
+// A count that is no number reads 0, which draws nothing and says nothing
+// (the end-to-end cases hold 0, a negative count and none); a ratio that is
+// no number gives equal steps.
+TEST(Madrel, CountOrRatioThatIsNoNumberReadsZero) {
+  for (const char* option : {"/x", "/abc.5"}) {
+    CJobRun run = RunJob<CMadrelDoc>({option}, kTriangle);
+    EXPECT_TRUE(run.messages.empty()) << option;
+    EXPECT_TRUE(run.resultExists && run.result.empty()) << option;
+  }
+  EXPECT_EQ(RunJob<CMadrelDoc>({"/2.x"}, kTriangle).result, RunJob<CMadrelDoc>({"/2"}, kTriangle).result);
+}
+
 TEST(Madrel, CountAtTheLimitIsDrawn) {
   CJobRun run = RunJob<CMadrelDoc>({"/1000000"}, kTriangle);
   EXPECT_TRUE(run.messages.empty());

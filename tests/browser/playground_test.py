@@ -414,7 +414,12 @@ def test_menu(driver):
     time.sleep(0.2)
     name, edited = saved(driver)
     expected = open(os.path.join(FIXTURES, 'TabboMenu.edited.txt'), 'rb').read()
-    check(name == 'TabboMenu.txt' and edited == expected, 'the edited sample menu: the expected bytes')
+    if edited != expected:
+        # Kept to compare with the fixture (diff of the two, in code page 932).
+        with open(os.path.join(ARTIFACTS, 'TabboMenu.edited.txt'), 'wb') as kept:
+            kept.write(edited or b'')
+    check(name == 'TabboMenu.txt' and edited == expected,
+          'the edited sample menu: the expected bytes (those saved are in the artifacts)')
     # The saved file read back: the editor shows the edits.
     folder = tempfile.mkdtemp(prefix='playground-menu-')
     path = os.path.join(folder, 'TabboMenu.txt')

@@ -1,10 +1,14 @@
 # The tools as modules for a web page (the WebAssembly build): for each tool
-# program, `web/<target>-module.js`, built from the very sources and
-# libraries of the program, and `web/cad_tools.js`, the interface a page runs
-# them through (cadTools.run). A module is one file, the WebAssembly inside
-# it (SINGLE_FILE), so that a page can hold it whole; it keeps its files in
-# memory and uses nothing of node's (ENVIRONMENT=web), and each run gets a
-# fresh instance (MODULARIZE: `create<Tool>Module(settings)` gives one).
+# program, `web/<target>-module.js` and its `web/<target>-module.wasm`,
+# built from the very sources and libraries of the program, and
+# `web/cad_tools.js`, the interface a page runs them through (cadTools.run),
+# which compiles a tool's WebAssembly once and instantiates it for every run.
+# A module keeps its files in memory and uses nothing of node's
+# (ENVIRONMENT=web), and each run gets a fresh instance (MODULARIZE:
+# `create<Tool>Module(settings)` gives one). Then the page itself,
+# `web/playground.html`: one file holding every module, its WebAssembly,
+# the page's own module (preview/page_entry.cpp), the samples and the sample
+# menu, made by web/make_playground.js.
 set(web_dir ${CMAKE_BINARY_DIR}/web)
 get_property(programs GLOBAL PROPERTY TOOL_PROGRAMS)
 foreach(program IN LISTS programs)
@@ -20,8 +24,24 @@ foreach(program IN LISTS programs)
   target_link_libraries(${module} PRIVATE ${libraries})
   set_target_properties(${module} PROPERTIES OUTPUT_NAME ${program}-module RUNTIME_OUTPUT_DIRECTORY ${web_dir})
   target_link_options(${module} PRIVATE -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=create${initial}${rest}Module
-                      -sSINGLE_FILE=1 -sINVOKE_RUN=0 -sEXIT_RUNTIME=1 "-sEXPORTED_RUNTIME_METHODS=['FS','callMain']"
+                      -sINVOKE_RUN=0 -sEXIT_RUNTIME=1 "-sEXPORTED_RUNTIME_METHODS=['FS','callMain']"
                       ${TOOLS_WASM_MEMORY_OPTIONS})
 endforeach()
 
 configure_file(${CMAKE_SOURCE_DIR}/web/cad_tools.js ${web_dir}/cad_tools.js COPYONLY)
+
+set(page_sources ${CMAKE_SOURCE_DIR}/web/playground.html ${CMAKE_SOURCE_DIR}/web/playground.js
+    ${CMAKE_SOURCE_DIR}/web/page_texts.js ${CMAKE_SOURCE_DIR}/web/page_call.js ${CMAKE_SOURCE_DIR}/web/cad_tools.js
+    ${CMAKE_SOURCE_DIR}/web/make_playground.js)
+file(GLOB_RECURSE sample_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/samples/*)
+set(module_targets "")
+foreach(program IN LISTS programs)
+  list(APPEND module_targets ${program}_module)
+endforeach()
+add_custom_command(
+  OUTPUT ${web_dir}/playground.html
+  COMMAND node ${CMAKE_SOURCE_DIR}/web/make_playground.js ${CMAKE_SOURCE_DIR} ${web_dir} ${web_dir}/playground.html
+  DEPENDS ${module_targets} page_module ${page_sources} ${sample_files}
+  COMMENT "Making the page playground.html"
+  VERBATIM)
+add_custom_target(playground_page ALL DEPENDS ${web_dir}/playground.html)

@@ -1,11 +1,11 @@
 # The Windows package: one zip with the .exe files of every tool program, the
 # files the programs list in the global property TOOL_PACKAGE_FILES (Tabbo's
-# The Windows package: one zip with the .exe files of every tool program, the
-# files the programs list in the global property TOOL_PACKAGE_FILES (Tabbo's
 # sample menu, its pictures and command files), a guide in English and in
 # Japanese and what the guides use: the sample selections and the DXF
-# drawing (samples/), and the pictures of what the tools draw (docs/), in
-# those folders. Made by the Windows build (target windows_package, part of
+# drawing (samples/), the pictures of what the tools draw (docs/), in those
+# folders, and the page that tries the tools (playground.html, from the
+# WebAssembly build: the package stops, saying so, when that build is
+# missing). Made by the Windows build (target windows_package, part of
 # "all"). Included once every program is known. It leaves for the tests of
 # the package (tests/CMakeLists.txt): package_zip and package_name (the zip
 # and its one folder), package_menus (the menu settings files in it),
@@ -65,18 +65,29 @@ configure_file(${CMAKE_SOURCE_DIR}/cmake/README-windows.txt.in ${package_dir}/RE
 configure_file(${CMAKE_SOURCE_DIR}/cmake/README-windows.ja.txt.in ${package_dir}/README.ja.txt
                NEWLINE_STYLE CRLF @ONLY)
 
+set(TOOLS_WASM_BUILD_DIR ${CMAKE_SOURCE_DIR}/build/wasm CACHE PATH
+    "The WebAssembly build whose page, web/playground.html, the package holds")
+set(playground_page ${package_dir}/playground.html)
+add_custom_target(windows_package_page
+  COMMAND ${CMAKE_COMMAND} -DPAGE=${TOOLS_WASM_BUILD_DIR}/web/playground.html -DTO=${playground_page}
+          -P ${CMAKE_SOURCE_DIR}/cmake/CopyPlaygroundPage.cmake
+  BYPRODUCTS ${playground_page}
+  COMMENT "Taking playground.html from ${TOOLS_WASM_BUILD_DIR}"
+  VERBATIM)
+
 add_custom_command(
   OUTPUT ${package_zip}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${package_dir}/${package_name} ${package_zip}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${package_dir}/${package_name}
-  COMMAND ${CMAKE_COMMAND} -E copy ${program_files} ${package_files} ${guide_files}
+  COMMAND ${CMAKE_COMMAND} -E copy ${program_files} ${package_files} ${guide_files} ${playground_page}
           ${package_dir}/${package_name}
   ${guide_use_commands}
   COMMAND ${CMAKE_COMMAND} -E chdir ${package_dir}
           ${CMAKE_COMMAND} -E tar cf ${package_zip} --format=zip ${package_name}
-  DEPENDS ${programs} cadpreview ${package_files} ${guide_files} ${guide_use_sources}
+  DEPENDS ${programs} cadpreview ${package_files} ${guide_files} ${guide_use_sources} ${playground_page}
   COMMENT "Packing ${PROJECT_NAME}-${PROJECT_VERSION}-windows.zip"
   VERBATIM)
 add_custom_target(windows_package ALL DEPENDS ${package_zip})
+add_dependencies(windows_package windows_package_page)
 
-set(package_contents ${guide_names} ${program_names} ${package_file_names} ${guide_use_files})
+set(package_contents ${guide_names} ${program_names} ${package_file_names} ${guide_use_files} playground.html)

@@ -113,6 +113,15 @@ std::vector<std::string> ShownPicturePaths(const CMenuSettings& settings) {
   return paths;
 }
 
+CButtonPictures LoadButtonPictures(const CMenuSettings& settings, CFileAccess& files) {
+  CButtonPictures pictures;
+  for (const std::string& path : ShownPicturePaths(settings)) {
+    CBmpPicture picture;
+    if (LoadButtonPicture(files, path, picture).status == PictureStatus::kReady) pictures.emplace(path, picture);
+  }
+  return pictures;
+}
+
 std::string RenderMenuSvg(const CMenuCheck& check, const std::string& fileName, const CButtonPictures& pictures) {
   const CMenuView view = DescribeMenu(check.settings);
   const int panelsTop = kSheetMargin + 30;

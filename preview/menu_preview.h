@@ -21,6 +21,11 @@ using CButtonPictures = std::map<std::string, CBmpPicture>;
 // as such a button shows the fallback picture.
 std::vector<std::string> ShownPicturePaths(const CMenuSettings& settings);
 
+// The pictures the menu's buttons show, read through `files` as the menu
+// loads them (the fallback picture where nothing exists at a path); one
+// that cannot be drawn is left out, as the menu leaves it out.
+CButtonPictures LoadButtonPictures(const CMenuSettings& settings, CFileAccess& files);
+
 // The menu as one SVG sheet, UTF-8: the title, then the five tabs side by
 // side, each as the menu shows it with that tab chosen (tab labels, nine
 // buttons with their colours, captions, edges and pictures, as the menu's

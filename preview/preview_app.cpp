@@ -11,12 +11,12 @@
 #include "frame/scratch_folder.h"
 #include "frame/selection_file.h"
 #include "frame/text_lines.h"
-#include "frame/cp932_text.h"
 #include "platform/platform.h"
 #include "preview/command_line.h"
 #include "preview/drawing.h"
 #include "preview/dxf_exchange.h"
 #include "preview/menu_preview.h"
+#include "preview/run_picture.h"
 #include "preview/selection_description.h"
 #include "preview/svg_picture.h"
 
@@ -72,13 +72,16 @@ class CReport {
     PrintErrorLine(text.In(m_language));
     m_lines.push_back(text.In(platform::Language::kEnglish));
   }
-  void LineProblems(const std::string& fileName, const std::vector<CLineProblem>& problems) {
-    for (const CLineProblem& p : problems) {
-      Problem(InFile(fileName, static_cast<size_t>(p.lineNumber), Text(TextId::kLineSkipped, p.what)));
+  // What a run's drawing told; its notes of figures left out of a picture
+  // only where a picture is drawn (a DXF drawing holds every figure).
+  void Tell(const std::vector<CToldLine>& told, bool drawsPicture) {
+    for (const CToldLine& line : told) {
+      switch (line.kind) {
+        case CToldLine::Kind::kProblem: Problem(line.text); break;
+        case CToldLine::Kind::kNote: if (drawsPicture) Note(line.text); break;
+        case CToldLine::Kind::kTool: ToolMessage(line.text); break;
+      }
     }
-  }
-  void LineNotes(const std::string& fileName, const std::vector<CLineProblem>& notes) {
-    for (const CLineProblem& n : notes) Note(InFile(fileName, static_cast<size_t>(n.lineNumber), n.what));
   }
   void Fail() { m_failed = true; }
 
@@ -90,12 +93,6 @@ class CReport {
   std::vector<std::string> m_lines;  // as the picture shows them
   bool m_failed = false;
 };
-
-std::vector<std::string> Utf8Captions(const CDrawing& drawing) {
-  std::vector<std::string> captions;
-  for (const std::string& caption : drawing.captions) captions.push_back(Utf8FromCp932(caption));
-  return captions;
-}
 
 // The picture goes to its file whole or not at all (WriteFileWhole).
 int WritePicture(const std::string& picture, const std::string& outputFile, CFileAccess& files, CReport& report) {
@@ -173,12 +170,6 @@ std::optional<std::string> GivenSelection(const CPreviewCommand& command, const 
   return SelectionText(command.description, PickedKeysOfProgram(program.filename().string()));
 }
 
-void SplitToolMessages(const std::string& errorText, CReport& report) {
-  ForEachLine(errorText, [&report](std::string_view line) {
-    if (!line.empty()) report.ToolMessage(CText::Verbatim(std::string(line)));
-  });
-}
-
 // Makes `folder` ready for a run: the given selection in temp.txt, no old
 // result that could pass for this run's. False after a problem.
 bool PrepareFolder(const fs::path& folder, const std::optional<std::string>& selection, CFileAccess& files,
@@ -202,50 +193,17 @@ bool PrepareFolder(const fs::path& folder, const std::optional<std::string>& sel
   return true;
 }
 
-// What was read of a file, its lines named after `fileName`: those not
-// read as problems, and, for a picture, those it leaves out as notes (they
-// are no fault of the file's: a DXF drawing holds them).
-void ReportLines(const CReadDrawing& read, const std::string& fileName, const CPreviewCommand& command,
-                 CReport& report) {
-  report.LineProblems(fileName, read.problems);
-  if (DrawsPicture(command)) report.LineNotes(fileName, read.undrawable);
-}
-
-// The selection's bytes into the picture.
-void DrawSelection(const std::string& bytes, const std::string& fileName, const CPreviewCommand& command,
-                   CPicture& picture, CReport& report) {
-  CReadDrawing read = ReadSelectionText(bytes);
-  ReportLines(read, fileName, command, report);
-  picture.selection = std::move(read.drawing);
-}
-
-// The result's bytes into the picture, with its messages as the caption.
-void DrawResultText(const std::string& bytes, const std::string& fileName, const CPreviewCommand& command,
-                    CPicture& picture, CReport& report) {
-  CReadDrawing read = ReadResultText(bytes);
-  ReportLines(read, fileName, command, report);
-  picture.result = std::move(read.drawing);
-  picture.captions = Utf8Captions(picture.result);
-}
-
-// The picture of a finished run from what it left in `folder`.
-CPicture PictureOfRun(const fs::path& folder, const fs::path& program, const CPreviewCommand& command,
-                      const platform::CProgramRun& run, CFileAccess& files, CReport& report) {
-  CPicture picture;
-  picture.title = Title(program, command.toolArguments);
+// What a finished run left in `folder`.
+CFinishedRun FinishedRun(const fs::path& folder, const fs::path& program, const platform::CProgramRun& run,
+                         CFileAccess& files) {
+  CFinishedRun finished;
+  finished.programName = Shown(program.filename());
   std::string bytes;
-  if (files.ReadAll(platform::Cp932FromPath(folder / kSelectionFileName), bytes)) {
-    DrawSelection(bytes, kSelectionFileName, command, picture, report);
-  }
-  if (files.ReadAll(platform::Cp932FromPath(folder / kResultFileName), bytes)) {
-    DrawResultText(bytes, kResultFileName, command, picture, report);
-  } else if (run.exitStatus == 0) {
-    report.Problem(Text(TextId::kToolWroteNoResult, Shown(program.filename())));
-  } else {
-    report.ToolMessage(Text(TextId::kToolLeftNoResult));
-  }
-  picture.messages = report.Lines();
-  return picture;
+  if (files.ReadAll(platform::Cp932FromPath(folder / kSelectionFileName), bytes)) finished.selection = bytes;
+  if (files.ReadAll(platform::Cp932FromPath(folder / kResultFileName), bytes)) finished.result = bytes;
+  finished.errorText = run.errorText;
+  finished.exitStatus = run.exitStatus;
+  return finished;
 }
 
 int RunTool(const CPreviewCommand& command, const fs::path& programFolder, CFileAccess& files,
@@ -273,12 +231,11 @@ int RunTool(const CPreviewCommand& command, const fs::path& programFolder, CFile
     report.Problem(Text(TextId::kCannotStart, Shown(program)));
     return report.Status();
   }
-  SplitToolMessages(run.errorText, report);
-  if (run.exitStatus != 0) {
-    report.Fail();
-    report.ToolMessage(Text(TextId::kToolEndedWithStatus, Shown(program.filename()), run.exitStatus));
-  }
-  CPicture picture = PictureOfRun(folder, program, command, run, files, report);
+  CPicture picture;
+  picture.title = Title(program, command.toolArguments);
+  report.Tell(DrawFinishedRun(FinishedRun(folder, program, run, files), picture), DrawsPicture(command));
+  if (run.exitStatus != 0) report.Fail();
+  picture.messages = report.Lines();
   return WritePicture(OutputText(picture, ToolLayerName(command.program), command.outputFile), command.outputFile,
                       files, report);
 }
@@ -288,26 +245,16 @@ int DrawResult(const CPreviewCommand& command, CFileAccess& files, CReport& repo
   picture.title = Shown(platform::PathFromCp932(command.inputFile).filename());
   auto result = ReadNamedFile(command.inputFile, TextId::kCannotReadResult, files, report);
   if (!result) return report.Status();
+  std::vector<CToldLine> told;
   if (!command.selectionFile.empty()) {
     auto selection = ReadNamedFile(command.selectionFile, TextId::kCannotReadSelection, files, report);
     if (!selection) return report.Status();
-    DrawSelection(*selection, Shown(command.selectionFile), command, picture, report);
+    DrawSelectionBytes(*selection, Shown(command.selectionFile), picture, told);
   }
-  DrawResultText(*result, Shown(command.inputFile), command, picture, report);
+  DrawResultBytes(*result, Shown(command.inputFile), picture, told);
+  report.Tell(told, DrawsPicture(command));
   picture.messages = report.Lines();
   return WritePicture(OutputText(picture, "result", command.outputFile), command.outputFile, files, report);
-}
-
-// The pictures the menu's buttons show, as the menu loads them (the fallback
-// picture where nothing exists at a path); one that cannot be drawn is left
-// out, as the menu leaves it out.
-CButtonPictures LoadButtonPictures(const CMenuSettings& settings, CFileAccess& files) {
-  CButtonPictures pictures;
-  for (const std::string& path : ShownPicturePaths(settings)) {
-    CBmpPicture picture;
-    if (LoadButtonPicture(files, path, picture).status == PictureStatus::kReady) pictures.emplace(path, picture);
-  }
-  return pictures;
 }
 
 // Picture and command paths are taken from the current folder, as the menu

@@ -43,6 +43,7 @@ class CView {
     m_top = top + m_height / 2.0 + centerY * m_scale;
   }
 
+  CPictureFrame Frame() const { return {m_scale, m_left, m_top}; }
   double X(double x) const { return m_left + x * m_scale; }
   double Y(double y) const { return m_top - y * m_scale; }
   double Scale() const { return m_scale; }
@@ -134,6 +135,10 @@ std::string ScaleBar(const CView& view, double y) {
 }
 
 }  // namespace
+
+CPictureFrame PictureFrame(const CPicture& picture) {
+  return CView(DrawablePart(picture.selection), DrawablePart(picture.result), kTitleHeight).Frame();
+}
 
 std::string RenderSvg(const CPicture& picture) {
   const double drawingTop = kTitleHeight;

@@ -25,4 +25,14 @@ struct CPicture {
 // an empty drawing gives a view of the origin.
 std::string RenderSvg(const CPicture& picture);
 
+// Where RenderSvg puts the drawing: the point (x, y) of the drawing lies at
+// the pixel (left + x * scale, top - y * scale) of the picture, so that a
+// page can tell which point of the drawing a click means.
+struct CPictureFrame {
+  double scale = 1.0;
+  double left = 0.0;
+  double top = 0.0;
+};
+CPictureFrame PictureFrame(const CPicture& picture);
+
 #endif  // PREVIEW_SVG_PICTURE_H_

@@ -5,9 +5,9 @@ belongs to the test support.
 
     python3 scripts/check-callers.py [--source-root DIR] BUILD_DIR...
 
-Each BUILD_DIR is a configured build (its compile_commands.json; the native
-and the MinGW build together, so that both halves of platform/ and Tabbo's
-window are read). Every source file of the programs (all but tests/,
+Each BUILD_DIR is a configured build (its compile_commands.json; the native,
+the MinGW and the WebAssembly build together, so that both halves of
+platform/, Tabbo's window and the page's module are read). Every source file of the programs (all but tests/,
 benchmarks/ and build folders) is indexed by clang's c-index-test with the
 flags and the library headers it is built with. A declaration made in those
 files is used when some such file, in any of the builds, refers to it.
@@ -26,7 +26,10 @@ reference from inside the declaration's own body (recursion) does not count;
 a call operator counts as used with its class, since templates (std::visit,
 algorithms) call it where the indexer does not look. Not checked:
 constructors, destructors, deleted and defaulted members, overriding methods
-(the base method is checked), `main`, macros, and locals.
+(the base method is checked), `main` and the functions the page's JavaScript
+calls (EMSCRIPTEN_KEEPALIVE), macros, and locals. A declaration read in
+several builds is one declaration (its place and name), whatever the C++
+library it names.
 
 scripts/callers-waived.txt lists declarations left for a while, one per line
 ("path qualified-name -- why"); a waived declaration that has a caller or no
@@ -161,7 +164,11 @@ class CChecker:
                     failures.append("%s cannot be indexed:\n  %s" % (self.relative(found.source),
                                                                      "\n  ".join(found.errors[:10])))
                 for usr, declaration in found.declarations.items():
-                    declarations.setdefault(usr, declaration)
+                    # One declaration has a USR per C++ library its builds use
+                    # (std::__2 in the WebAssembly build's): used in any of them
+                    # is used.
+                    place = (declaration.path, declaration.line, declaration.name)
+                    declarations.setdefault(place, (declaration, set()))[1].add(usr)
                 uses |= found.uses
                 includes |= found.includes
                 includes.add(found.source)
@@ -170,8 +177,8 @@ class CChecker:
 
         findings = []
         waived_seen = set()
-        for usr, declaration in sorted(declarations.items(), key=lambda item: sort_key(item[1])):
-            if is_used(usr, uses):
+        for declaration, usrs in sorted(declarations.values(), key=lambda item: sort_key(item[0])):
+            if any(is_used(usr, uses) for usr in usrs) or is_exported(declaration):
                 continue
             key = (self.relative(declaration.path), declaration.name)
             if key in waivers:
@@ -196,6 +203,14 @@ class CIndexError(Exception):
 
 def source_path(entry):
     return os.path.realpath(os.path.join(entry["directory"], entry["file"]))
+
+
+def is_exported(declaration):
+    """Whether the declaration is a function the page's JavaScript calls
+    (marked EMSCRIPTEN_KEEPALIVE on its line)."""
+    with open(declaration.path, encoding="utf-8", errors="replace") as file:
+        lines = file.read().split("\n")
+    return 0 < declaration.line <= len(lines) and "EMSCRIPTEN_KEEPALIVE" in lines[declaration.line - 1]
 
 
 def sort_key(declaration):
@@ -277,6 +292,10 @@ def indexer_arguments(entry):
     target = re.match(r"^(.*-mingw32)-", os.path.basename(words[0]))
     if target:
         arguments.append("--target=" + target.group(1))
+    if os.path.basename(words[0]) in ("em++", "emcc"):
+        # The WebAssembly build's compiler gives clang its target and macros
+        # itself; the indexer needs them said.
+        arguments += ["--target=wasm32-unknown-emscripten", "-D__EMSCRIPTEN__", "-DEMSCRIPTEN"]
     skip = False
     for word in words[1:]:
         if skip:

@@ -4,7 +4,8 @@
 #   install-deps.sh          native build and tests, and the benchmarks (only
 #                            these: test.sh --native-only)
 #   install-deps.sh fuzz     also clang and libFuzzer for the fuzz targets
-#   install-deps.sh wasm     also emscripten (and node) for the WebAssembly build
+#   install-deps.sh wasm     also emscripten (and node) for the WebAssembly build,
+#                            chromium's driver and selenium for its page
 #   install-deps.sh windows  everything CI needs: what "fuzz" and "wasm" add,
 #                            the MinGW-w64 cross compiler, Wine, Xvfb and the
 #                            Japanese locale and fonts for the Windows tests,
@@ -36,7 +37,10 @@ if [ "$mode" = wasm ] || [ "$mode" = windows ]; then
   # emscripten brings clang, binaryen, node and node's acorn; a node of
   # another origin serves as well (the wasm build points NODE_PATH at
   # Debian's node modules).
-  packages+=(emscripten)
+  packages+=(emscripten
+             # the page that tries the tools, driven in chromium: the driver of
+             # the same source package as the browser, and Python's selenium
+             chromium-driver python3-selenium)
 fi
 if [ "$mode" = windows ]; then
   packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xvfb xauth xdotool

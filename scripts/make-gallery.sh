@@ -10,6 +10,10 @@
 # line saying what it shows); the tool is the first folder of its path
 # (samples/kessra/ticks runs kessra). The sample menu settings file
 # samples/tabbo/TabboMenu.txt is drawn as the menu shows it, with its problems.
+# The page that tries the tools, playground.html, is copied beside the
+# pictures and linked at the top when the WebAssembly build has made it
+# (PLAYGROUND_PAGE, by default build/wasm/web/playground.html); without it
+# the gallery says how to make it.
 # Exits 1 when a picture is missing.
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -17,7 +21,8 @@ out=$(mkdir -p "$2" && cd "$2" && pwd)
 root=$(cd "$(dirname "$0")/.." && pwd)
 samples=$(cd "${3:-$root/samples}" && pwd)
 preview="$build/preview/cadpreview"
-rm -f "$out"/*.svg "$out"/*.dxf "$out"/index.html
+playground=${PLAYGROUND_PAGE:-$root/build/wasm/web/playground.html}
+rm -f "$out"/*.svg "$out"/*.dxf "$out"/index.html "$out"/playground.html
 
 html_escape() { sed -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g' -e 's/"/\&quot;/g'; }
 
@@ -43,6 +48,12 @@ img { display: block; max-width: 100%; border: 1px solid #ddd; margin-top: .5em;
 selected segments and arcs) and what the tool wrote in black, y up as in the
 host. Below the drawing: the tool's message line and anything it reported.</p>
 HEAD
+if [ -f "$playground" ]; then
+  cp "$playground" "$out/playground.html"
+  echo '<p><a href="playground.html">Try the tools on your own geometry</a> (playground.html: the very tools in the browser, with a menu editor; it opens offline too)</p>' >> "$page"
+else
+  echo "no page that tries the tools ($playground): build the wasm preset to have it in the gallery" >&2
+fi
 
 failed=0
 while IFS= read -r args_file; do

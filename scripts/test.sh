@@ -4,7 +4,8 @@
 # the same tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (any report fails), a brief run of each fuzz
 # target (scripts/fuzz.sh runs them longer), the tools in WebAssembly with
-# their cases under node, then the Windows programs (and their zip) and the
+# their cases under node and their page in chromium, then the Windows
+# programs (and their zip, which takes that page) and the
 # same tests under Wine, and last the check that every declaration outside
 # tests/ has a caller outside tests/, over the Linux and the Windows build.
 # Installs what it needs first. Each phase ends with its wall time and the
@@ -99,12 +100,12 @@ if $native_only; then
 fi
 build_and_test debug "Linux programs with sanitizers"
 build_and_test fuzz "fuzz targets, brief runs"
-build_and_test wasm "the tools in WebAssembly, tests under node"
+build_and_test wasm "the tools in WebAssembly, tests under node and in chromium"
 build_and_test windows "Windows programs, tests under Wine"
 
 phase "every declaration has a caller outside tests/"
 bash tests/callers/check_planted.sh
-python3 scripts/check-callers.py build/native build/windows
+python3 scripts/check-callers.py build/native build/windows build/wasm
 
 finish
 echo "== done"

@@ -1,7 +1,9 @@
 // cadTools: the drawing tools compiled to WebAssembly, run as the host runs
 // them, for a web page and its tests. Each tool is a module of the
-// WebAssembly build (web/<tool>-module.js, which defines
-// create<Tool>Module); a page loads those first, then this file.
+// WebAssembly build: its code (web/<tool>-module.js, which defines
+// create<Tool>Module) and its WebAssembly (web/<tool>-module.wasm), given
+// to this file as globalThis.cadToolsWasm[tool], its bytes as a Uint8Array;
+// a page sets both before its first run.
 //
 //   cadTools.run(tool, selectionBytes, options)
 //     tool            "madrel", "kessra", "fendra" or "lumo"
@@ -21,8 +23,10 @@
 //   "CadToolsAborted" when the tool could not finish (such as a selection
 //   larger than the memory the page can have).
 //
-// Each run is a new instance of the tool's module with its own files in
-// memory: nothing of one run is seen by the next, as for the real program.
+// Each run is a new instance of the tool's module with its own memory and
+// files: nothing of one run is seen by the next, as for the real program.
+// The WebAssembly of a tool is compiled once, at its first run (most of the
+// time a run would take), and every run instantiates it afresh.
 // Nothing here needs more than a browser offers.
 const cadTools = (function () {
   'use strict';
@@ -36,6 +40,22 @@ const cadTools = (function () {
     const factory = globalThis[name];
     if (typeof factory !== 'function') throw new TypeError('cadTools.run: the module of ' + tool + ' is not loaded (' + name + ')');
     return factory;
+  }
+
+  const compiled = {};  // tool -> promise of its WebAssembly.Module
+
+  function wasmOf(tool) {
+    const binary = (globalThis.cadToolsWasm || {})[tool];
+    if (binary instanceof Uint8Array) return binary;
+    throw new TypeError('cadTools.run: the WebAssembly of ' + tool + ' is not loaded (cadToolsWasm.' + tool + ')');
+  }
+
+  function compiledModule(tool) {
+    if (!compiled[tool]) {
+      compiled[tool] = WebAssembly.compile(wasmOf(tool));
+      compiled[tool].catch(() => { delete compiled[tool]; });
+    }
+    return compiled[tool];
   }
 
   function checkArguments(selectionBytes, options) {
@@ -56,12 +76,18 @@ const cadTools = (function () {
   async function run(tool, selectionBytes, options) {
     const factory = moduleFactory(tool);
     checkArguments(selectionBytes, options);
+    const wasmModule = await compiledModule(tool);
     let messages = '';
     let abortReason = null;
     const instance = await factory({
       print: () => {},  // the tools write nothing to standard output
       printErr: (line) => { messages += line + '\n'; },
       onAbort: (what) => { abortReason = String(what); },
+      instantiateWasm: (imports, done) => {
+        WebAssembly.instantiate(wasmModule, imports).then((wasmInstance) => done(wasmInstance, wasmModule),
+                                                          (error) => { abortReason = String(error); });
+        return {};
+      },
     });
     const fs = instance.FS;
     fs.mkdir(kFolder);

@@ -11,9 +11,11 @@ const path = require('path');
 const assert = require('assert');
 
 const [webDir, casesDir] = process.argv.slice(2).map((p) => path.resolve(p));
+globalThis.cadToolsWasm = {};
 for (const tool of ['madrel', 'kessra', 'fendra', 'lumo']) {
   const name = 'create' + tool[0].toUpperCase() + tool.slice(1) + 'Module';
   globalThis[name] = require(path.join(webDir, tool + '-module.js'));
+  globalThis.cadToolsWasm[tool] = new Uint8Array(fs.readFileSync(path.join(webDir, tool + '-module.wasm')));
 }
 const cadTools = require(path.join(webDir, 'cad_tools.js'));
 

@@ -1,0 +1,451 @@
+// The entry of the page that tries the tools (web/playground.html): the
+// preview's own reading, drawing and writing, compiled to WebAssembly for
+// the page, so that a picture in the page is the picture cadpreview draws
+// and every file the page saves is written by the module that owns its
+// format. Pure functions over bytes: no file, no process, no state kept
+// from one call to the next.
+//
+// One call: PageCall(request, size) with the request a list of byte
+// strings, each a 4-byte little-endian length and the bytes; the first
+// names the function. The answer is such a list too, at the pointer
+// PageCall returns, PageAnswerSize() bytes long, valid until the next call.
+// Texts are UTF-8 unless said otherwise; a language is "en" or "ja".
+//
+//   draw TOOL TITLE SELECTION? RESULT? ERROR-TEXT STATUS LANGUAGE
+//       (SELECTION? and RESULT?: "1" and the bytes, or "0" and "")
+//     -> SVG SCALE LEFT TOP N (KIND TEXT)xN   the picture as cadpreview draws
+//        the run, where the drawing lies in it, and what is told about
+//        the run (KIND "tool" or "problem"), in LANGUAGE
+//   dxfOfRun TOOL SELECTION RESULT -> DXF          the run as cadpreview --out x.dxf
+//   readSelection BYTES LANGUAGE
+//     -> SCALE GROUP ANGLE N (OPTION VALUE)xN M (TEXT)xM
+//        a temp.txt as a described selection ("--point" "0,0", ...) and
+//        the lines left out
+//   writeSelection TOOL SCALE GROUP ANGLE N (OPTION VALUE)xN LANGUAGE
+//     -> "1" TEMP-TXT   or   "0" PROBLEM         the selection file for TOOL
+//   readDxf BYTES FILE-NAME TOOL POINT-LAYER SCALE GROUP ANGLE N (LAYER)xN LANGUAGE
+//     -> USABLE TEMP-TXT M (LAYER)xM K (KIND TEXT)xK
+//        the drawing's selection for TOOL, its layers, what is told
+//   menu SETTINGS FILE-NAME LANGUAGE N (NAME BYTES)xN
+//     -> SAVED-AS-UTF8 SVG P (LINE TEXT)xP TITLE (TAB)x5 ((CAPTION PICTURE
+//        COMMAND EDITOR BUTTON-COLOUR TEXT-COLOUR)x50)
+//        the sheet and the checker's problems with the files the user
+//        added (found by their file name, in any case); the file named
+//        "*fallback" is the picture drawn for a picture not yet added,
+//        never checked as added; colours "R,G,B"
+//   writeMenu SETTINGS TITLE (TAB)x5 ((the six values as above)x50)
+//     -> "1" BYTES   or   "0"                      the edited settings file
+//   checkValue KEY VALUE -> "" or "blank", "cp932", "long" (why VALUE cannot
+//       stand in a settings file); "key" for a KEY other than title, tab,
+//       caption, picture, command, editor
+//   cp932 TEXT -> "1" BYTES   or   "0"            TEXT in code page 932
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dxf/dxf_reader.h"
+#include "dxf/dxf_writer.h"
+#include "frame/cp932_text.h"
+#include "frame/field_list.h"
+#include "frame/layer_scales.h"
+#include "frame/number_text.h"
+#include "frame/selection_file.h"
+#include "frame/text_lines.h"
+#include "preview/drawing.h"
+#include "preview/dxf_exchange.h"
+#include "preview/menu_preview.h"
+#include "preview/run_picture.h"
+#include "preview/selection_description.h"
+#include "preview/svg_picture.h"
+#include "tabbo/menu_check.h"
+#include "tabbo/settings_traps.h"
+#include "tabbo/settings_writer.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// The request's strings, read in order; a string past the end reads empty.
+class CRequest {
+ public:
+  CRequest(const unsigned char* bytes, size_t size) {
+    size_t at = 0;
+    while (at + 4 <= size) {
+      const size_t length = bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | size_t{bytes[at + 3]} << 24;
+      at += 4;
+      if (length > size - at) break;
+      m_strings.emplace_back(reinterpret_cast<const char*>(bytes) + at, length);
+      at += length;
+    }
+  }
+  std::string Next() { return m_next < m_strings.size() ? m_strings[m_next++] : std::string(); }
+  int NextInt() { return CFieldList::ParseCode(Next()); }
+  platform::Language NextLanguage() {
+    return Next() == "ja" ? platform::Language::kJapanese : platform::Language::kEnglish;
+  }
+  std::optional<std::string> NextOptional() {
+    const bool given = Next() == "1";
+    std::string bytes = Next();
+    return given ? std::optional<std::string>(bytes) : std::nullopt;
+  }
+
+ private:
+  Strings m_strings;
+  size_t m_next = 0;
+};
+
+class CAnswer {
+ public:
+  CAnswer& Add(const std::string& text) {
+    const uint32_t length = static_cast<uint32_t>(text.size());
+    for (int shift = 0; shift < 32; shift += 8) m_bytes.push_back(static_cast<char>(length >> shift & 0xFF));
+    m_bytes += text;
+    return *this;
+  }
+  CAnswer& Add(double number) { return Add(FormatShortest(number)); }
+  CAnswer& AddCount(size_t count) { return Add(std::to_string(count)); }
+  CAnswer& Append(const CAnswer& other) {
+    m_bytes += other.m_bytes;
+    return *this;
+  }
+  const std::string& Bytes() const { return m_bytes; }
+
+ private:
+  std::string m_bytes;
+};
+
+const char* KindName(CToldLine::Kind kind) {
+  switch (kind) {
+    case CToldLine::Kind::kProblem: return "problem";
+    case CToldLine::Kind::kNote: return "note";
+    case CToldLine::Kind::kTool: break;
+  }
+  return "tool";
+}
+
+void AddTold(CAnswer& answer, const std::vector<CToldLine>& told, platform::Language language) {
+  answer.AddCount(told.size());
+  for (const CToldLine& line : told) answer.Add(KindName(line.kind)).Add(line.text.In(language));
+}
+
+void Draw(CRequest& request, CAnswer& answer) {
+  CFinishedRun run;
+  run.programName = request.Next();
+  CPicture picture;
+  picture.title = request.Next();
+  run.selection = request.NextOptional();
+  run.result = request.NextOptional();
+  run.errorText = request.Next();
+  run.exitStatus = request.NextInt();
+  const platform::Language language = request.NextLanguage();
+  const std::vector<CToldLine> told = DrawFinishedRun(run, picture);
+  // The picture's messages are in English in every language, as cadpreview's.
+  for (const CToldLine& line : told) picture.messages.push_back(line.text.In(platform::Language::kEnglish));
+  const CPictureFrame frame = PictureFrame(picture);
+  answer.Add(RenderSvg(picture)).Add(frame.scale).Add(frame.left).Add(frame.top);
+  AddTold(answer, told, language);
+}
+
+void DxfOfRunCall(CRequest& request, CAnswer& answer) {
+  const std::string tool = request.Next();
+  const CReadDrawing selection = ReadSelectionText(request.Next());
+  const CReadDrawing result = ReadResultText(request.Next());
+  answer.Add(DxfText(DxfOfRun(selection.drawing, result.drawing, ToolLayerName(tool))));
+}
+
+std::string Joined(const Strings& numbers) {
+  std::string text;
+  for (const std::string& n : numbers) text += (text.empty() ? "" : ",") + n;
+  return text;
+}
+
+std::string Numbers(std::initializer_list<double> values) {
+  Strings numbers;
+  for (double v : values) numbers.push_back(FormatShortest(v));
+  return Joined(numbers);
+}
+
+// One line of a selection as the description option that writes it again.
+struct CDescribedLine {
+  CAnswer& answer;
+  size_t& count;
+  void operator()(const CNoFigure&) {}
+  void operator()(const CUnreadLine&) {}
+  void operator()(const CPickedPoint& p) { Add("--point", Numbers({p.at.x, p.at.y})); }
+  void operator()(const CSegment& s) { Add("--segment", Numbers({s.from.x, s.from.y, s.to.x, s.to.y})); }
+  void operator()(const CArc& a) {
+    if (a.sweepDegrees >= 360.0) {
+      Add("--circle", Numbers({a.center.x, a.center.y, a.radius}));
+    } else {
+      // The end as the host writes it, below a whole turn.
+      const double end = a.startDegrees + a.sweepDegrees;
+      Add("--arc", Numbers({a.center.x, a.center.y, a.radius, a.startDegrees, end >= 360.0 ? end - 360.0 : end}));
+    }
+  }
+  void Add(const char* option, const std::string& value) {
+    answer.Add(option).Add(value);
+    ++count;
+  }
+};
+
+// The scale, group and angle lines are read as the tools read them; the
+// figures by the preview's typed reader, each as the option that writes it.
+void ReadSelectionCall(CRequest& request, CAnswer& answer) {
+  const std::string bytes = request.Next();
+  const platform::Language language = request.NextLanguage();
+  CLayerScales scales;
+  std::string angle;
+  CFieldList fields;
+  CAnswer elements;
+  size_t count = 0;
+  CDescribedLine describe{elements, count};
+  ForEachLine(bytes, [&](std::string_view line) {
+    fields.SplitFields(std::string(line), " ");
+    if (fields[0] == "hs") scales.ReadScales(fields);
+    if (fields[0].rfind("lg", 0) == 0) scales.ReadGroup(fields);
+    if (fields[0].rfind("hk", 0) == 0) angle = FormatShortest(CFieldList::ParseReal(fields[1]));
+    std::visit(describe, ReadSelectionLine(line));
+  });
+  answer.Add(std::to_string(scales.m_scales[scales.m_group])).Add(std::to_string(scales.m_group)).Add(angle);
+  answer.AddCount(count).Append(elements);
+  CPicture picture;
+  std::vector<CToldLine> told;
+  DrawSelectionBytes(bytes, kSelectionFileName, picture, told);
+  answer.AddCount(told.size());
+  for (const CToldLine& line : told) answer.Add(line.text.In(language));
+}
+
+// The scale, group and angle of a described selection; the problem with
+// them, if any.
+std::optional<CText> ReadSelectionValues(CRequest& request, CSelectionDescription& description) {
+  const std::string scale = request.Next();
+  const std::string group = request.Next();
+  const std::string angle = request.Next();
+  std::optional<CText> problem = AddDescriptionOption("--scale", scale, description);
+  if (!problem) problem = AddDescriptionOption("--group", group, description);
+  if (!problem && !angle.empty()) problem = AddDescriptionOption("--angle", angle, description);
+  return problem;
+}
+
+void WriteSelection(CRequest& request, CAnswer& answer) {
+  const std::string tool = request.Next();
+  CSelectionDescription description;
+  std::optional<CText> problem = ReadSelectionValues(request, description);
+  const int count = request.NextInt();
+  for (int i = 0; i < count; ++i) {
+    const std::string option = request.Next();
+    const std::string value = request.Next();
+    if (problem) continue;
+    // The page sends the description's own options; another is named as the problem.
+    problem = IsDescriptionOption(option) ? AddDescriptionOption(option, value, description)
+                                          : std::optional<CText>(CText::Verbatim(option));
+  }
+  const platform::Language language = request.NextLanguage();
+  if (problem) {
+    answer.Add("0").Add(problem->In(language));
+  } else {
+    answer.Add("1").Add(SelectionText(description, PickedKeysOfProgram(tool)));
+  }
+}
+
+void ReadDxf(CRequest& request, CAnswer& answer) {
+  const CDxfRead read = ReadDxfText(request.Next());
+  const std::string fileName = request.Next();
+  const std::string tool = request.Next();
+  CDxfChoice choice;
+  choice.pointLayer = request.Next();
+  CSelectionDescription description;
+  std::optional<CText> problem = ReadSelectionValues(request, description);
+  const int count = request.NextInt();
+  for (int i = 0; i < count; ++i) choice.layers.push_back(request.Next());
+  const platform::Language language = request.NextLanguage();
+
+  std::vector<CToldLine> told;
+  bool usable = false;
+  if (problem) {
+    told.push_back({CToldLine::Kind::kProblem, *problem});
+  } else if (read.failure) {
+    told.push_back({CToldLine::Kind::kProblem, InFile(fileName, 0, *read.failure)});
+  } else {
+    const CDxfTaken taken = TakeDxfSelection(read, choice, fileName, description);
+    for (const CText& note : taken.notes) told.push_back({CToldLine::Kind::kNote, note});
+    for (const CText& p : taken.problems) told.push_back({CToldLine::Kind::kProblem, p});
+    usable = taken.usable;
+  }
+  answer.Add(usable ? "1" : "0").Add(usable ? SelectionText(description, PickedKeysOfProgram(tool)) : "");
+  answer.AddCount(read.drawing.layers.size());
+  for (const CDxfLayer& layer : read.drawing.layers) answer.Add(Utf8FromCp932(layer.name));
+  AddTold(answer, told, language);
+}
+
+// ASCII letters folded to lower case, as Windows matches file names.
+std::string FoldedName(const std::string& path) {
+  const size_t slash = path.find_last_of("/\\");
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  for (char& c : name) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  return name;
+}
+
+// The files the user added to the page, found by their file name alone
+// (the page cannot know the folders the settings file names); nothing else
+// exists and nothing can be written.
+class CAddedFiles : public CFileAccess {
+ public:
+  void Add(const std::string& name, const std::string& bytes) { m_files[FoldedName(name)] = bytes; }
+  bool Exists(const std::string& path) override { return Find(path) != nullptr; }
+  bool FileSize(const std::string& path, std::uint64_t& size) override {
+    const std::string* bytes = Find(path);
+    if (bytes) size = bytes->size();
+    return bytes != nullptr;
+  }
+  bool ReadAll(const std::string& path, std::string& bytes) override {
+    const std::string* found = Find(path);
+    bytes = found ? *found : std::string();
+    return found != nullptr;
+  }
+  bool WriteAll(const std::string&, const std::string&) override { return false; }
+  bool RemoveFile(const std::string& path) override { return !Exists(path); }
+
+ private:
+  const std::string* Find(const std::string& path) const {
+    auto found = m_files.find(FoldedName(path));
+    return found == m_files.end() ? nullptr : &found->second;
+  }
+  std::map<std::string, std::string> m_files;
+};
+
+std::string ColorText(RgbColor color) {
+  return std::to_string(RedOf(color)) + "," + std::to_string(GreenOf(color)) + "," + std::to_string(BlueOf(color));
+}
+
+RgbColor ColorOf(const std::string& text) {
+  CFieldList fields;
+  fields.SplitFields(text, ",");
+  return MakeRgb(CFieldList::ParseCode(fields[0]), CFieldList::ParseCode(fields[1]),
+                 CFieldList::ParseCode(fields[2]));
+}
+
+void AddMenuModel(CAnswer& answer, const CMenuSettings& settings) {
+  answer.Add(Utf8FromCp932(settings.m_title));
+  for (const std::string& name : settings.m_tabNames) answer.Add(Utf8FromCp932(name));
+  for (const CButtonEntry& entry : settings.m_entries) {
+    answer.Add(Utf8FromCp932(entry.m_caption)).Add(Utf8FromCp932(entry.m_picture));
+    answer.Add(Utf8FromCp932(entry.m_command)).Add(Utf8FromCp932(entry.m_editor));
+    answer.Add(ColorText(entry.m_buttonColor)).Add(ColorText(entry.m_textColor));
+  }
+}
+
+void Menu(CRequest& request, CAnswer& answer) {
+  const std::string settings = request.Next();
+  const std::string fileName = request.Next();
+  const platform::Language language = request.NextLanguage();
+  CAddedFiles added;
+  const int count = request.NextInt();
+  std::string fallback;
+  for (int i = 0; i < count; ++i) {
+    const std::string name = request.Next();
+    const std::string bytes = request.Next();
+    // The page's own fallback picture ("*" is in no file's name) is drawn,
+    // never counted as added.
+    if (name == "*fallback") {
+      fallback = bytes;
+    } else {
+      // The settings file names its files in code page 932; the page, in UTF-8.
+      added.Add(Cp932FromUtf8(name).value_or(name), bytes);
+    }
+  }
+  const CMenuCheck check = CheckMenu(settings, added);
+  CAddedFiles shown = added;
+  if (!added.Exists(kFallbackPicture) && !fallback.empty()) shown.Add(kFallbackPicture, fallback);
+  answer.Add(IsSavedAsUtf8(settings) ? "1" : "0");
+  answer.Add(RenderMenuSvg(check, fileName, LoadButtonPictures(check.settings, shown)));
+  answer.AddCount(check.problems.size());
+  for (const CLineProblem& p : check.problems) answer.Add(std::to_string(p.lineNumber)).Add(p.what.In(language));
+  AddMenuModel(answer, check.settings);
+}
+
+// A value from the page as code page 932; false when it has no such form.
+bool TakeCp932(CRequest& request, std::string& value) {
+  std::optional<std::string> cp932 = Cp932FromUtf8(request.Next());
+  if (cp932) value = *cp932;
+  return cp932.has_value();
+}
+
+void WriteMenu(CRequest& request, CAnswer& answer) {
+  const std::string original = request.Next();
+  CMenuSettings edited;
+  bool fits = TakeCp932(request, edited.m_title);
+  for (std::string& name : edited.m_tabNames) fits = TakeCp932(request, name) && fits;
+  for (CButtonEntry& entry : edited.m_entries) {
+    fits = TakeCp932(request, entry.m_caption) && fits;
+    fits = TakeCp932(request, entry.m_picture) && fits;
+    fits = TakeCp932(request, entry.m_command) && fits;
+    fits = TakeCp932(request, entry.m_editor) && fits;
+    entry.m_buttonColor = ColorOf(request.Next());
+    entry.m_textColor = ColorOf(request.Next());
+  }
+  std::optional<std::string> text = fits ? EditedSettingsText(original, edited) : std::nullopt;
+  if (text) {
+    answer.Add("1").Add(*text);
+  } else {
+    answer.Add("0");
+  }
+}
+
+const char* ProblemWord(const std::optional<SettingsValueProblem>& problem) {
+  if (!problem) return "";
+  switch (*problem) {
+    case SettingsValueProblem::kBlank: return "blank";
+    case SettingsValueProblem::kNotCp932: return "cp932";
+    case SettingsValueProblem::kLineTooLong: return "long";
+  }
+  return "";
+}
+
+void CheckValue(CRequest& request, CAnswer& answer) {
+  static const std::map<std::string, SettingsKey> kKeys = {
+      {"title", SettingsKey::kTitle},     {"tab", SettingsKey::kTabName},     {"caption", SettingsKey::kCaption},
+      {"picture", SettingsKey::kPicture}, {"command", SettingsKey::kCommand}, {"editor", SettingsKey::kEditor}};
+  auto key = kKeys.find(request.Next());
+  const std::string value = request.Next();
+  answer.Add(key == kKeys.end() ? "key" : ProblemWord(CheckSettingsValue(key->second, value)));
+}
+
+void Cp932(CRequest& request, CAnswer& answer) {
+  std::string value;
+  if (TakeCp932(request, value)) {
+    answer.Add("1").Add(value);
+  } else {
+    answer.Add("0");
+  }
+}
+
+using PageFunction = void (*)(CRequest&, CAnswer&);
+
+std::string g_answer;
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* PageCall(const unsigned char* request, size_t size) {
+  static const std::map<std::string, PageFunction> kFunctions = {
+      {"draw", Draw},         {"dxfOfRun", DxfOfRunCall}, {"readSelection", ReadSelectionCall},
+      {"writeSelection", WriteSelection}, {"readDxf", ReadDxf}, {"menu", Menu},
+      {"writeMenu", WriteMenu}, {"checkValue", CheckValue}, {"cp932", Cp932}};
+  CRequest read(request, size);
+  CAnswer answer;
+  auto function = kFunctions.find(read.Next());
+  if (function != kFunctions.end()) function->second(read, answer);
+  g_answer = answer.Bytes();
+  return g_answer.data();
+}
+
+EMSCRIPTEN_KEEPALIVE size_t PageAnswerSize() { return g_answer.size(); }
+
+}  // extern "C"

@@ -1,0 +1,530 @@
+#!/usr/bin/python3
+"""The page that tries the tools (playground.html), in a real browser.
+
+Debian's chromium, headless, driven through Debian's chromedriver (the same
+source package, so always the browser's own version) by python3-selenium.
+The page is opened from file:// with the network off. Checked against the
+Linux programs of a native build:
+- every sample: the page's result bytes, messages and exit status are the
+  native tool's, its picture is cadpreview's picture of the same run, its
+  DXF cadpreview's DXF;
+- clicks at known places of the drawing (points, a drag, a segment, an arc,
+  a deletion, an undo) make the selection file that cadpreview writes for
+  the same description, and the native tool's result on it;
+- each tool's form makes the expected option text for a table of values,
+  the option text fills the form, a wrong value shows the tool's own
+  message, and the command-file line follows;
+- the menu editor: the sample menu saves unedited to its own bytes, edited
+  to the expected bytes, a menu with Japanese texts too; a value the file
+  cannot hold is refused at its field; a UTF-8 menu is recognised and
+  converted;
+- the language: Japanese where the browser prefers it, switchable, and no
+  error logged.
+Screenshots of the page in both languages go to ARTIFACTS_DIR.
+
+    playground_test.py PAGE NATIVE_BUILD_DIR SOURCE_DIR ARTIFACTS_DIR
+"""
+import base64
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+import chromium_session
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import Select
+
+PAGE, NATIVE, SOURCE, ARTIFACTS = (os.path.abspath(p) for p in sys.argv[1:5])
+FIXTURES = os.path.join(SOURCE, 'tests', 'browser', 'fixtures')
+SAMPLES = os.path.join(SOURCE, 'samples')
+TOOLS = ['madrel', 'kessra', 'fendra', 'lumo']
+RESULTS = {'passed': 0, 'failed': 0}
+
+
+def check(ok, what):
+    if ok:
+        RESULTS['passed'] += 1
+    else:
+        RESULTS['failed'] += 1
+        print('FAIL ' + what, flush=True)
+    return ok
+
+
+def start_browser(language, downloads):
+    return chromium_session.start(PAGE, language, downloads)
+
+
+stop_browser = chromium_session.stop
+wait_for = chromium_session.wait_for
+settled = chromium_session.settled
+
+
+def last_run(driver):
+    run = driver.execute_script('return window.playground.lastRun')
+    run['selection'] = base64.b64decode(run['selection'])
+    run['result'] = None if run['result'] is None else base64.b64decode(run['result'])
+    return run
+
+
+def saved(driver, index=-1):
+    item = driver.execute_script('return window.playground.saved.slice(%d)[0]' % index)
+    return item['name'], base64.b64decode(item['bytes'])
+
+
+def set_field(driver, element_id, text):
+    element = driver.find_element(By.ID, element_id)
+    element.clear()
+    element.send_keys(text)
+    settled(driver)
+
+
+def native_run(tool, selection, args):
+    """The Linux tool on `selection`: (result or None, stderr text, status)."""
+    folder = tempfile.mkdtemp(prefix='playground-native-')
+    try:
+        with open(os.path.join(folder, 'temp.txt'), 'wb') as f:
+            f.write(selection)
+        done = subprocess.run([os.path.join(NATIVE, tool, tool)] + args, cwd=folder, capture_output=True,
+                              env=dict(os.environ, LC_ALL='C.UTF-8'))
+        result_file = os.path.join(folder, 'jwc_temp.txt')
+        result = open(result_file, 'rb').read() if os.path.isfile(result_file) else None
+        return result, done.stderr.decode('utf-8'), done.returncode
+    finally:
+        shutil.rmtree(folder)
+
+
+def cadpreview(args, work=None):
+    """The file cadpreview writes for `args`, whose --out names OUT.svg or OUT.dxf."""
+    folder = work or tempfile.mkdtemp(prefix='playground-preview-')
+    args = [a.replace('OUT', os.path.join(folder, 'out')) for a in args]
+    out = args[args.index('--out') + 1]
+    subprocess.run([os.path.join(NATIVE, 'preview', 'cadpreview')] + args, capture_output=True,
+                   env=dict(os.environ, LC_ALL='C.UTF-8'))
+    data = open(out, 'rb').read() if os.path.isfile(out) else b''
+    if work is None:
+        shutil.rmtree(folder)
+    return data
+
+
+def samples():
+    found = []
+    for tool in TOOLS:
+        for root, _, files in sorted(os.walk(os.path.join(SAMPLES, tool))):
+            if 'args' in files and 'temp.txt' in files:
+                args = [a for a in open(os.path.join(root, 'args'), encoding='utf-8').read().split('\n') if a]
+                found.append((os.path.relpath(root, SAMPLES), tool, root, args))
+    return found
+
+
+def test_samples(driver):
+    """Every sample: the native bytes, cadpreview's picture and DXF."""
+    for sample_id, tool, folder, args in samples():
+        Select(driver.find_element(By.ID, 'sample')).select_by_value(sample_id)
+        settled(driver)
+        run = last_run(driver)
+        selection = open(os.path.join(folder, 'temp.txt'), 'rb').read()
+        result, messages, status = native_run(tool, selection, args)
+        check(run['tool'] == tool and run['options'] == args, sample_id + ': the sample\'s tool and options')
+        check(run['selection'] == selection, sample_id + ': the sample\'s temp.txt as it is')
+        check(run['result'] == result, sample_id + ': the native result bytes')
+        check(run['messages'] == messages and run['status'] == status, sample_id + ': the native messages and status')
+        program = os.path.join(NATIVE, tool, tool)
+        picture = cadpreview(['run', '--selection', os.path.join(folder, 'temp.txt'), '--out', 'OUT.svg', program]
+                             + args)
+        svg = driver.execute_script('return window.playground.svg').encode('utf-8')
+        check(picture != b'' and svg == picture, sample_id + ': cadpreview\'s picture')
+        driver.find_element(By.ID, 'save-dxf').click()
+        name, dxf = saved(driver)
+        expected = cadpreview(['run', '--selection', os.path.join(folder, 'temp.txt'), '--out', 'OUT.dxf', program]
+                              + args)
+        check(name == tool + '.dxf' and expected != b'' and dxf == expected, sample_id + ': cadpreview\'s DXF')
+        driver.find_element(By.ID, 'save-result').click()
+        name, saved_result = saved(driver)
+        check(name == 'jwc_temp.txt' and saved_result == result, sample_id + ': jwc_temp.txt saved')
+
+
+def viewport_point(driver, x, y):
+    """Where the drawing point (x, y) is in the window, the picture scrolled into view."""
+    frame = driver.execute_script('return window.playground.frame()')
+    return driver.execute_script(
+        'const svg = document.querySelector("#picture svg"); svg.scrollIntoView({block: "center"}); '
+        'const r = svg.getBoundingClientRect(); const ratio = r.width / svg.width.baseVal.value; '
+        'return [r.left + (arguments[0].left + arguments[1] * arguments[0].scale) * ratio, '
+        '        r.top + (arguments[0].top - arguments[2] * arguments[0].scale) * ratio];', frame, x, y)
+
+
+def pointer(driver):
+    actions = ActionBuilder(driver)
+    return actions, actions.pointer_action
+
+
+def click_at(driver, x, y, mode=None):
+    """Clicks the drawing at the drawing point (x, y), in `mode`."""
+    if mode:
+        driver.find_element(By.ID, 'mode-' + mode).click()
+    actions, mouse = pointer(driver)
+    mouse.move_to_location(*[round(v) for v in viewport_point(driver, x, y)])
+    mouse.click()
+    actions.perform()
+    settled(driver)
+
+
+def drag(driver, points):
+    """Drags from the first drawing point through the others, in the view of the first."""
+    where = [[round(v) for v in viewport_point(driver, x, y)] for x, y in points]
+    actions, mouse = pointer(driver)
+    mouse.move_to_location(*where[0])
+    mouse.pointer_down()
+    for p in where[1:]:
+        mouse.move_to_location(*p)
+    mouse.pointer_up()
+    actions.perform()
+    settled(driver)
+
+
+def test_clicks(driver):
+    """Points, a drag, a segment, an arc, a deletion and an undo at known places."""
+    Select(driver.find_element(By.ID, 'sample')).select_by_value('kessra')
+    settled(driver)
+    set_field(driver, 'options', '/D4')
+    # The kessra sample: hp1- (0,0) hp2- (40,0) hp3- (40,30) and the arc of
+    # radius 20 round (40,50) from 270 to 90 degrees; clicks are rounded to
+    # whole units at its scale.
+    wait_for(driver, 'return window.playground.frame().scale > 4', 'a view of whole units')
+    start = driver.execute_script('return window.playground.runs')
+    click_at(driver, 60, 50, 'delete')
+    click_at(driver, 0, 10, 'point')
+    click_at(driver, 20, 10)
+    click_at(driver, 20, 10, 'move')  # a click without a drag moves nothing
+    # Drag hp3- from (40,30) to (30,30).
+    drag(driver, [(40, 30), (35, 30), (30, 30)])
+    click_at(driver, 40, 30, 'segment')
+    click_at(driver, 40, 0)
+    click_at(driver, 40, 0, 'arc')   # centre
+    click_at(driver, 50, 0)          # start: radius 10 at 0 degrees
+    click_at(driver, 40, 10)         # end at 90 degrees
+    click_at(driver, 0, 30, 'point')  # a point too many ...
+    driver.find_element(By.ID, 'undo').click()  # ... taken back
+    settled(driver)
+    check(driver.execute_script('return window.playground.runs') > start, 'the clicks ran the tool')
+    driver.find_element(By.ID, 'save-selection').click()
+    name, selection = saved(driver)
+    work = tempfile.mkdtemp(prefix='playground-clicks-')
+    cadpreview(['run', '--work', work, '--point', '0,0', '--point', '40,0', '--point', '30,30', '--point', '0,10',
+                '--point', '20,10', '--segment', '40,30,40,0', '--arc', '40,0,10,0,90', '--out', 'OUT.svg',
+                os.path.join(NATIVE, 'kessra', 'kessra'), '/D4'], work)
+    expected = open(os.path.join(work, 'temp.txt'), 'rb').read()
+    check(name == 'temp.txt' and selection == expected,
+          'clicks: the selection file cadpreview writes\n%r\n%r' % (selection, expected))
+    result, _, _ = native_run('kessra', selection, ['/D4'])
+    check(last_run(driver)['result'] == result, 'clicks: the native result on that selection')
+    shutil.rmtree(work)
+
+
+def test_dxf(driver):
+    """A DXF drawing with its layer choices: the selection cadpreview takes from it."""
+    Select(driver.find_element(By.ID, 'tool')).select_by_value('kessra')
+    set_field(driver, 'options', '/T5-2')
+    set_field(driver, 'scale', '100')
+    driver.find_element(By.ID, 'scale').send_keys('\t')  # the field is taken when left
+    settled(driver)
+    site = os.path.join(SAMPLES, 'dxf', 'site.dxf')
+    driver.find_element(By.ID, 'open-dxf').send_keys(site)
+    wait_for(driver, 'return !document.getElementById("dxf-choice").hidden', 'the layer choice')
+    Select(driver.find_element(By.ID, 'dxf-layers')).select_by_value('道路')
+    Select(driver.find_element(By.ID, 'dxf-point-layer')).select_by_value('始点')
+    driver.find_element(By.ID, 'dxf-take').click()
+    settled(driver)
+    work = tempfile.mkdtemp(prefix='playground-dxf-')
+    cadpreview(['run', '--dxf', site, '--layer', '道路', '--point-layer', '始点', '--scale', '100', '--work', work,
+                '--out', 'OUT.svg', os.path.join(NATIVE, 'kessra', 'kessra'), '/T5-2'], work)
+    run = last_run(driver)
+    check(run['selection'] == open(os.path.join(work, 'temp.txt'), 'rb').read(), 'DXF: cadpreview\'s selection')
+    check(run['result'] == open(os.path.join(work, 'jwc_temp.txt'), 'rb').read(), 'DXF: the native result')
+    told = driver.find_element(By.ID, 'dxf-told').text
+    check(told == 'site.dxf: skipped 1 TEXT', 'DXF: what was skipped, as cadpreview says it: %r' % told)
+    shutil.rmtree(work)
+
+
+def test_too_large(driver):
+    """A selection of more elements than the page takes is refused, saying so; the one before stays."""
+    Select(driver.find_element(By.ID, 'sample')).select_by_value('lumo')
+    settled(driver)
+    before = last_run(driver)['selection']
+    folder = tempfile.mkdtemp(prefix='playground-large-')
+    path = os.path.join(folder, 'temp.txt')
+    with open(path, 'wb') as f:
+        f.write(b'hp1- 0 0\r\n' + b''.join(b' %d 0 %d 0\r\n' % (i, i + 1) for i in range(100000)))
+    driver.find_element(By.ID, 'open-selection').send_keys(path)
+    wait_for(driver, 'return document.getElementById("selection-problem").textContent === '
+                     'window.playground.say("selectionTooLarge")', 'the refusal')
+    set_field(driver, 'options', '/3..3..1')
+    check(last_run(driver)['selection'] == before, 'a selection too large leaves the one before')
+    shutil.rmtree(folder)
+
+
+FORM_CASES = [
+    # tool, {field: value} in order, expected option text
+    ('kessra', [('kessra-mode', 'D'), ('kessra-count', '8')], '/D8'),
+    ('kessra', [('kessra-mode', 'L'), ('kessra-length', '1500')], '/L1500'),
+    ('kessra', [('kessra-mode', 'E'), ('kessra-every', '12.5')], '/E12.5'),
+    ('kessra', [('kessra-mode', 'T'), ('kessra-pitch', '5'), ('kessra-tick', '2')], '/T5-2'),
+    ('kessra', [('kessra-mode', 'R'), ('kessra-pitch', '5'), ('kessra-band', '2')], '/R5-2'),
+    ('kessra', [('kessra-mode', 'N'), ('kessra-pitch', '5'), ('kessra-wave', '600'), ('kessra-radius', '1')],
+     '/N5-600-1'),
+    ('madrel', [('madrel-count', '12'), ('madrel-ratio', '')], '/12'),
+    ('madrel', [('madrel-count', '5'), ('madrel-ratio', '7')], '/5.7'),
+    ('madrel', [('madrel-count', 'c'), ('madrel-ratio', '')], '/c'),
+    ('fendra', [('fendra-angle', '30'), ('fendra-length', '5')], '/30 /5'),
+    ('lumo', [('lumo-left', '150'), ('lumo-right', '100'), ('lumo-ends', '')], '/150..100'),
+    ('lumo', [('lumo-left', '3'), ('lumo-right', '3'), ('lumo-ends', '2')], '/3..3..2'),
+    ('lumo', [('lumo-left', '0'), ('lumo-right', '250'), ('lumo-ends', '1')], '/0..250..1'),
+]
+
+WRONG_VALUES = [
+    # tool, option text, the tool's own message
+    ('kessra', '/D0', 'Kessra: 分割条件が　？'),
+    ('kessra', '/T5-0', 'Kessra: 分割条件が　？'),
+    ('madrel', '/2000000', 'Madrel: 分割数が多すぎます'),
+    ('lumo', '/x', 'Lumo: オプションが？'),
+]
+
+
+def set_form_value(driver, element_id, value):
+    element = driver.find_element(By.ID, element_id)
+    if element.tag_name == 'select':
+        Select(element).select_by_value(value)
+    else:
+        element.clear()
+        if value:
+            element.send_keys(value)
+
+
+def test_forms(driver):
+    for tool, fields, expected in FORM_CASES:
+        Select(driver.find_element(By.ID, 'tool')).select_by_value(tool)
+        for element_id, value in fields:
+            set_form_value(driver, element_id, value)
+        settled(driver)
+        options = driver.find_element(By.ID, 'options').get_attribute('value')
+        check(options == expected, '%s form %r: %r, not %r' % (tool, fields, options, expected))
+        line = driver.find_element(By.ID, 'command-line').get_attribute('value')
+        program = {'madrel': 'Madrel', 'kessra': 'Kessra', 'fendra': 'Fendra', 'lumo': 'Lumo'}[tool]
+        check(line == '"%~dp0' + program + '.exe" ' + expected, tool + ' command-file line: ' + line)
+        check(last_run(driver)['options'] == expected.split(' '), tool + ' ran with ' + expected)
+        # The other way: the option text fills the form.
+        set_field(driver, 'options', '')
+        set_field(driver, 'options', expected)
+        for element_id, value in fields:
+            shown = driver.find_element(By.ID, element_id).get_attribute('value')
+            check(shown == value, '%s option text %s: field %s shows %r' % (tool, expected, element_id, shown))
+    driver.find_element(By.ID, 'copy-command').click()
+    wait_for(driver, 'return document.getElementById("copied").textContent === window.playground.say("copied")',
+             'the command-file line copied')
+    driver.find_element(By.ID, 'save-command').click()
+    name, command_file = saved(driver)
+    check(name == 'lumo.bat' and command_file == b'@echo off\r\n"%~dp0Lumo.exe" /0..250..1\r\n',
+          'the command file: %r' % command_file)
+    # An option with a character a command file reads as its own: no line.
+    saved_count = driver.execute_script('return window.playground.saved.length')
+    set_field(driver, 'options', '/0..250..1&calc')
+    driver.find_element(By.ID, 'save-command').click()
+    check(driver.find_element(By.ID, 'command-line').get_attribute('value') == '' and
+          driver.find_element(By.ID, 'command-problem').text ==
+          driver.execute_script('return window.playground.say("optionsNotForBatch")') and
+          driver.execute_script('return window.playground.saved.length') == saved_count,
+          'no command-file line for an option with "&"')
+    for tool, options, message in WRONG_VALUES:
+        Select(driver.find_element(By.ID, 'tool')).select_by_value(tool)
+        set_field(driver, 'options', options)
+        shown = driver.find_element(By.ID, 'messages').text
+        check(message in shown.split('\n'), '%s %s shows the tool\'s message: %r' % (tool, options, shown))
+        check(last_run(driver)['status'] == 1, '%s %s: exit status 1' % (tool, options))
+
+
+def menu_bytes(driver):
+    return base64.b64decode(driver.execute_script('return window.playground.menuBytes()'))
+
+
+def refused(driver, element_id):
+    element = driver.find_element(By.ID, element_id)
+    why = driver.find_element(By.CSS_SELECTOR, '[data-why="%s"]' % element_id).text
+    return 'refused' in element.get_attribute('class'), why
+
+
+def choose_button(driver, tab, button):
+    Select(driver.find_element(By.ID, 'menu-tab')).select_by_value(str(tab))
+    Select(driver.find_element(By.ID, 'menu-button')).select_by_value(str(button))
+
+
+def set_color(driver, element_id, hex_color):
+    driver.execute_script('arguments[0].value = arguments[1]; '
+                          'arguments[0].dispatchEvent(new Event("input", {bubbles: true}));',
+                          driver.find_element(By.ID, element_id), hex_color)
+
+
+def send_file(driver, input_id, path, counter):
+    """Chooses the file at `path` in the file field, and waits until the page has taken it."""
+    before = driver.execute_script('return window.playground.%s' % counter)
+    driver.find_element(By.ID, input_id).send_keys(path)
+    wait_for(driver, 'return window.playground.%s > %d' % (counter, before), path)
+    settled(driver)
+
+
+def open_menu_file(driver, path):
+    send_file(driver, 'menu-open', path, 'menusOpened')
+
+
+def test_menu(driver):
+    driver.find_element(By.ID, 'tab-menu').click()
+    sample = open(os.path.join(SAMPLES, 'tabbo', 'TabboMenu.txt'), 'rb').read()
+    wait_for(driver, 'return window.playground.menuBytes() !== null', 'the sample menu')
+    check(menu_bytes(driver) == sample, 'the sample menu unedited: its own bytes')
+    check(driver.execute_script('return window.playground.menuProblems.length') == 0,
+          'the sample menu with its files: no problems')
+    # Edits, each at its field.
+    set_field(driver, 'menu-title', '作図ツール集')
+    choose_button(driver, 1, 2)
+    set_field(driver, 'menu-caption', '等比ハッチ')
+    choose_button(driver, 4, 5)
+    set_field(driver, 'menu-caption', 'Wave')
+    set_field(driver, 'menu-picture', 'wave.bmp')
+    set_field(driver, 'menu-command', 'kessra_n.bat')
+    set_color(driver, 'menu-button-color', '#102030')
+    set_field(driver, 'menu-tab-name-4', '波線')
+    before = menu_bytes(driver)
+    # Values the file cannot hold: refused at the field, the menu unchanged.
+    # Each typed whole, as when pasted: a value typed key by key is taken
+    # as far as it can stand.
+    for value, why in [('two words', 'valueBlank'), ('한글', 'valueCp932'), ('x' * 200, 'valueLong')]:
+        driver.execute_script('const f = arguments[0]; f.value = arguments[1]; '
+                              'f.dispatchEvent(new Event("input", {bubbles: true}));',
+                              driver.find_element(By.ID, 'menu-caption'), value)
+        is_refused, shown = refused(driver, 'menu-caption')
+        expected_why = driver.execute_script('return window.playground.say(arguments[0])', why)
+        check(is_refused and shown == expected_why, 'caption %r refused: %r' % (value[:20], shown))
+        check(menu_bytes(driver) == before, 'caption %r: the menu unchanged' % value[:20])
+    set_field(driver, 'menu-caption', 'Wave')
+    check(refused(driver, 'menu-caption') == (False, ''), 'a good value is taken again')
+    driver.find_element(By.ID, 'menu-save').click()
+    time.sleep(0.2)
+    name, edited = saved(driver)
+    expected = open(os.path.join(FIXTURES, 'TabboMenu.edited.txt'), 'rb').read()
+    if edited != expected:
+        # Kept to compare with the fixture (diff of the two, in code page 932).
+        with open(os.path.join(ARTIFACTS, 'TabboMenu.edited.txt'), 'wb') as kept:
+            kept.write(edited or b'')
+    check(name == 'TabboMenu.txt' and edited == expected,
+          'the edited sample menu: the expected bytes (those saved are in the artifacts)')
+    # The saved file read back: the editor shows the edits.
+    folder = tempfile.mkdtemp(prefix='playground-menu-')
+    path = os.path.join(folder, 'TabboMenu.txt')
+    with open(path, 'wb') as f:
+        f.write(edited)
+    open_menu_file(driver, path)
+    choose_button(driver, 4, 5)
+    check(driver.find_element(By.ID, 'menu-title').get_attribute('value') == '作図ツール集' and
+          driver.find_element(By.ID, 'menu-caption').get_attribute('value') == 'Wave' and
+          driver.find_element(By.ID, 'menu-button-color').get_attribute('value') == '#102030',
+          'the saved menu read back')
+    check(menu_bytes(driver) == edited, 'the saved menu, unedited: its own bytes')
+
+    # A menu with Japanese texts throughout.
+    japanese = os.path.join(FIXTURES, 'japanese-menu.txt')
+    open_menu_file(driver, japanese)
+    check(menu_bytes(driver) == open(japanese, 'rb').read(), 'the Japanese menu unedited: its own bytes')
+    # Its pictures are not beside it for the page: named by the checker until added.
+    def problems_naming(name):
+        return [p for p in driver.execute_script('return window.playground.menuProblems') if name in p]
+    check(problems_naming('道路の目盛.bmp'), 'a picture not yet added is named by the checker')
+    picture = os.path.join(folder, '道路の目盛.bmp')
+    shutil.copy(os.path.join(SAMPLES, 'tabbo', 'ticks.bmp'), picture)
+    send_file(driver, 'menu-files', picture, 'filesAdded')
+    check(not problems_naming('道路の目盛.bmp'), 'an added picture is found')
+    choose_button(driver, 0, 1)
+    set_field(driver, 'menu-caption', '表示名を変更')
+    set_field(driver, 'menu-editor', '秀丸.exe')
+    choose_button(driver, 2, 9)
+    set_field(driver, 'menu-caption', '新しいボタン')
+    set_field(driver, 'menu-tab-name-2', '第三')
+    driver.find_element(By.ID, 'menu-save').click()
+    time.sleep(0.2)
+    name, edited = saved(driver)
+    expected = open(os.path.join(FIXTURES, 'japanese-menu.edited.txt'), 'rb').read()
+    check(name == 'japanese-menu.txt' and edited == expected, 'the edited Japanese menu: the expected bytes')
+
+    # A menu saved in UTF-8, with a byte-order mark: recognised and converted.
+    utf8 = os.path.join(folder, 'utf8-menu.txt')
+    with open(utf8, 'wb') as f:
+        f.write(b'\xef\xbb\xbf' + sample.decode('cp932').encode('utf-8'))
+    open_menu_file(driver, utf8)
+    banner = driver.find_element(By.ID, 'menu-utf8')
+    check(banner.is_displayed(), 'a UTF-8 menu is recognised')
+    driver.find_element(By.ID, 'menu-convert').click()
+    time.sleep(0.2)
+    check(not banner.is_displayed() and menu_bytes(driver) == sample, 'the UTF-8 menu converted to code page 932')
+    shutil.rmtree(folder)
+    driver.find_element(By.ID, 'tab-tools').click()
+
+
+def screenshots(driver, language):
+    driver.find_element(By.ID, 'tab-tools').click()
+    driver.execute_script('window.playground.setLanguage(arguments[0])', language)
+    Select(driver.find_element(By.ID, 'sample')).select_by_value('kessra/wave')
+    settled(driver)
+    driver.save_screenshot(os.path.join(ARTIFACTS, 'playground-%s.png' % language))
+    driver.find_element(By.ID, 'tab-menu').click()
+    driver.find_element(By.ID, 'menu-sample').click()
+    time.sleep(0.3)
+    driver.save_screenshot(os.path.join(ARTIFACTS, 'playground-menu-%s.png' % language))
+    driver.find_element(By.ID, 'tab-tools').click()
+
+
+def test_language(downloads):
+    driver = start_browser('ja', downloads)
+    try:
+        check(driver.execute_script('return document.documentElement.lang') == 'ja' and
+              driver.title == '作図ツールを試す', 'Japanese where the browser prefers it')
+        Select(driver.find_element(By.ID, 'language')).select_by_value('en')
+        check(driver.title == 'Try the tools' and
+              driver.find_element(By.ID, 'save-result').text == 'Save jwc_temp.txt', 'switched to English')
+        check_log(driver)
+    finally:
+        stop_browser(driver)
+
+
+def check_log(driver):
+    errors = [e for e in driver.get_log('browser') if e['level'] in ('SEVERE', 'WARNING')]
+    check(not errors, 'nothing logged: %r' % errors)
+
+
+def main():
+    os.makedirs(ARTIFACTS, exist_ok=True)
+    downloads = tempfile.mkdtemp(prefix='playground-downloads-')
+    driver = start_browser('en', downloads)
+    try:
+        check(driver.title == 'Try the tools', 'English where the browser prefers it')
+        for test in [test_samples, test_forms, test_clicks, test_dxf, test_too_large, test_menu]:
+            try:
+                test(driver)
+            except Exception:  # one test's failure must not hide the others'
+                check(False, test.__name__ + ': ' + traceback.format_exc())
+        # The downloads reached the folder as files.
+        check(os.path.isfile(os.path.join(downloads, 'jwc_temp.txt')), 'a download reached the disk')
+        screenshots(driver, 'en')
+        screenshots(driver, 'ja')
+        check_log(driver)
+    finally:
+        stop_browser(driver)
+    test_language(downloads)
+    shutil.rmtree(downloads, ignore_errors=True)
+    print('%d passed, %d failed' % (RESULTS['passed'], RESULTS['failed']))
+    return 0 if RESULTS['failed'] == 0 and RESULTS['passed'] > 0 else 1
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -3,12 +3,11 @@
 #include <cmath>
 
 #include "frame/angle_units.h"
+#include "frame/ascii_text.h"
 #include "frame/cp932_text.h"
 #include "frame/fmath.h"
 
 namespace {
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool IsFinite(const CPoint2D& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 

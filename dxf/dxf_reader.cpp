@@ -5,10 +5,10 @@
 #include <optional>
 #include <unordered_map>
 
+#include "frame/ascii_text.h"
 #include "frame/cp932_text.h"
 #include "frame/field_list.h"
 #include "frame/utf8_text.h"
-#include "frame/cp932_text.h"
 
 namespace {
 
@@ -27,14 +27,14 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-// A value as a message quotes it: its first 24 bytes, each byte that is no
-// printable ASCII as "?".
-std::string Quoted(std::string_view value) {
-  std::string text(Trimmed(value).substr(0, 24));
-  for (char& c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) c = '?';
+// A value as a message quotes it. Where a group is read, the file's code
+// page is not known yet, so each byte beyond ASCII is shown as "?" too.
+CText Quoted(std::string_view value) {
+  std::string ascii(Trimmed(value));
+  for (char& c : ascii) {
+    if (static_cast<unsigned char>(c) >= 0x80) c = '?';
   }
-  return text;
+  return QuotedValue(ascii);
 }
 
 // Hands out the file's groups, two lines each, in order.
@@ -64,7 +64,7 @@ class CGroupReader {
 
   bool Broken() const { return m_broken; }
   size_t BrokenLine() const { return m_brokenLine; }
-  const std::string& BrokenText() const { return m_brokenText; }
+  const CText& BrokenText() const { return m_brokenText; }
 
  private:
   // The next line without its LF; past the end of the text when there is
@@ -98,7 +98,7 @@ class CGroupReader {
   size_t m_line = 0;
   bool m_broken = false;
   size_t m_brokenLine = 0;
-  std::string m_brokenText;
+  CText m_brokenText = CText::Verbatim("");
 };
 
 // How the file's texts are encoded.
@@ -107,8 +107,7 @@ enum class CTextEncoding { kCp932, kUtf8, kCp1252, kOther };
 CTextEncoding EncodingOf(std::string_view version, std::string_view codePage) {
   // AC1021 (2007) and later hold every text in UTF-8.
   if (version.size() == 6 && version.substr(0, 2) == "AC" && version >= "AC1021") return CTextEncoding::kUtf8;
-  std::string page;
-  for (char c : codePage) page += static_cast<char>((c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c);
+  std::string page = UpperAscii(codePage);
   if (page == "ANSI_932" || page == "DOS932") return CTextEncoding::kCp932;
   if (page.empty() || page == "ANSI_1252") return CTextEncoding::kCp1252;  // the format's default
   return CTextEncoding::kOther;

@@ -6,6 +6,7 @@
 
 #include "dxf/dxf_reader.h"
 #include "dxf/dxf_writer.h"
+#include "frame/ascii_text.h"
 #include "frame/file_access.h"
 #include "frame/result_file.h"
 #include "frame/scratch_folder.h"
@@ -126,9 +127,7 @@ std::optional<std::string> ReadNamedFile(const std::string& path, TextId cannotR
 }
 
 bool IsDxfName(const std::string& path) {
-  std::string extension = fs::path(path).extension().string();
-  for (char& c : extension) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  return extension == ".dxf";
+  return LowerAscii(fs::path(path).extension().string()) == ".dxf";
 }
 
 // Whether the command draws a picture, which leaves out what it cannot

@@ -164,6 +164,7 @@ TEST(ReadDxfText, TextsIntoCodePage932FromEveryEncoding) {
 }
 
 TEST(ReadDxfText, BrokenFilesAreNamedAndWhatCanBeReadIsKept) {
+  const std::string longValue = std::string(70, '9') + "x";
   struct CCase {
     std::string text;
     size_t entities;
@@ -178,6 +179,10 @@ TEST(ReadDxfText, BrokenFilesAreNamedAndWhatCanBeReadIsKept) {
       {DxfFile(Dxf({"0", "LWPOLYLINE", "20", "1", "10", "1", "0", "POINT"})), 1, "group 20 before", false},
       {Cut(DxfFile(Dxf({"0", "POINT"})), "0\r\nENDSEC"), 1, "ends before its EOF", false},
       {DxfFile(Dxf({"0", "POINT", "abc", "1", "0", "POINT"})), 1, "\"abc\" is no group code", false},
+      // a value's bytes beyond ASCII as "?" (the code page is not known yet), control bytes too
+      {DxfFile(Dxf({"0", "POINT", "10", "\x82\xa0\x1b[2J", "0", "POINT"})), 1, "group 10: \"???[2J\"", false},
+      {DxfFile(Dxf({"0", "POINT", "10", longValue.c_str(), "0", "POINT"})), 1,
+       "\"999999999999999999999999999999999999999999999999999999999999... (71 bytes in all)\"", false},
       {DxfFile(Dxf({"0", "ARC", "40", "-1", "0", "POINT"})), 1, "ARC: the radius is below 0; the entity is left out", false},
   };
   for (const CCase& c : cases) {

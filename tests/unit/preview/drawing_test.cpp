@@ -56,7 +56,7 @@ TEST(ReadResultText, UnreadableLinesAreNamedAndSkipped) {
   for (const CLineProblem& p : read.problems) lines.push_back(p.lineNumber);
   EXPECT_EQ(lines, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10}));
   EXPECT_EQ(English(read.problems[2].what), "\"x\" is not a number");
-  EXPECT_EQ(English(read.problems[8].what), "a field begins no kind of line the host draws");
+  EXPECT_EQ(English(read.problems[8].what), "\"\u3042\u3044\" begins no kind of line the host draws");
 }
 
 TEST(ReadResultText, HostileBytesNeverCrash) {

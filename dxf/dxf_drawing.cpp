@@ -71,7 +71,7 @@ std::vector<CDxfPiece> PolylinePieces(const CDxfPolyline& polyline, size_t& notF
   for (size_t i = 0; i < stretches; ++i) {
     const CDxfVertex& from = vertices[i];
     const CPoint2D& to = vertices[(i + 1) % vertices.size()].at;
-    if (from.at.x == to.x && from.at.y == to.y) continue;  // a repeated vertex draws nothing
+    if (from.at == to) continue;  // a repeated vertex draws nothing
     CDxfPiece piece =
         from.bulge == 0.0 ? CDxfPiece(CDxfLine{from.at, to}) : CDxfPiece(ArcOfBulge(from.at, to, from.bulge));
     if (IsFinite(piece)) {

@@ -91,8 +91,8 @@ CPoint2D CKessraWave::TangentPoint(const CPoint2D& v, int side) const {
 
 CPoint2D CKessraWave::AcrossAt(size_t i) const {
   const CPoint2D& leftward = m_marks[i].m_leftward;
-  if (leftward.x == 0.0 && leftward.y == 0.0) return CPoint2D(0.0, 1.0);
-  CPoint2D across = m_width < 0.0 ? -1.0 * leftward : leftward;
+  if (leftward == CPoint2D()) return CPoint2D(0.0, 1.0);
+  CPoint2D across = m_width < 0.0 ? -leftward : leftward;
   // A zero is taken as +0, as the difference of two equal coordinates is:
   // for an axis along -x its sign decides between 180 and -180 degrees, and
   // so whether the arc's angles are written 360 apart.

@@ -12,6 +12,7 @@
 #include "dxf/dxf_reader.h"
 #include "dxf/dxf_writer.h"
 #include "tests/support/english_text.h"
+#include "tests/support/point2d_printer.h"
 
 namespace {
 
@@ -111,8 +112,7 @@ TEST(ReadDxfText, EntitiesSeenFromBelowAreMirrored) {
                                            "42", "0.5", "10", "2", "20", "0", "230", "-1"})));
   ASSERT_EQ(read.drawing.entities.size(), 2u);
   const CDxfArc& arc = ShapeOf<CDxfArc>(read, 0);
-  EXPECT_EQ(arc.center.x, -5.0);
-  EXPECT_EQ(arc.center.y, 1.0);
+  EXPECT_EQ(arc.center, CPoint2D(-5.0, 1.0));
   EXPECT_EQ(arc.startDegrees, 90.0);
   EXPECT_EQ(arc.endDegrees, 180.0);
   const CDxfPolyline& polyline = ShapeOf<CDxfPolyline>(read, 1);
@@ -264,8 +264,7 @@ TEST(DxfText, WhatIsWrittenReadsBackAsTheSameNumbers) {
   EXPECT_EQ(read.skipped.size(), 2u);  // SOLID and TEXT are written, not taken
   EXPECT_EQ(ShapeOf<CDxfPoint>(read, 0).at.y, 1.0 / 3.0);
   EXPECT_EQ(ShapeOf<CDxfLine>(read, 1).from.x, 1e20);
-  EXPECT_EQ(ShapeOf<CDxfLine>(read, 1).to.x, 6004.123456789012);
-  EXPECT_EQ(ShapeOf<CDxfLine>(read, 1).to.y, 7e-7);
+  EXPECT_EQ(ShapeOf<CDxfLine>(read, 1).to, CPoint2D(6004.123456789012, 7e-7));
   EXPECT_EQ(ShapeOf<CDxfArc>(read, 2).startDegrees, 350.0);
   EXPECT_EQ(ShapeOf<CDxfCircle>(read, 3).center.x, -4.0);
   EXPECT_EQ(LayerOf(read, 3), "selection");

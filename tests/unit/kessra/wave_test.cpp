@@ -11,6 +11,7 @@
 #include "kessra/kessra_messages.h"
 #include "kessra/kessra_wave.h"
 #include "tests/unit/kessra/kessra_job.h"
+#include "tests/support/point2d_printer.h"
 
 namespace {
 
@@ -48,17 +49,14 @@ TEST(KessraWave, TangentPointTouchesOnTheSideNamedInEveryDirection) {
   // Along +x the point is the local one, unturned to the bit.
   double t = 2.25 / 5.0;
   CPoint2D plusX = wave.TangentPoint(CPoint2D(5, 0), 2);
-  EXPECT_EQ(plusX.x, t);
-  EXPECT_EQ(plusX.y, -std::sqrt(2.25 - t * t));
+  EXPECT_EQ(plusX, CPoint2D(t, -std::sqrt(2.25 - t * t)));
 }
 
 TEST(KessraWave, MapToFrame) {
   CPoint2D up = CKessraWave::MapToFrame(CPoint2D(1, 2), CPoint2D(0, 3));
-  EXPECT_EQ(up.x, -2.0);
-  EXPECT_EQ(up.y, 1.0);
+  EXPECT_EQ(up, CPoint2D(-2.0, 1.0));
   CPoint2D none = CKessraWave::MapToFrame(CPoint2D(1, 2), CPoint2D(0, 0));  // taken as +x
-  EXPECT_EQ(none.x, 1.0);
-  EXPECT_EQ(none.y, 2.0);
+  EXPECT_EQ(none, CPoint2D(1.0, 2.0));
 }
 
 // The worked example: a segment from (0, 0) to (40, 0), pitch 10, width 7,
@@ -247,8 +245,7 @@ TEST(KessraWave, WidthOfOneDiameterOnLegsAndArcsCentersTheArcsOnThePath) {
         ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << selection << k;
       }
       ASSERT_TRUE(std::isfinite(arc.m_startAngle) && std::isfinite(arc.m_endAngle)) << selection << k;
-      EXPECT_EQ(arc.m_center.x, marks[k].m_point.x);
-      EXPECT_EQ(arc.m_center.y, marks[k].m_point.y);
+      EXPECT_EQ(arc.m_center, CPoint2D(marks[k].m_point.x, marks[k].m_point.y));
     }
   }
 }

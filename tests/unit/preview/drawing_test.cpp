@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/support/english_text.h"
+#include "tests/support/point2d_printer.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ TEST(ReadResultText, EachLineKind) {
   EXPECT_EQ(d.segments[0].to.x, 10.0);
   EXPECT_EQ(d.segments[1].from.y, 2.0);
   ASSERT_EQ(d.marks.size(), 1u);
-  EXPECT_EQ(d.marks[0].x, 1.0);
-  EXPECT_EQ(d.marks[0].y, 2.0);
+  EXPECT_EQ(d.marks[0], CPoint2D(1.0, 2.0));
   ASSERT_EQ(d.arcs.size(), 1u);
   EXPECT_EQ(d.arcs[0].center.y, 6.0);
   EXPECT_EQ(d.arcs[0].radius, 2.0);

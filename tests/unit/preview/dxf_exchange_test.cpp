@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/english_text.h"
+#include "tests/support/point2d_printer.h"
 
 namespace {
 
@@ -136,8 +137,7 @@ TEST(DxfOfRun, FiguresBeyondTheDrawableLimitAreWrittenTheCaptionsPlacedByTheRest
   EXPECT_EQ(std::get<CDxfArc>(far.entities[4].shape).radius, 1.7e308);
   const CDxfText& text = std::get<CDxfText>(far.entities[5].shape);
   const CDxfText& nearText = std::get<CDxfText>(near.entities.back().shape);
-  EXPECT_EQ(text.at.x, nearText.at.x);
-  EXPECT_EQ(text.at.y, nearText.at.y);
+  EXPECT_EQ(text.at, CPoint2D(nearText.at.x, nearText.at.y));
   EXPECT_EQ(text.height, 1.0);  // a fortieth of the 40 units the drawable figures span
 }
 

@@ -76,7 +76,7 @@ struct CDxfEntity {
 
 struct CDxfLayer {
   std::string name;
-  int color = 7;  // the CAD colour number: 7 black on white, 8 grey
+  int color = 7;  // the CAD color number: 7 black on white, 8 gray
 };
 
 struct CDxfDrawing {

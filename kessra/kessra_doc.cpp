@@ -84,7 +84,7 @@ void CKessraDoc::ReadSegment(const CFieldList& fields, CPathElement& work) {
 }
 
 void CKessraDoc::ReadArc(const CFieldList& fields, CPathElement& work) {
-  // Fields 1 to 7: centre x and y, radius, start and end angle, a sixth
+  // Fields 1 to 7: center x and y, radius, start and end angle, a sixth
   // number the tool does not use, and a rotation added to both angles.
   work = CPathElement();
   work.m_kind = PathKind::kArc;
@@ -290,7 +290,7 @@ void CKessraDoc::WriteWave(const CKessraWave& wave) {
   CResultFile file(Context());
   if (!file.Create()) return;
   wave.WriteLines(file);
-  // The width is written as the distance between the two rows of centres
+  // The width is written as the distance between the two rows of centers
   // plus one diameter, unscaled: the width of the option.
   double scale = m_layers.Current();
   file.Print(kessra_messages::kWaveComment, {m_pitch / scale, (m_radius + m_radius) + m_width, m_radius / scale});

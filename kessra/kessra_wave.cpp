@@ -196,7 +196,7 @@ int CKessraWave::JoinCorners() {
       continue;
     }
     // From an arc around a left point the line leaves on the left of the
-    // way to the next centre, from one around a right point on its right.
+    // way to the next center, from one around a right point on its right.
     bool aroundLeft = i % 2 == 0;
     CPoint2D t = TangentPoint(half, aroundLeft ? 1 : 2);
     double a = DegreesOf(t);

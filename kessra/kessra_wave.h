@@ -49,8 +49,8 @@ class CKessraWave {
 
   // Where two consecutive arcs lie on different path elements, replaces the
   // line between them by the one that touches both and crosses the segment
-  // between their centres at its middle, and the arcs' angles at its ends.
-  // Centres closer than two radii keep their arcs. Returns the number of
+  // between their centers at its middle, and the arcs' angles at its ends.
+  // Centers closer than two radii keep their arcs. Returns the number of
   // such corners it could not join.
   int JoinCorners();
 
@@ -63,8 +63,8 @@ class CKessraWave {
   const std::vector<CWaveArc>& Arcs() const { return m_arcs; }
 
   // The point, relative to a circle of the wave's radius, where a line
-  // through the point `v` (relative to the centre, outside the circle)
-  // touches the circle: with side 1 on the left of the ray from the centre
+  // through the point `v` (relative to the center, outside the circle)
+  // touches the circle: with side 1 on the left of the ray from the center
   // toward v, with side 2 on its right, whatever the direction of v.
   // REQUIRES: |v| > radius (the callers check it).
   CPoint2D TangentPoint(const CPoint2D& v, int side) const;

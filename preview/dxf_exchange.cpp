@@ -14,7 +14,7 @@ namespace {
 using CElement = CSelectionDescription::CElement;
 
 constexpr char kSelectionLayer[] = "selection";
-constexpr int kSelectionColor = 8;  // grey, as the picture draws the selection
+constexpr int kSelectionColor = 8;  // gray, as the picture draws the selection
 
 // A layer name the user gave, in the two forms it may name a layer by: as
 // its code page 932 bytes, or as UTF-8 (the command line of a POSIX system).

@@ -147,7 +147,7 @@ TEST(KessraWave, CornerBetweenTwoLegs) {
 
 
 // Where two segments meet in a straight line heading -x (width of one
-// diameter, so the centres lie on one horizontal line), the corner gives
+// diameter, so the centers lie on one horizontal line), the corner gives
 // the arcs of the straight wave: the touching point lies on the side named.
 TEST(KessraWave, StraightJointHeadingMinusXKeepsTheStraightWave) {
   CKessraJob joint({"/N10-3-1.5"}, "hp1- 40 0\r\n 40 0 20 0\r\n 20 0 0 0\r\n");
@@ -192,7 +192,7 @@ TEST(KessraWave, LonePointAtThePathsEndGoesStraightOnAlongTheTravel) {
        "hp1- 0 0\r\nhp2- 12 16\r\n", nullptr},
       {"leg after a left turn, width above one diameter", "/N10-7-1.5",
        "hp1- 0 0\r\nhp2- 30 0\r\nhp3- 30 6\r\n", "hp1- 0 0\r\nhp2- 30 0\r\nhp3- 30 16\r\n", nullptr},
-      // The point lies at 1 radian; its left point 10.5 from the centre.
+      // The point lies at 1 radian; its left point 10.5 from the center.
       {"arc, width below one diameter", "/N20-1-1", "hp1- 10 0\r\nci 0 0 10 0 90 1 0\r\n", nullptr,
        " 10.000000 0.000000 5.175676 7.967981\r\n"
        " ci 5.673174 8.835445 1.000000 -125.573801 240.165360 1 0\r\n"},

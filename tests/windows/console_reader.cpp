@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/win32/owned_handles.h"
+
 namespace {
 
 constexpr int kFailed = 100;
@@ -36,31 +38,30 @@ int RunInConsole(int argc, wchar_t** argv) {
   if (!CreateProcessW(argv[2], &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
     return kFailed;
   }
-  WaitForSingleObject(process.hProcess, INFINITE);
+  platform::CScopedHandle thread(process.hThread);
+  platform::CScopedHandle started(process.hProcess);
+  WaitForSingleObject(started.Get(), INFINITE);
   DWORD status = kFailed;
-  GetExitCodeProcess(process.hProcess, &status);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
+  GetExitCodeProcess(started.Get(), &status);
   return static_cast<int>(status);
 }
 
 // The rows of the console's screen buffer up to the cursor's, trailing blanks
 // cut, as UTF-16 with "\n" after each.
 std::wstring ConsoleText() {
-  HANDLE screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
+  platform::CScopedHandle screen(CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
   CONSOLE_SCREEN_BUFFER_INFO info;
   std::wstring text;
-  if (screen == INVALID_HANDLE_VALUE || !GetConsoleScreenBufferInfo(screen, &info)) return text;
+  if (!screen.Valid() || !GetConsoleScreenBufferInfo(screen.Get(), &info)) return text;
   std::wstring row(static_cast<size_t>(info.dwSize.X), L' ');
   for (SHORT y = 0; y <= info.dwCursorPosition.Y; ++y) {
     DWORD read = 0;
-    if (!ReadConsoleOutputCharacterW(screen, &row[0], info.dwSize.X, COORD{0, y}, &read)) break;
+    if (!ReadConsoleOutputCharacterW(screen.Get(), &row[0], info.dwSize.X, COORD{0, y}, &read)) break;
     std::wstring shown = row.substr(0, read);
     shown.erase(shown.find_last_not_of(L' ') + 1);
     text += shown + L"\n";
   }
-  CloseHandle(screen);
   return text;
 }
 
@@ -82,7 +83,8 @@ bool WriteUtf8(const wchar_t* path, const std::wstring& text) {
 
 int main() {
   int argc = 0;
-  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+  platform::CScopedLocalMemory<LPWSTR> arguments(CommandLineToArgvW(GetCommandLineW(), &argc));
+  LPWSTR* argv = arguments.Get();
   if (!argv || argc < 3) return kFailed;
   FreeConsole();
   int status = kFailed;
@@ -90,6 +92,5 @@ int main() {
     status = RunInConsole(argc, argv);
     if (!WriteUtf8(argv[1], ConsoleText())) status = kFailed;
   }
-  LocalFree(argv);
   return status;
 }

@@ -32,7 +32,7 @@ CDxfArc ArcOfBulge(const CPoint2D& from, const CPoint2D& to, double bulge) {
 }
 
 bool IsFinite(const CDxfPiece& piece) {
-  if (const CDxfLine* line = std::get_if<CDxfLine>(&piece)) return IsFinite(line->from) && IsFinite(line->to);
+  if (const CSegment* line = std::get_if<CSegment>(&piece)) return IsFinite(line->from) && IsFinite(line->to);
   const CDxfArc& arc = std::get<CDxfArc>(piece);
   return IsFinite(arc.center) && std::isfinite(arc.radius) && std::isfinite(arc.startDegrees) &&
          std::isfinite(arc.endDegrees);
@@ -73,7 +73,7 @@ std::vector<CDxfPiece> PolylinePieces(const CDxfPolyline& polyline, size_t& notF
     const CPoint2D& to = vertices[(i + 1) % vertices.size()].at;
     if (from.at == to) continue;  // a repeated vertex draws nothing
     CDxfPiece piece =
-        from.bulge == 0.0 ? CDxfPiece(CDxfLine{from.at, to}) : CDxfPiece(ArcOfBulge(from.at, to, from.bulge));
+        from.bulge == 0.0 ? CDxfPiece(CSegment{from.at, to}) : CDxfPiece(ArcOfBulge(from.at, to, from.bulge));
     if (IsFinite(piece)) {
       pieces.push_back(piece);
     } else {

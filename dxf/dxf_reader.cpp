@@ -328,10 +328,10 @@ class CEntitiesReader {
   // Lines and points are in the drawing's own coordinates.
   void TakeLine(const CEntityGroups& e) {
     if (e.z[0] != e.z[1]) return Skip3D("LINE");
-    Add(e.layer, CDxfLine{CPoint2D(e.x[0], e.y[0]), CPoint2D(e.x[1], e.y[1])});
+    Add(e.layer, CSegment{CPoint2D(e.x[0], e.y[0]), CPoint2D(e.x[1], e.y[1])});
   }
 
-  void TakePoint(const CEntityGroups& e) { Add(e.layer, CDxfPoint{CPoint2D(e.x[0], e.y[0])}); }
+  void TakePoint(const CEntityGroups& e) { Add(e.layer, CPointMark{CPoint2D(e.x[0], e.y[0])}); }
 
   // Seen from below, x runs the other way and so does every angle.
   void TakeCurve(const CEntityGroups& e) {

@@ -3,12 +3,11 @@
 #include <cmath>
 
 #include "frame/angle_units.h"
+#include "frame/ascii_text.h"
 #include "frame/cp932_text.h"
 #include "frame/fmath.h"
 
 namespace {
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool IsFinite(const CPoint2D& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
@@ -33,7 +32,7 @@ CDxfArc ArcOfBulge(const CPoint2D& from, const CPoint2D& to, double bulge) {
 }
 
 bool IsFinite(const CDxfPiece& piece) {
-  if (const CDxfLine* line = std::get_if<CDxfLine>(&piece)) return IsFinite(line->from) && IsFinite(line->to);
+  if (const CSegment* line = std::get_if<CSegment>(&piece)) return IsFinite(line->from) && IsFinite(line->to);
   const CDxfArc& arc = std::get<CDxfArc>(piece);
   return IsFinite(arc.center) && std::isfinite(arc.radius) && std::isfinite(arc.startDegrees) &&
          std::isfinite(arc.endDegrees);
@@ -72,9 +71,9 @@ std::vector<CDxfPiece> PolylinePieces(const CDxfPolyline& polyline, size_t& notF
   for (size_t i = 0; i < stretches; ++i) {
     const CDxfVertex& from = vertices[i];
     const CPoint2D& to = vertices[(i + 1) % vertices.size()].at;
-    if (from.at.x == to.x && from.at.y == to.y) continue;  // a repeated vertex draws nothing
+    if (from.at == to) continue;  // a repeated vertex draws nothing
     CDxfPiece piece =
-        from.bulge == 0.0 ? CDxfPiece(CDxfLine{from.at, to}) : CDxfPiece(ArcOfBulge(from.at, to, from.bulge));
+        from.bulge == 0.0 ? CDxfPiece(CSegment{from.at, to}) : CDxfPiece(ArcOfBulge(from.at, to, from.bulge));
     if (IsFinite(piece)) {
       pieces.push_back(piece);
     } else {

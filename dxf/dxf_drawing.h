@@ -17,16 +17,8 @@
 #include <variant>
 #include <vector>
 
+#include "frame/drawing_lines.h"
 #include "frame/point2d.h"
-
-struct CDxfPoint {
-  CPoint2D at;
-};
-
-struct CDxfLine {
-  CPoint2D from;
-  CPoint2D to;
-};
 
 // Counter-clockwise from `startDegrees` to `endDegrees`.
 struct CDxfArc {
@@ -58,10 +50,6 @@ struct CDxfPolyline {
 
 // A filled area of four corners in order around its edge (the writer puts
 // them in DXF's own order, which swaps the last two).
-struct CDxfSolid {
-  std::array<CPoint2D, 4> corners;
-};
-
 // One line of text whose baseline starts at `at`.
 struct CDxfText {
   CPoint2D at;
@@ -71,12 +59,12 @@ struct CDxfText {
 
 struct CDxfEntity {
   uint32_t layer = 0;  // index into CDxfDrawing::layers
-  std::variant<CDxfPoint, CDxfLine, CDxfArc, CDxfCircle, CDxfPolyline, CDxfSolid, CDxfText> shape;
+  std::variant<CPointMark, CSegment, CDxfArc, CDxfCircle, CDxfPolyline, CSolid, CDxfText> shape;
 };
 
 struct CDxfLayer {
   std::string name;
-  int color = 7;  // the CAD colour number: 7 black on white, 8 grey
+  int color = 7;  // the CAD color number: 7 black on white, 8 gray
 };
 
 struct CDxfDrawing {
@@ -109,7 +97,7 @@ std::string LayerNameKey(std::string_view name);
 
 // The stretches of a polyline, each a straight piece or an arc, in order,
 // the closing one last for a closed polyline.
-using CDxfPiece = std::variant<CDxfLine, CDxfArc>;
+using CDxfPiece = std::variant<CSegment, CDxfArc>;
 
 // The pieces of `polyline`: a stretch with bulge 0 (or one between two equal
 // points) is a line, any other the arc its bulge gives, walked

@@ -5,10 +5,10 @@
 #include <optional>
 #include <unordered_map>
 
+#include "frame/ascii_text.h"
 #include "frame/cp932_text.h"
 #include "frame/field_list.h"
 #include "frame/utf8_text.h"
-#include "frame/cp932_text.h"
 
 namespace {
 
@@ -27,14 +27,14 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-// A value as a message quotes it: its first 24 bytes, each byte that is no
-// printable ASCII as "?".
-std::string Quoted(std::string_view value) {
-  std::string text(Trimmed(value).substr(0, 24));
-  for (char& c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) c = '?';
+// A value as a message quotes it. Where a group is read, the file's code
+// page is not known yet, so each byte beyond ASCII is shown as "?" too.
+CText Quoted(std::string_view value) {
+  std::string ascii(Trimmed(value));
+  for (char& c : ascii) {
+    if (static_cast<unsigned char>(c) >= 0x80) c = '?';
   }
-  return text;
+  return QuotedValue(ascii);
 }
 
 // Hands out the file's groups, two lines each, in order.
@@ -64,7 +64,7 @@ class CGroupReader {
 
   bool Broken() const { return m_broken; }
   size_t BrokenLine() const { return m_brokenLine; }
-  const std::string& BrokenText() const { return m_brokenText; }
+  const CText& BrokenText() const { return m_brokenText; }
 
  private:
   // The next line without its LF; past the end of the text when there is
@@ -98,20 +98,19 @@ class CGroupReader {
   size_t m_line = 0;
   bool m_broken = false;
   size_t m_brokenLine = 0;
-  std::string m_brokenText;
+  CText m_brokenText = CText::Verbatim("");
 };
 
 // How the file's texts are encoded.
-enum class CTextEncoding { kCp932, kUtf8, kCp1252, kOther };
+enum class TextEncoding { kCp932, kUtf8, kCp1252, kOther };
 
-CTextEncoding EncodingOf(std::string_view version, std::string_view codePage) {
+TextEncoding EncodingOf(std::string_view version, std::string_view codePage) {
   // AC1021 (2007) and later hold every text in UTF-8.
-  if (version.size() == 6 && version.substr(0, 2) == "AC" && version >= "AC1021") return CTextEncoding::kUtf8;
-  std::string page;
-  for (char c : codePage) page += static_cast<char>((c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c);
-  if (page == "ANSI_932" || page == "DOS932") return CTextEncoding::kCp932;
-  if (page.empty() || page == "ANSI_1252") return CTextEncoding::kCp1252;  // the format's default
-  return CTextEncoding::kOther;
+  if (version.size() == 6 && version.substr(0, 2) == "AC" && version >= "AC1021") return TextEncoding::kUtf8;
+  std::string page = UpperAscii(codePage);
+  if (page == "ANSI_932" || page == "DOS932") return TextEncoding::kCp932;
+  if (page.empty() || page == "ANSI_1252") return TextEncoding::kCp1252;  // the format's default
+  return TextEncoding::kOther;
 }
 
 // One character into code page 932, or as DXF's escape where that code page
@@ -161,7 +160,7 @@ uint32_t CodePoint1252(unsigned char byte) {
 }
 
 // A text of the file in code page 932.
-std::string DecodedText(std::string_view raw, CTextEncoding encoding) {
+std::string DecodedText(std::string_view raw, TextEncoding encoding) {
   std::string cp932;
   for (size_t at = 0; at < raw.size();) {
     if (std::optional<uint32_t> escaped = EscapeAt(raw, at)) {
@@ -171,16 +170,16 @@ std::string DecodedText(std::string_view raw, CTextEncoding encoding) {
     }
     unsigned char byte = static_cast<unsigned char>(raw[at]);
     switch (encoding) {
-      case CTextEncoding::kCp932: {
+      case TextEncoding::kCp932: {
         // a double-byte character is copied whole: its second byte may be a backslash
         size_t length = IsCp932LeadByte(byte) && at + 1 < raw.size() ? 2 : 1;
         cp932 += raw.substr(at, length);
         at += length;
         break;
       }
-      case CTextEncoding::kUtf8: AppendCharacter(NextCodePoint(raw, at), cp932); break;
-      case CTextEncoding::kCp1252: AppendCharacter(CodePoint1252(byte), cp932); ++at; break;
-      case CTextEncoding::kOther: cp932 += byte < 0x80 ? static_cast<char>(byte) : '?'; ++at; break;
+      case TextEncoding::kUtf8: AppendCharacter(NextCodePoint(raw, at), cp932); break;
+      case TextEncoding::kCp1252: AppendCharacter(CodePoint1252(byte), cp932); ++at; break;
+      case TextEncoding::kOther: cp932 += byte < 0x80 ? static_cast<char>(byte) : '?'; ++at; break;
     }
   }
   return cp932;
@@ -259,12 +258,12 @@ void TakeGroup(const CGroup& group, CEntityGroups& entity) {
 
 // Which way an entity's own plane faces: the drawing plane seen from above
 // (no change), from below (x mirrored), or another plane.
-enum class CFacing { kUp, kDown, kOther };
+enum class Facing { kUp, kDown, kOther };
 
-CFacing FacingOf(const CEntityGroups& entity) {
+Facing FacingOf(const CEntityGroups& entity) {
   const double* e = entity.extrusion;
-  if (std::fabs(e[0]) > 1e-12 || std::fabs(e[1]) > 1e-12 || e[2] == 0.0) return CFacing::kOther;
-  return e[2] > 0.0 ? CFacing::kUp : CFacing::kDown;
+  if (std::fabs(e[0]) > 1e-12 || std::fabs(e[1]) > 1e-12 || e[2] == 0.0) return Facing::kOther;
+  return e[2] > 0.0 ? Facing::kUp : Facing::kDown;
 }
 
 // Everything the reading of the ENTITIES section builds up.
@@ -329,17 +328,17 @@ class CEntitiesReader {
   // Lines and points are in the drawing's own coordinates.
   void TakeLine(const CEntityGroups& e) {
     if (e.z[0] != e.z[1]) return Skip3D("LINE");
-    Add(e.layer, CDxfLine{CPoint2D(e.x[0], e.y[0]), CPoint2D(e.x[1], e.y[1])});
+    Add(e.layer, CSegment{CPoint2D(e.x[0], e.y[0]), CPoint2D(e.x[1], e.y[1])});
   }
 
-  void TakePoint(const CEntityGroups& e) { Add(e.layer, CDxfPoint{CPoint2D(e.x[0], e.y[0])}); }
+  void TakePoint(const CEntityGroups& e) { Add(e.layer, CPointMark{CPoint2D(e.x[0], e.y[0])}); }
 
   // Seen from below, x runs the other way and so does every angle.
   void TakeCurve(const CEntityGroups& e) {
-    CFacing facing = FacingOf(e);
-    if (facing == CFacing::kOther) return Skip3D(e.kind);
+    Facing facing = FacingOf(e);
+    if (facing == Facing::kOther) return Skip3D(e.kind);
     if (e.radius < 0.0) return Problem(e.lineNumber, e.kind, Text(TextId::kRadiusBelowZero));
-    bool down = facing == CFacing::kDown;
+    bool down = facing == Facing::kDown;
     CPoint2D center(down ? -e.x[0] : e.x[0], e.y[0]);
     if (e.kind == "CIRCLE") return Add(e.layer, CDxfCircle{center, e.radius});
     double start = down ? 180.0 - e.endDegrees : e.startDegrees;
@@ -348,10 +347,10 @@ class CEntitiesReader {
   }
 
   void TakeLightweight(CEntityGroups& e) {
-    CFacing facing = FacingOf(e);
-    if (facing == CFacing::kOther) return Skip3D("LWPOLYLINE");
+    Facing facing = FacingOf(e);
+    if (facing == Facing::kOther) return Skip3D("LWPOLYLINE");
     CDxfPolyline polyline{std::move(e.vertices), (e.flags & 1) != 0};
-    if (facing == CFacing::kDown) Mirror(polyline);
+    if (facing == Facing::kDown) Mirror(polyline);
     Add(e.layer, std::move(polyline));
   }
 
@@ -369,7 +368,7 @@ class CEntitiesReader {
     m_polylineFacing = FacingOf(e);
     m_polylineLayer = e.layer;
     m_polylineLine = e.lineNumber;
-    m_polylineIn3D = (e.flags & (8 | 16 | 64)) != 0 || m_polylineFacing == CFacing::kOther;
+    m_polylineIn3D = (e.flags & (8 | 16 | 64)) != 0 || m_polylineFacing == Facing::kOther;
     m_polylineProblem.reset();
   }
 
@@ -388,7 +387,7 @@ class CEntitiesReader {
     } else if (m_polylineProblem) {
       Problem(m_polylineLine, "POLYLINE", *m_polylineProblem);
     } else {
-      if (m_polylineFacing == CFacing::kDown) Mirror(*m_polyline);
+      if (m_polylineFacing == Facing::kDown) Mirror(*m_polyline);
       Add(m_polylineLayer, std::move(*m_polyline));
     }
     m_polyline.reset();
@@ -398,7 +397,7 @@ class CEntitiesReader {
   std::unordered_map<std::string, uint32_t> m_layerIndex;
   std::vector<std::string_view> m_rawLayerNames;
   std::optional<CDxfPolyline> m_polyline;  // the POLYLINE whose vertices come
-  CFacing m_polylineFacing = CFacing::kUp;
+  Facing m_polylineFacing = Facing::kUp;
   std::string_view m_polylineLayer;
   size_t m_polylineLine = 0;
   bool m_polylineIn3D = false;  // a 3D polyline or mesh, or one in another plane: skipped
@@ -480,7 +479,7 @@ CDxfRead ReadDxfText(std::string_view bytes) {
   } else if (!ended) {
     read.problems.push_back({0, Text(TextId::kDxfEndsBeforeEof)});
   }
-  CTextEncoding encoding = EncodingOf(version, codePage);
+  TextEncoding encoding = EncodingOf(version, codePage);
   for (std::string_view name : entities.RawLayerNames()) {
     read.drawing.layers.push_back({DecodedText(name, encoding), 7});
   }

@@ -67,8 +67,8 @@ size_t CharacterCount(const std::string& text) {
 struct CExtentsAdder {
   CBounds& bounds;
 
-  void operator()(const CDxfPoint& p) { bounds.Add(p.at); }
-  void operator()(const CDxfLine& l) {
+  void operator()(const CPointMark& p) { bounds.Add(p.at); }
+  void operator()(const CSegment& l) {
     bounds.Add(l.from);
     bounds.Add(l.to);
   }
@@ -87,7 +87,7 @@ struct CExtentsAdder {
     size_t notFinite = 0;  // a stretch too large to compute has its ends among the vertices
     for (const CDxfPiece& piece : PolylinePieces(p, notFinite)) std::visit(*this, piece);
   }
-  void operator()(const CDxfSolid& s) {
+  void operator()(const CSolid& s) {
     for (const CPoint2D& corner : s.corners) bounds.Add(corner);
   }
   void operator()(const CDxfText& t) {
@@ -191,11 +191,11 @@ struct CEntityWriter {
     out.Group(0, kind);
     out.Group(8, layer);
   }
-  void operator()(const CDxfPoint& p) {
+  void operator()(const CPointMark& p) {
     Begin("POINT");
     out.Point(10, p.at);
   }
-  void operator()(const CDxfLine& l) {
+  void operator()(const CSegment& l) {
     Begin("LINE");
     out.Point(10, l.from);
     out.Point(11, l.to);
@@ -225,7 +225,7 @@ struct CEntityWriter {
     Begin("SEQEND");
   }
   // DXF's solid runs 1, 2, 4, 3 around its edge.
-  void operator()(const CDxfSolid& s) {
+  void operator()(const CSolid& s) {
     Begin("SOLID");
     out.Point(10, s.corners[0]);
     out.Point(11, s.corners[1]);

@@ -11,7 +11,7 @@
 // The DXF text of `drawing`: a header with the extents of everything
 // written ($EXTMIN, $EXTMAX: a text's box estimated from its characters and
 // height; the origin for a drawing of no entity), the tables (the layers
-// with their colours, the continuous line type, the standard text style and
+// with their colors, the continuous line type, the standard text style and
 // KST32B), an empty BLOCKS section and the entities in order. Every text is in the
 // style KST32B (font kst32b.shx), a Japanese line font that LibreCAD has
 // under that name; a program without it draws the text in its default font.

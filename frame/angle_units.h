@@ -22,8 +22,10 @@ inline constexpr double kRadiansPerDegreeLong = 0.017453292519444445;
 // 3.1415926535 / 360: the radians of half a degree.
 inline constexpr double kRadiansPerHalfDegreeLong = 0.008726646259722222;
 
-// 180 / pi with pi to the full precision of a double: for angles that other
-// programs read back (DXF drawings), where the tools' own pi has no say.
+// 180 / pi and pi / 180 with pi to the full precision of a double: for
+// angles that other programs read back (DXF drawings) and for what the
+// preview draws, where the tools' own pi has no say.
 inline constexpr double kDegreesPerRadianExact = 57.295779513082323;
+inline constexpr double kRadiansPerDegreeExact = 3.14159265358979323846 / 180.0;
 
 #endif  // FRAME_ANGLE_UNITS_H_

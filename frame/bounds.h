@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "frame/angle_units.h"
 #include "frame/fmath.h"
 #include "frame/point2d.h"
 
@@ -29,7 +30,7 @@ struct CBounds {
 // The point of the circle about `center` of `radius` at `degrees`
 // (counter-clockwise from +x).
 inline CPoint2D PointAtDegrees(const CPoint2D& center, double radius, double degrees) {
-  double a = degrees * (3.14159265358979323846 / 180.0);
+  double a = degrees * kRadiansPerDegreeExact;
   return CPoint2D(center.x + radius * fmath::Cos(a), center.y + radius * fmath::Sin(a));
 }
 

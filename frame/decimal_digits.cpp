@@ -98,7 +98,7 @@ CBigUnsigned Sum(CBigUnsigned a, const CBigUnsigned& b) {
 }
 
 // A positive double as the fraction rest / scale times 10^exponent, with the
-// half gaps to its neighbouring doubles as fractions of the same scale
+// half gaps to its neighboring doubles as fractions of the same scale
 // (above, below): the state of the digit generation.
 struct CScaledValue {
   CBigUnsigned rest;
@@ -106,7 +106,7 @@ struct CScaledValue {
   CBigUnsigned gapAbove;
   CBigUnsigned gapBelow;
   int exponent = 0;
-  bool boundsReadBack = false;  // a text exactly halfway to a neighbour reads as this value
+  bool boundsReadBack = false;  // a text exactly halfway to a neighbor reads as this value
 
   void MultiplyNumerators(std::uint32_t factor) {
     rest.MultiplySmall(factor);
@@ -134,7 +134,7 @@ struct CScaledValue {
 };
 
 // `magnitude` as rest / scale times 10^exponent, rest / scale in [0.1, 1),
-// with the half gaps to its neighbours over the same scale (everything taken
+// with the half gaps to its neighbors over the same scale (everything taken
 // twice, or four times, so that the half gaps are whole numbers too).
 CScaledValue ScaledValue(double magnitude) {
   std::uint64_t bits = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/ascii_text.h"
 #include "frame/field_list.h"
 
 namespace {
@@ -21,16 +22,6 @@ std::optional<std::vector<std::string>> FieldsOf(std::string_view line) {
   for (int i = 0; i <= last; ++i) result.push_back(fields[i]);
   if (!result.empty() && result.back().empty()) result.pop_back();
   return result;
-}
-
-// A problem quotes a field when it is short printable text; anything else
-// (binary bytes, Japanese text, very long fields) it names only by its kind:
-// `quoting` the text that quotes it, `unquoted` the one that does not.
-CText AboutField(const std::string& field, TextId quoting, TextId unquoted) {
-  constexpr size_t kLongestQuoted = 24;
-  bool printable = field.size() <= kLongestQuoted;
-  for (char c : field) printable = printable && c > ' ' && c < 0x7f;
-  return printable ? Text(quoting, field) : Text(unquoted);
 }
 
 // The numbers of a line of one kind: after its key, if it has one, the
@@ -62,11 +53,11 @@ class CLineNumbers {
       }
       std::optional<double> value = CFieldList::ParseWholeReal(m_fields[i]);
       if (!value) {
-        m_problem = AboutField(m_fields[i], TextId::kFieldNotNumber, TextId::kSomeFieldNotNumber);
+        m_problem = Text(TextId::kFieldNotNumber, QuotedValue(m_fields[i]));
         return std::nullopt;
       }
       if (!std::isfinite(*value)) {
-        m_problem = AboutField(m_fields[i], TextId::kNumberTooLarge, TextId::kSomeNumberTooLarge);
+        m_problem = Text(TextId::kNumberTooLarge, QuotedValue(m_fields[i]));
         return std::nullopt;
       }
       numbers.push_back(*value);
@@ -136,7 +127,7 @@ CResultLine ReadResultFigure(const std::vector<std::string>& fields) {
   }
   if (key == "ci") return ReadArc<CResultLine>(fields);
   if (!CFieldList::ParseWholeReal(key)) {
-    return CUnreadLine{AboutField(key, TextId::kNoKindOfLine, TextId::kFirstFieldNoKindOfLine)};
+    return CUnreadLine{Text(TextId::kNoKindOfLine, QuotedValue(key))};
   }
   return ReadSegment<CResultLine>(fields);
 }

@@ -64,16 +64,44 @@ bool CStdFileAccess::ReadAllAt(const std::filesystem::path& native, std::string&
   return !file.bad();
 }
 
-bool CStdFileAccess::WriteAll(const std::string& path, const std::string& bytes) {
-  if (path.empty()) return false;
-  const std::filesystem::path native = platform::PathFromCp932(Resolve(path));
+namespace {
+
+// Creates or empties the file at `native` and writes `bytes` there.
+bool WriteInPlace(const std::filesystem::path& native, const std::string& bytes) {
   std::ofstream file(native, std::ios::binary | std::ios::trunc);
   if (!file.is_open()) return false;
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   file.close();
-  if (!file.fail()) return true;
-  // Leave no half-written file for whoever runs it next.
-  std::ofstream(native, std::ios::binary | std::ios::trunc);
+  return !file.fail();
+}
+
+}  // namespace
+
+// Whoever reads the file next (the host running Zep0.bat, a viewer opening a
+// picture) cannot tell that this write failed or was stopped, so an earlier
+// content must never pass for the new one, nor may a part of the new one:
+// the earlier file is emptied first, the bytes go to a file beside it, and
+// that file is renamed into its place only when it is whole. A failed write
+// or a program stopped midway leaves the file empty, never an earlier
+// content, never half of this one.
+bool CStdFileAccess::WriteAll(const std::string& path, const std::string& bytes) {
+  if (path.empty()) return false;
+  namespace fs = std::filesystem;
+  const fs::path native = platform::PathFromCp932(Resolve(path));
+  std::error_code error;
+  // A device or a pipe (/dev/stdout) cannot be replaced; it is written where it is.
+  if (fs::exists(native, error) && !fs::is_regular_file(native, error)) return WriteInPlace(native, bytes);
+  // A file that cannot be emptied (protected, in use) is not replaced either.
+  const bool existed = fs::exists(native, error);
+  if (existed && !WriteInPlace(native, "")) return false;
+  fs::path partial = native;
+  partial += ".partial";
+  if (WriteInPlace(partial, bytes)) {
+    fs::rename(partial, native, error);
+    if (!error) return true;
+  }
+  fs::remove(partial, error);
+  if (existed) WriteInPlace(native, "");
   return false;
 }
 

@@ -40,9 +40,12 @@ class CFileAccess {
   // open failed).
   virtual bool ReadAll(const std::string& path, std::string& bytes) = 0;
 
-  // Creates the file at `path`, or empties an existing one, and writes
-  // `bytes` unchanged (binary). Returns false when it cannot be created or
-  // written completely; the file is then left empty, never half-written.
+  // Creates the file at `path`, or replaces an existing one, with `bytes`
+  // unchanged (binary). Returns false when it cannot be written completely;
+  // the file is then left empty (or absent, if there was none), never
+  // half-written and never holding what it held before, also when the
+  // program is stopped midway. A file that cannot be emptied is left as it
+  // is and false returned.
   virtual bool WriteAll(const std::string& path, const std::string& bytes) = 0;
 
   // Removes the file at `path`. Returns true when no file is there

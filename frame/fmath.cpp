@@ -75,7 +75,7 @@ CReducedAngle ReduceModerate(double ax) {
   double k = (ax * tables::kTwoOverPi + kRoundToInteger) - kRoundToInteger;
   // Each k * piece is exact and ax - k * first piece is exact (the two are
   // within a factor 2). While the running sum cancels, each further
-  // subtraction is exact too; once it stops cancelling, the rounding errors
+  // subtraction is exact too; once it stops canceling, the rounding errors
   // are kept in lo, so r carries about 100 correct bits even when ax lies
   // close to a multiple of pi / 2.
   CDoubleDouble r = {ax - k * tables::kHalfPiPieces[0], 0.0};

@@ -17,7 +17,11 @@ struct CPoint2D {
 
 inline CPoint2D operator+(const CPoint2D& a, const CPoint2D& b) { return CPoint2D(a.x + b.x, a.y + b.y); }
 inline CPoint2D operator-(const CPoint2D& a, const CPoint2D& b) { return CPoint2D(a.x - b.x, a.y - b.y); }
+inline CPoint2D operator-(const CPoint2D& v) { return CPoint2D(-v.x, -v.y); }
 inline CPoint2D operator*(double k, const CPoint2D& v) { return CPoint2D(k * v.x, k * v.y); }
+
+// Exactly the same point: coordinates compared as doubles (0 equals -0).
+inline bool operator==(const CPoint2D& a, const CPoint2D& b) { return a.x == b.x && a.y == b.y; }
 
 // The Euclidean length, computed alike by every build.
 inline double Length(const CPoint2D& v) { return fmath::Sqrt(fmath::Square(v.x) + fmath::Square(v.y)); }

@@ -1,25 +1,14 @@
 #include "frame/tool_shell.h"
 
-#include <cctype>
-
+#include "frame/ascii_text.h"
 #include "frame/result_file.h"
 
 namespace {
 
-bool EqualsIgnoringCase(const std::string& a, const char* b) {
-  size_t i = 0;
-  for (; i < a.size() && b[i] != '\0'; ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return i == a.size() && b[i] == '\0';
-}
-
 bool IsFrameworkSwitch(const std::string& name) {
-  return name == "p" || name == "pt" || name == "dde" || EqualsIgnoringCase(name, "Unregister") ||
-         EqualsIgnoringCase(name, "Unregserver") || EqualsIgnoringCase(name, "Embedding") ||
-         EqualsIgnoringCase(name, "Automation");
+  return name == "p" || name == "pt" || name == "dde" || EqualsIgnoringAsciiCase(name, "Unregister") ||
+         EqualsIgnoringAsciiCase(name, "Unregserver") || EqualsIgnoringAsciiCase(name, "Embedding") ||
+         EqualsIgnoringAsciiCase(name, "Automation");
 }
 
 }  // namespace

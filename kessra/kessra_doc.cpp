@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <utility>
+#include <variant>
 
 #include "frame/angle_units.h"
 #include "frame/field_list.h"
@@ -51,8 +53,9 @@ void CKessraDoc::OnNewDocument() {
       break;
     case KessraMode::kWave: {
       CKessraWave wave(m_path, m_marks, m_pitch, m_width, m_radius);
-      if (BuildWave(wave) == StageResult::kStop) return;
-      WriteWave(wave);
+      std::optional<std::vector<CWaveArc>> arcs = BuildWave(wave);
+      if (!arcs) return;
+      WriteWave(wave, *arcs);
       break;
     }
   }
@@ -84,7 +87,7 @@ void CKessraDoc::ReadSegment(const CFieldList& fields, CPathElement& work) {
 }
 
 void CKessraDoc::ReadArc(const CFieldList& fields, CPathElement& work) {
-  // Fields 1 to 7: centre x and y, radius, start and end angle, a sixth
+  // Fields 1 to 7: center x and y, radius, start and end angle, a sixth
   // number the tool does not use, and a rotation added to both angles.
   work = CPathElement();
   work.m_kind = PathKind::kArc;
@@ -275,22 +278,26 @@ void CKessraDoc::WritePitchAndWidth(CResultFile& file) const {
   file.Print(kessra_messages::kPitchWidthComment, {m_pitch / scale, m_width / scale});
 }
 
-StageResult CKessraDoc::BuildWave(CKessraWave& wave) {
-  if (const char* failure = wave.BuildArcs()) {
-    Context().ShowMessage(failure, platform::MessageIcon::kError);
-    return StageResult::kStop;
+std::optional<std::vector<CWaveArc>> CKessraDoc::BuildWave(const CKessraWave& wave) {
+  CWaveArcsOrFailure built = wave.BuildArcs();
+  if (const WaveFailure* failure = std::get_if<WaveFailure>(&built)) {
+    const char* message =
+        *failure == WaveFailure::kWidthTooNarrow ? kessra_messages::kWidthTooNarrow : kessra_messages::kDiagonalTooShort;
+    Context().ShowMessage(message, platform::MessageIcon::kError);
+    return std::nullopt;
   }
-  for (int corner = wave.JoinCorners(); corner > 0; --corner) {
+  std::vector<CWaveArc>& arcs = std::get<std::vector<CWaveArc>>(built);
+  for (int corner = wave.JoinCorners(arcs); corner > 0; --corner) {
     Context().ShowMessage(kessra_messages::kCornerNotJoined, platform::MessageIcon::kError);
   }
-  return StageResult::kGoOn;
+  return std::move(arcs);
 }
 
-void CKessraDoc::WriteWave(const CKessraWave& wave) {
+void CKessraDoc::WriteWave(const CKessraWave& wave, const std::vector<CWaveArc>& arcs) {
   CResultFile file(Context());
   if (!file.Create()) return;
-  wave.WriteLines(file);
-  // The width is written as the distance between the two rows of centres
+  wave.WriteLines(arcs, file);
+  // The width is written as the distance between the two rows of centers
   // plus one diameter, unscaled: the width of the option.
   double scale = m_layers.Current();
   file.Print(kessra_messages::kWaveComment, {m_pitch / scale, (m_radius + m_radius) + m_width, m_radius / scale});

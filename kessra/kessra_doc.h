@@ -6,6 +6,7 @@
 #ifndef KESSRA_KESSRA_DOC_H_
 #define KESSRA_KESSRA_DOC_H_
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "kessra/path_element.h"
 
 class CKessraWave;
+struct CWaveArc;
 class CResultFile;
 
 // What the option asks to draw.
@@ -95,15 +97,18 @@ class CKessraDoc : public CDocument {
   // area), the first open; then the pitch and width in the option's units.
   void WriteBand();
 
-  // Wave mode: builds the arcs of `wave` and joins its corners, showing
+  // Wave mode: the arcs of `wave` with its corners joined, showing
   // "ｺｰﾅｰ処理できません　！！" for each corner it cannot join (the job goes
-  // on). When the arcs cannot be built it shows why and stops the job.
-  StageResult BuildWave(CKessraWave& wave);
+  // on). When the arcs cannot be built it shows why and returns nullopt, which
+  // ends the job: "巾が狭すぎます　！" when the width leaves no room for the
+  // arcs between two points, "巾が狭すぎます　！！" when a diagonal between two
+  // points on a picked leg or an arc is too short for the radius.
+  std::optional<std::vector<CWaveArc>> BuildWave(const CKessraWave& wave);
 
-  // Wave mode: the lines and arcs of `wave`, then the pitch, width and
+  // Wave mode: the lines and `arcs` of `wave`, then the pitch, width and
   // radius in the option's units. Without any arc (a path shorter than half
   // a pitch), only that comment line.
-  void WriteWave(const CKessraWave& wave);
+  void WriteWave(const CKessraWave& wave, const std::vector<CWaveArc>& arcs);
 
   // The current chaining point: the first picked point after reading, the
   // path's far end after chaining.

@@ -10,9 +10,6 @@
 
 namespace {
 
-// No element has been seen yet.
-constexpr size_t kNoElement = static_cast<size_t>(-1);
-
 // The angle of (x, y) in degrees.
 double DegreesOf(const CPoint2D& v) { return fmath::Atan2(v.y, v.x) * kDegreesPerRadianShort; }
 
@@ -91,32 +88,29 @@ CPoint2D CKessraWave::TangentPoint(const CPoint2D& v, int side) const {
 
 CPoint2D CKessraWave::AcrossAt(size_t i) const {
   const CPoint2D& leftward = m_marks[i].m_leftward;
-  if (leftward.x == 0.0 && leftward.y == 0.0) return CPoint2D(0.0, 1.0);
-  CPoint2D across = m_width < 0.0 ? -1.0 * leftward : leftward;
+  if (leftward == CPoint2D()) return CPoint2D(0.0, 1.0);
+  CPoint2D across = m_width < 0.0 ? -leftward : leftward;
   // A zero is taken as +0, as the difference of two equal coordinates is:
   // for an axis along -x its sign decides between 180 and -180 degrees, and
   // so whether the arc's angles are written 360 apart.
   return CPoint2D(across.x + 0.0, across.y + 0.0);
 }
 
-const char* CKessraWave::BuildArcs() {
-  m_arcs.clear();
-  if (Length(CPoint2D(m_width * 0.5, m_pitch * 0.5)) <= m_radius) return kessra_messages::kWidthTooNarrow;
+CWaveArcsOrFailure CKessraWave::BuildArcs() const {
+  if (Length(CPoint2D(m_width * 0.5, m_pitch * 0.5)) <= m_radius) return WaveFailure::kWidthTooNarrow;
   // The straight wave: from a left point to the path's middle ahead of it.
   CPoint2D straight = TangentPoint(CPoint2D(m_pitch * 0.5, -m_width * 0.5), 1);
   double alpha = DegreesOf(straight);
-  size_t last = kNoElement;
+  std::vector<CWaveArc> arcs;
   CTangents tangents;
   for (size_t i = 0; i < m_marks.size(); ++i) {
     size_t e = m_marks[i].m_element;
     bool isSegment = m_path[e].m_kind == PathKind::kSegment;
-    if (e != last) {
-      last = e;
-      if (!isSegment && !SetUpTangents(i, tangents)) return kessra_messages::kDiagonalTooShort;
-    }
-    m_arcs.push_back(isSegment ? SegmentArc(i, straight, alpha) : TurningArc(i, tangents));
+    bool firstOnElement = i == 0 || e != m_marks[i - 1].m_element;
+    if (firstOnElement && !isSegment && !SetUpTangents(i, tangents)) return WaveFailure::kDiagonalTooShort;
+    arcs.push_back(isSegment ? SegmentArc(i, straight, alpha) : TurningArc(i, tangents));
   }
-  return nullptr;
+  return arcs;
 }
 
 CWaveArc CKessraWave::SegmentArc(size_t i, const CPoint2D& tangent, double alpha) const {
@@ -184,11 +178,11 @@ CWaveArc CKessraWave::TurningArc(size_t i, const CTangents& tangents) const {
              m_radius, (540.0 - tangents.secondAngle) + phi, tangents.secondAngle + phi);
 }
 
-int CKessraWave::JoinCorners() {
+int CKessraWave::JoinCorners(std::vector<CWaveArc>& arcs) const {
   int notJoined = 0;
-  for (size_t i = 0; i + 1 < m_arcs.size(); ++i) {
-    CWaveArc& here = m_arcs[i];
-    CWaveArc& next = m_arcs[i + 1];
+  for (size_t i = 0; i + 1 < arcs.size(); ++i) {
+    CWaveArc& here = arcs[i];
+    CWaveArc& next = arcs[i + 1];
     if (here.m_element == next.m_element) continue;
     CPoint2D half = 0.5 * (next.m_center - here.m_center);
     if (Length(half) <= m_radius) {
@@ -196,7 +190,7 @@ int CKessraWave::JoinCorners() {
       continue;
     }
     // From an arc around a left point the line leaves on the left of the
-    // way to the next centre, from one around a right point on its right.
+    // way to the next center, from one around a right point on its right.
     bool aroundLeft = i % 2 == 0;
     CPoint2D t = TangentPoint(half, aroundLeft ? 1 : 2);
     double a = DegreesOf(t);
@@ -213,15 +207,15 @@ int CKessraWave::JoinCorners() {
   return notJoined;
 }
 
-void CKessraWave::WriteLines(CResultFile& file) const {
-  if (m_arcs.empty()) return;
-  PrintSegmentLine(file, m_path[0].m_start, m_arcs[0].m_arrival);
-  for (size_t i = 0; i + 1 < m_arcs.size(); ++i) {
-    const CWaveArc& arc = m_arcs[i];
+void CKessraWave::WriteLines(const std::vector<CWaveArc>& arcs, CResultFile& file) const {
+  if (arcs.empty()) return;
+  PrintSegmentLine(file, m_path[0].m_start, arcs[0].m_arrival);
+  for (size_t i = 0; i + 1 < arcs.size(); ++i) {
+    const CWaveArc& arc = arcs[i];
     WriteArc(file, arc, WrittenAngle(arc.m_startAngle), WrittenAngle(arc.m_endAngle));
-    PrintSegmentLine(file, arc.m_departure, m_arcs[i + 1].m_arrival);
+    PrintSegmentLine(file, arc.m_departure, arcs[i + 1].m_arrival);
   }
   // The last arc keeps its angles as they are.
-  const CWaveArc& last = m_arcs.back();
+  const CWaveArc& last = arcs.back();
   WriteArc(file, last, last.m_startAngle, last.m_endAngle);
 }

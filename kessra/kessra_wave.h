@@ -4,6 +4,7 @@
 #define KESSRA_KESSRA_WAVE_H_
 
 #include <cstddef>
+#include <variant>
 #include <vector>
 
 #include "frame/point2d.h"
@@ -25,6 +26,15 @@ struct CWaveArc {
   double m_endAngle = 0.0;
 };
 
+// Why the wave cannot be drawn.
+enum class WaveFailure {
+  kWidthTooNarrow,    // the width leaves no room for the arcs between two points
+  kDiagonalTooShort,  // a diagonal between two points on a picked leg or an arc is too short for the radius
+};
+
+// The wave's arcs in order, or why there are none.
+using CWaveArcsOrFailure = std::variant<std::vector<CWaveArc>, WaveFailure>;
+
 class CKessraWave {
  public:
   // The wave along `path` through its layout points `marks` (with their left
@@ -40,31 +50,26 @@ class CKessraWave {
   // points where the lines between the arcs arrive and depart. A picked leg
   // or arc carrying only the path's last point is set up as if the path ran
   // straight on for one more pitch in its direction of travel there (along
-  // the leg, or along the arc's tangent at the point). Returns nullptr, or
-  // the message that ends the job: "巾が狭すぎます　！" when the width leaves
-  // no room for the arcs between two points, "巾が狭すぎます　！！" when a
-  // diagonal between two points on a picked leg or an arc is too short for
-  // the radius.
-  const char* BuildArcs();
+  // the leg, or along the arc's tangent at the point). Returns the arcs, or
+  // the failure that ends the job.
+  CWaveArcsOrFailure BuildArcs() const;
 
-  // Where two consecutive arcs lie on different path elements, replaces the
-  // line between them by the one that touches both and crosses the segment
-  // between their centres at its middle, and the arcs' angles at its ends.
-  // Centres closer than two radii keep their arcs. Returns the number of
-  // such corners it could not join.
-  int JoinCorners();
+  // Where two consecutive `arcs` lie on different path elements, replaces
+  // the line between them by the one that touches both and crosses the
+  // segment between their centers at its middle, and the arcs' angles at its
+  // ends. Centers closer than two radii keep their arcs. Returns the number
+  // of such corners it could not join.
+  int JoinCorners(std::vector<CWaveArc>& arcs) const;
 
-  // Writes the lead-in line from the path's start to the first arc, then
-  // each arc and the line from it to the next. The angles of every arc but
-  // the last are written less 360 when above 360. Writes nothing without
+  // Writes the lead-in line from the path's start to the first of `arcs`,
+  // then each arc and the line from it to the next. The angles of every arc
+  // but the last are written less 360 when above 360. Writes nothing without
   // arcs.
-  void WriteLines(CResultFile& file) const;
-
-  const std::vector<CWaveArc>& Arcs() const { return m_arcs; }
+  void WriteLines(const std::vector<CWaveArc>& arcs, CResultFile& file) const;
 
   // The point, relative to a circle of the wave's radius, where a line
-  // through the point `v` (relative to the centre, outside the circle)
-  // touches the circle: with side 1 on the left of the ray from the centre
+  // through the point `v` (relative to the center, outside the circle)
+  // touches the circle: with side 1 on the left of the ray from the center
   // toward v, with side 2 on its right, whatever the direction of v.
   // REQUIRES: |v| > radius (the callers check it).
   CPoint2D TangentPoint(const CPoint2D& v, int side) const;
@@ -103,7 +108,6 @@ class CKessraWave {
   double m_pitch;
   double m_width;
   double m_radius;
-  std::vector<CWaveArc> m_arcs;
 };
 
 #endif  // KESSRA_KESSRA_WAVE_H_

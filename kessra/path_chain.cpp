@@ -26,7 +26,7 @@ constexpr double kReach = 0.0317;
 // cells across and two cells down, and mostly in one cell only.
 constexpr double kCellsPerUnit = 4.0;
 
-// From 2^58 on, neighbouring doubles lie 32 or more apart, so only equal
+// From 2^58 on, neighboring doubles lie 32 or more apart, so only equal
 // coordinates can touch; all of them (of one sign) share one far cell,
 // which keeps every cell number within 64 bits.
 constexpr double kFarCoordinate = 288230376151711744.0;  // 2^58

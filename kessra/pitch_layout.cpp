@@ -37,7 +37,7 @@ CPitchPoint PointOnLine(const CPathElement& element, double s, const double* wid
 // The point at distance s along an arc, walked from its start angle (kArc) or
 // back from its end angle (kReversedArc), with its left and right points when
 // `width` is given (on a counter-clockwise arc the left side is toward the
-// centre). An arc of length 0 gives the point at the angle it is walked from.
+// center). An arc of length 0 gives the point at the angle it is walked from.
 CPitchPoint PointOnArc(const CPathElement& element, double s, const double* width) {
   double len = element.m_length;
   double walked = len != 0.0 ? s * element.m_sweep / len : 0.0;
@@ -53,7 +53,7 @@ CPitchPoint PointOnArc(const CPathElement& element, double s, const double* widt
     double h = (forward ? 1.0 : -1.0) * *width * 0.5;
     point.m_left = CPoint2D(c.x + (r - h) * cosA, c.y + (r - h) * sinA);
     point.m_right = CPoint2D(c.x + (h + r) * cosA, c.y + (h + r) * sinA);
-    // Walked counter-clockwise the left lies toward the centre.
+    // Walked counter-clockwise the left lies toward the center.
     point.m_leftward = forward ? CPoint2D(-cosA, -sinA) : CPoint2D(cosA, sinA);
   }
   return point;

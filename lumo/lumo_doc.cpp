@@ -76,7 +76,7 @@ void CLumoDoc::BuildBand() {
   m_directions = SegmentDirections(m_points);
   m_left = OffsetVectors(m_directions, m_width1);
   m_right = OffsetVectors(m_directions, m_width2);
-  for (CPoint2D& v : m_right) v = -1.0 * v;
+  for (CPoint2D& v : m_right) v = -v;
 }
 
 std::vector<double> CLumoDoc::SegmentDirections(const std::vector<CPoint2D>& points) {

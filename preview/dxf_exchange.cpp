@@ -14,7 +14,7 @@ namespace {
 using CElement = CSelectionDescription::CElement;
 
 constexpr char kSelectionLayer[] = "selection";
-constexpr int kSelectionColor = 8;  // grey, as the picture draws the selection
+constexpr int kSelectionColor = 8;  // gray, as the picture draws the selection
 
 // A layer name the user gave, in the two forms it may name a layer by: as
 // its code page 932 bytes, or as UTF-8 (the command line of a POSIX system).
@@ -69,7 +69,7 @@ const char* KindName(const CDxfEntity& entity) {
 // The picked points an entity of the point layer gives; false for a kind
 // that gives none.
 bool AddPickedPoints(const CDxfEntity& entity, std::vector<CElement>& points) {
-  if (const CDxfPoint* point = std::get_if<CDxfPoint>(&entity.shape)) {
+  if (const CPointMark* point = std::get_if<CPointMark>(&entity.shape)) {
     points.push_back(PointElement(point->at));
     return true;
   }
@@ -84,7 +84,7 @@ bool AddPickedPoints(const CDxfEntity& entity, std::vector<CElement>& points) {
 // gives none. Stretches of a polyline that cannot be computed are counted.
 bool AddElements(const CDxfEntity& entity, std::vector<CElement>& elements, size_t& notFinite) {
   const auto& shape = entity.shape;
-  if (const CDxfLine* line = std::get_if<CDxfLine>(&shape)) {
+  if (const CSegment* line = std::get_if<CSegment>(&shape)) {
     elements.push_back(SegmentElement(line->from, line->to));
   } else if (const CDxfArc* arc = std::get_if<CDxfArc>(&shape)) {
     elements.push_back(ArcElement(*arc));
@@ -92,7 +92,7 @@ bool AddElements(const CDxfEntity& entity, std::vector<CElement>& elements, size
     elements.push_back(CircleElement(*circle));
   } else if (const CDxfPolyline* polyline = std::get_if<CDxfPolyline>(&shape)) {
     for (const CDxfPiece& piece : PolylinePieces(*polyline, notFinite)) {
-      if (const CDxfLine* l = std::get_if<CDxfLine>(&piece)) {
+      if (const CSegment* l = std::get_if<CSegment>(&piece)) {
         elements.push_back(SegmentElement(l->from, l->to));
       } else {
         elements.push_back(ArcElement(std::get<CDxfArc>(piece)));
@@ -177,9 +177,9 @@ CDxfArc DxfArc(const CArc& arc) {
 }
 
 void AddFigures(const CDrawing& drawing, uint32_t layer, CDxfDrawing& dxf) {
-  for (const CSegment& s : drawing.segments) dxf.Add(layer, CDxfLine{s.from, s.to});
-  for (const CPoint2D& p : drawing.marks) dxf.Add(layer, CDxfPoint{p});
-  for (const CPickedPoint& p : drawing.picked) dxf.Add(layer, CDxfPoint{p.at});
+  for (const CSegment& s : drawing.segments) dxf.Add(layer, s);
+  for (const CPoint2D& p : drawing.marks) dxf.Add(layer, CPointMark{p});
+  for (const CPickedPoint& p : drawing.picked) dxf.Add(layer, CPointMark{p.at});
   for (const CArc& arc : drawing.arcs) {
     if (arc.sweepDegrees >= 360.0) {
       dxf.Add(layer, CDxfCircle{arc.center, arc.radius});
@@ -187,7 +187,7 @@ void AddFigures(const CDrawing& drawing, uint32_t layer, CDxfDrawing& dxf) {
       dxf.Add(layer, DxfArc(arc));
     }
   }
-  for (const CSolid& solid : drawing.solids) dxf.Add(layer, CDxfSolid{solid.corners});
+  for (const CSolid& solid : drawing.solids) dxf.Add(layer, solid);
 }
 
 // The messages stand below the figures, one under the other, a fortieth of

@@ -44,7 +44,7 @@ CDxfTaken TakeDxfSelection(const CDxfRead& read, const CDxfChoice& choice, const
 // The drawing of a run as DXF: the result's figures on the layer
 // `toolLayer` (segments as lines, marks as points, arcs and circles, solids)
 // with each "h#" message as a text below the figures, and the selection's
-// segments, arcs and picked points on the layer "selection" (grey). Every
+// segments, arcs and picked points on the layer "selection" (gray). Every
 // figure is written, also one beyond the drawable limit; the texts are
 // placed by the figures within it.
 CDxfDrawing DxfOfRun(const CDrawing& selection, const CDrawing& result, const std::string& toolLayer);

@@ -40,7 +40,7 @@ std::string EdgeBandRects(int side, int d, RgbColor color) {
 }
 
 // The picture stretched onto `target` as the drawing call does, one cell per
-// target pixel (nearest source pixel), runs of one colour merged.
+// target pixel (nearest source pixel), runs of one color merged.
 std::string PictureRects(const CBmpPicture& picture, const CPixelRect& target) {
   // Only the pixels shown are read: a picture may be far larger than a face.
   const CPixelReader pixels(picture);

@@ -28,7 +28,7 @@ CButtonPictures LoadButtonPictures(const CMenuSettings& settings, CFileAccess& f
 
 // The menu as one SVG sheet, UTF-8: the title, then the five tabs side by
 // side, each as the menu shows it with that tab chosen (tab labels, nine
-// buttons with their colours, captions, edges and pictures, as the menu's
+// buttons with their colors, captions, edges and pictures, as the menu's
 // own description places them for the usual dialog font), then the problems.
 std::string RenderMenuSvg(const CMenuCheck& check, const std::string& fileName, const CButtonPictures& pictures);
 

@@ -50,6 +50,7 @@
 
 #include "dxf/dxf_reader.h"
 #include "dxf/dxf_writer.h"
+#include "frame/ascii_text.h"
 #include "frame/cp932_text.h"
 #include "frame/field_list.h"
 #include "frame/layer_scales.h"
@@ -286,9 +287,7 @@ void ReadDxf(CRequest& request, CAnswer& answer) {
 // ASCII letters folded to lower case, as Windows matches file names.
 std::string FoldedName(const std::string& path) {
   const size_t slash = path.find_last_of("/\\");
-  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  for (char& c : name) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  return name;
+  return LowerAscii(slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
 // The files the user added to the page, found by their file name alone

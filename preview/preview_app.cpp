@@ -6,6 +6,7 @@
 
 #include "dxf/dxf_reader.h"
 #include "dxf/dxf_writer.h"
+#include "frame/ascii_text.h"
 #include "frame/file_access.h"
 #include "frame/result_file.h"
 #include "frame/scratch_folder.h"
@@ -23,23 +24,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Writes `bytes` to `path` whole or not at all: first beside it, then put in
-// its place, so that a failed write leaves no half-written file and an
-// earlier file of that name stays as it was. A device or a pipe
-// (/dev/stdout) is written where it is, never replaced.
-bool WriteFileWhole(const std::string& path, const std::string& bytes, CFileAccess& files) {
-  const fs::path native = platform::PathFromCp932(path);
-  std::error_code error;
-  if (fs::exists(native, error) && !fs::is_regular_file(native, error)) return files.WriteAll(path, bytes);
-  const std::string partial = path + ".partial";
-  if (files.WriteAll(partial, bytes)) {
-    fs::rename(platform::PathFromCp932(partial), native, error);
-    if (!error) return true;
-  }
-  files.RemoveFile(partial);
-  return false;
-}
 
 // A path or an argument as the messages and pictures show it: UTF-8.
 std::string Shown(const std::string& argument) { return ShownArgument(argument); }
@@ -94,13 +78,13 @@ class CReport {
   bool m_failed = false;
 };
 
-// The picture goes to its file whole or not at all (WriteFileWhole).
+// The picture goes to its file whole, or leaves it empty (CFileAccess::WriteAll).
 int WritePicture(const std::string& picture, const std::string& outputFile, CFileAccess& files, CReport& report) {
   if (outputFile.empty()) {
     if (!platform::WriteStandardText(platform::StandardStream::kOutput, picture)) {
       report.Problem(Text(TextId::kCannotWritePictureToOutput));
     }
-  } else if (!WriteFileWhole(outputFile, picture, files)) {
+  } else if (!files.WriteAll(outputFile, picture)) {
     report.Problem(Text(TextId::kCannotWritePicture, Shown(outputFile)));
   }
   return report.Status();
@@ -123,9 +107,7 @@ std::optional<std::string> ReadNamedFile(const std::string& path, TextId cannotR
 }
 
 bool IsDxfName(const std::string& path) {
-  std::string extension = fs::path(path).extension().string();
-  for (char& c : extension) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  return extension == ".dxf";
+  return LowerAscii(fs::path(path).extension().string()) == ".dxf";
 }
 
 // Whether the command draws a picture, which leaves out what it cannot

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "fendra/fendra_doc.h"
+#include "frame/ascii_text.h"
 #include "frame/field_list.h"
 #include "frame/layer_scales.h"
 #include "kessra/kessra_doc.h"
@@ -47,11 +48,6 @@ bool IsNumber(const std::string& text) { return CFieldList::ParseWholeReal(text)
 bool IsWholeNumber(const std::string& text) {
   return !text.empty() && text.size() <= 9 &&
          std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
-}
-
-std::string ToLower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
 }
 
 // A number as the selection file holds it: a zero is written "0", whatever
@@ -104,7 +100,7 @@ std::optional<CText> AddDescriptionOption(const std::string& option, const std::
 }
 
 std::string ToolName(const std::string& programFileName) {
-  std::string tool = ToLower(programFileName);
+  std::string tool = LowerAscii(programFileName);
   if (tool.size() > 4 && tool.compare(tool.size() - 4, 4, ".exe") == 0) tool.resize(tool.size() - 4);
   return tool;
 }

@@ -1,4 +1,4 @@
-// The picture of a tool's run as one SVG document: the selection in grey, the
+// The picture of a tool's run as one SVG document: the selection in gray, the
 // result in black, y up as in the host, the view fitted to the geometry with
 // a margin and a scale bar, the result's messages as a caption and the
 // program's messages below it.
@@ -12,7 +12,7 @@
 
 struct CPicture {
   std::string title;                  // UTF-8
-  CDrawing selection;                 // drawn grey
+  CDrawing selection;                 // drawn gray
   CDrawing result;                    // drawn black
   std::vector<std::string> captions;  // UTF-8: the result's "h#" messages
   std::vector<std::string> messages;  // UTF-8: what the tool and the preview said

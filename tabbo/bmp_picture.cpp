@@ -6,10 +6,10 @@
 namespace {
 
 constexpr size_t kFileHeaderSize = 14;
-constexpr uint32_t kCoreHeaderSize = 12;    // BITMAPCOREHEADER: 16-bit sizes, 3-byte colours
+constexpr uint32_t kCoreHeaderSize = 12;    // BITMAPCOREHEADER: 16-bit sizes, 3-byte colors
 constexpr uint32_t kInfoHeaderSize = 40;    // BITMAPINFOHEADER
 constexpr uint32_t kV4HeaderSize = 108;     // BITMAPV4HEADER: masks inside the header
-constexpr uint32_t kV5HeaderSize = 124;     // BITMAPV5HEADER: may point at a colour profile
+constexpr uint32_t kV5HeaderSize = 124;     // BITMAPV5HEADER: may point at a color profile
 
 constexpr int kRgb = 0;
 constexpr int kRle8 = 1;
@@ -52,9 +52,9 @@ struct CInfoFields {
   int bitCount;
   int compression;
   uint32_t sizeImage;
-  uint64_t colorCount;   // entries of the colour table
+  uint64_t colorCount;   // entries of the color table
   uint64_t colorSize;    // bytes per entry
-  uint64_t maskBytes;    // colour masks behind a 40-byte header
+  uint64_t maskBytes;    // color masks behind a 40-byte header
 };
 
 // REQUIRES: `file` holds the whole info header from byte `h` on.
@@ -196,8 +196,8 @@ PictureStatus CheckHeaders(const CBytes& file) {
 }
 
 // Sets `infoLength` to the length of the info header with everything behind
-// it that the drawing call reads: the colour masks and table, a V5 header's
-// colour profile. kColorTablePastEnd when they reach past the end.
+// it that the drawing call reads: the color masks and table, a V5 header's
+// color profile. kColorTablePastEnd when they reach past the end.
 PictureStatus MeasureInfo(const CBytes& file, const CInfoFields& info, uint64_t& infoLength) {
   const uint64_t available = file.Size() - kFileHeaderSize;
   infoLength = info.headerSize + info.maskBytes + info.colorCount * info.colorSize;
@@ -231,7 +231,7 @@ PictureStatus MeasureRows(const CBytes& file, const CInfoFields& info, CFilePart
 }
 
 // The info header and what lies behind it, as the drawing call reads them.
-// A short colour table is padded to one entry per possible pixel value, so
+// A short color table is padded to one entry per possible pixel value, so
 // not even an index past the table can lead a reader outside.
 std::vector<unsigned char> CopyInfo(const CBytes& file, const CInfoFields& info, uint64_t infoLength) {
   std::vector<unsigned char> copy(file.At(kFileHeaderSize), file.At(kFileHeaderSize) + infoLength);

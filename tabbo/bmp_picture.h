@@ -1,10 +1,10 @@
 // Reading a button's picture, a BMP file, into what a drawing call needs.
 //
 // A file that begins with "BM" holds a 14-byte file header, an info header
-// (with its colour table or colour masks behind it) from byte 14, and the
+// (with its color table or color masks behind it) from byte 14, and the
 // pixel rows at the offset in bytes 10 to 13. Users name these files by hand,
 // so the reader checks every length against the file before anything is
-// used: a header, colour table or pixel rows that would reach past the end of
+// used: a header, color table or pixel rows that would reach past the end of
 // the file, and a size that cannot be drawn, make the picture unusable (the
 // menu shows the format message), and neither this code nor the drawing call
 // ever reads outside the buffers it is given.
@@ -39,8 +39,8 @@ inline constexpr unsigned long long kMaxExpandedBytes = 64ULL * 1024 * 1024;
 // DIB_RGB_COLORS, SRCCOPY).
 struct CBmpPicture {
   // The info header as stored (12, 40, 108 or 124 bytes), with everything
-  // behind it that the drawing call reads: the colour table, the three or four
-  // colour masks of a 40-byte header, a V5 header's colour profile. A colour
+  // behind it that the drawing call reads: the color table, the three or four
+  // color masks of a 40-byte header, a V5 header's color profile. A color
   // table shorter than one entry per pixel value is padded with zeros (black)
   // up to that length; the header still gives its own count.
   std::vector<unsigned char> m_info;
@@ -69,7 +69,7 @@ enum class PictureStatus {
   kSizeNotDrawable,    // width or height 0, negative width, or a height of -2^31 (no positive int)
   kExpandsTooLarge,    // run-length rows that would expand beyond kMaxExpandedBytes
   kFileTooLarge,       // a file above CFileAccess::kMaxFileBytes: it is not read
-  kColorTablePastEnd,  // the colour table, masks or profile reach past the end
+  kColorTablePastEnd,  // the color table, masks or profile reach past the end
   kPixelsPastEnd,      // the pixel rows reach past the end (or biSizeImage is 0 for compressed rows)
 };
 
@@ -102,9 +102,9 @@ struct CPictureLoad {
 };
 CPictureLoad LoadButtonPicture(CFileAccess& files, const std::string& path, CBmpPicture& picture);
 
-// Single pixels of a picture as colours, for drawings made without the
+// Single pixels of a picture as colors, for drawings made without the
 // system (the menu preview), which read only the pixels they show: a large
-// picture is never decoded whole. A colour index beyond the colour table
+// picture is never decoded whole. A color index beyond the color table
 // gives black; alpha is dropped. The picture must outlive the reader.
 class CPixelReader {
  public:
@@ -114,7 +114,7 @@ class CPixelReader {
   // not fill); At may be called only then.
   bool IsValid() const { return m_valid; }
 
-  // The colour at column `x`, row `y` counted from the top.
+  // The color at column `x`, row `y` counted from the top.
   // REQUIRES: IsValid(), 0 <= x < m_width, 0 <= y < m_height.
   RgbColor At(std::int64_t x, std::int64_t y) const;
 
@@ -124,8 +124,8 @@ class CPixelReader {
   const CBmpPicture& m_picture;
   bool m_valid = false;
   std::uint64_t m_stride = 0;
-  std::uint64_t m_tableAt = 0;      // the colour table's offset in m_info
-  std::uint64_t m_colorSize = 4;    // bytes per colour table entry
+  std::uint64_t m_tableAt = 0;      // the color table's offset in m_info
+  std::uint64_t m_colorSize = 4;    // bytes per color table entry
   std::uint64_t m_tableEntries = 0;
   std::uint32_t m_masks[3] = {0x7C00, 0x03E0, 0x001F};  // 16 bits without masks: 5-5-5
 };

@@ -1,4 +1,4 @@
-// One button of the menu as the settings file describes it, and the colour
+// One button of the menu as the settings file describes it, and the color
 // values the menu works with.
 #ifndef TABBO_BUTTON_ENTRY_H_
 #define TABBO_BUTTON_ENTRY_H_
@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <string>
 
-// A colour as Windows takes it: red in bits 0-7, green in bits 8-15, blue in
+// A color as Windows takes it: red in bits 0-7, green in bits 8-15, blue in
 // bits 16-23, bits 24-31 zero.
 using RgbColor = std::uint32_t;
 
 // Each component is reduced to its low 8 bits first, as the settings file's
-// colour lines are read (256 gives 0, -1 gives 255).
+// color lines are read (256 gives 0, -1 gives 255).
 constexpr RgbColor MakeRgb(int red, int green, int blue) {
   return static_cast<RgbColor>(red & 0xFF) | static_cast<RgbColor>(green & 0xFF) << 8 |
          static_cast<RgbColor>(blue & 0xFF) << 16;
@@ -22,9 +22,9 @@ constexpr int BlueOf(RgbColor color) { return static_cast<int>(color >> 16 & 0xF
 
 inline constexpr RgbColor kBlack = 0;
 
-// The button colour of an entry that no colour line reached where the system
-// cannot be asked (the menu checker, tests): the usual button-face colour of
-// Windows. The Windows program passes the system's own button-face colour.
+// The button color of an entry that no color line reached where the system
+// cannot be asked (the menu checker, tests): the usual button-face color of
+// Windows. The Windows program passes the system's own button-face color.
 inline constexpr RgbColor kDefaultButtonFace = MakeRgb(240, 240, 240);
 
 // The command (and caption) a button takes when its command file is found

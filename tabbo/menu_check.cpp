@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "frame/cp932_text.h"
+#include "frame/ascii_text.h"
 #include "platform/platform.h"
 #include "tabbo/bmp_picture.h"
 #include "tabbo/menu_settings.h"
@@ -11,37 +11,6 @@
 #include "tabbo/tabbo_messages.h"
 
 namespace {
-
-// How much of a text from the file a finding quotes; a key or path of
-// megabytes would otherwise bury the report.
-constexpr size_t kQuotedBytes = 60;
-
-// How many bytes of `text` to show: all of it, or for a long text as many
-// whole characters as fit in kQuotedBytes.
-size_t ShownBytes(const std::string& text) {
-  if (text.size() <= kQuotedBytes) return text.size();
-  size_t shown = 0;
-  while (shown < text.size()) {
-    size_t width = IsCp932LeadByte(text[shown]) && shown + 1 < text.size() ? 2 : 1;
-    if (shown + width > kQuotedBytes) break;
-    shown += width;
-  }
-  return shown;
-}
-
-// Text from the file goes to a terminal: control bytes (NUL, escape
-// sequences) become '?'. Code page 932's second bytes are never below 0x40,
-// so Japanese text stays whole. A long text is cut at a character's end and
-// its length told: abc... (8388608 bytes in all). The quotes are the
-// message's.
-CText Quoted(const std::string& text) {
-  std::string shown = text.substr(0, ShownBytes(text));
-  for (char& c : shown) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-  }
-  if (shown.size() < text.size()) return Text(TextId::kCutText, Utf8FromCp932(shown), text.size());
-  return CText::Verbatim(Utf8FromCp932(shown));
-}
 
 constexpr unsigned long long kMebibyte = 1024 * 1024;
 
@@ -82,7 +51,7 @@ CText NearMissFinding(const std::string& field, const CKeyNearMiss& miss, TextId
   const TextId id = miss.how == KeyMiss::kFullWidthBlank ? fullWidthBlank
                     : miss.how == KeyMiss::kNoBlank      ? noBlank
                                                          : misspelt;
-  return Text(id, Quoted(field), Quoted(miss.meant));
+  return Text(id, QuotedValue(field), QuotedValue(miss.meant));
 }
 
 // Names the problems of each line as the settings reader applies it, then
@@ -121,13 +90,13 @@ class CMenuChecker {
         if (result.key == SettingsKey::kComment || field.empty()) return std::nullopt;
         return UnknownKeyFinding(field);
       case LineEffect::kBeforeButtonNumber:
-        return Text(TextId::kMenuBeforeButtonNumber, Quoted(SettingsKeyText(result.key)));
+        return Text(TextId::kMenuBeforeButtonNumber, QuotedValue(SettingsKeyText(result.key)));
       case LineEffect::kForIgnoredButton:
         return std::nullopt;  // reported at its button number
       case LineEffect::kButtonOutOfRange:
         return Text(TextId::kMenuButtonOutOfRange, result.number);
       case LineEffect::kTabOutOfRange:
-        return Text(TextId::kMenuTabOutOfRange, result.number, Quoted(field));
+        return Text(TextId::kMenuTabOutOfRange, result.number, QuotedValue(field));
       case LineEffect::kApplied:
         return AppliedLineProblem(result, reader);
     }
@@ -137,7 +106,7 @@ class CMenuChecker {
   // A key Tabbo does not know, with the key it probably means if it is near one.
   static CText UnknownKeyFinding(const std::string& field) {
     std::optional<CKeyNearMiss> miss = NearMissKey(field);
-    if (!miss) return Text(TextId::kMenuUnknownKey, Quoted(field));
+    if (!miss) return Text(TextId::kMenuUnknownKey, QuotedValue(field));
     return NearMissFinding(field, *miss, TextId::kMenuFullWidthBlank, TextId::kMenuNoBlankAfterKey,
                            TextId::kMenuNearKey);
   }
@@ -154,7 +123,7 @@ class CMenuChecker {
         return shown && !value.empty() ? ButtonPictureFinding(value) : std::nullopt;
       case SettingsKey::kCommand:
         if (!shown || value.empty() || m_files.Exists(value)) return std::nullopt;
-        return Text(TextId::kMenuCommandMissing, Quoted(value));
+        return Text(TextId::kMenuCommandMissing, QuotedValue(value));
       default:
         return std::nullopt;
     }
@@ -164,7 +133,7 @@ class CMenuChecker {
     CBmpPicture picture;
     PictureStatus status = ReadPicture(m_files, path, picture);
     if (status == PictureStatus::kReady) return std::nullopt;
-    return Text(TextId::kMenuPictureProblem, Quoted(path), PictureProblem(status), ButtonPictureConsequence(status));
+    return Text(TextId::kMenuPictureProblem, QuotedValue(path), PictureProblem(status), ButtonPictureConsequence(status));
   }
 
   void ReportButtonsWithoutPicture(const CMenuSettings& settings, int tab) {
@@ -175,7 +144,7 @@ class CMenuChecker {
     }
     if (positions.empty()) return;
     m_problems.push_back({0, Text(TextId::kMenuButtonsWithoutPicture, tab, positions,
-                                  Quoted(messages::FileMissingText("")))});
+                                  QuotedValue(messages::FileMissingText("")))});
   }
 
   CFileAccess& m_files;

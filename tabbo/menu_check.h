@@ -40,7 +40,7 @@ struct CMenuCheck {
 // - pictures of shown buttons that are missing, cannot be read, or that
 //   Tabbo's picture reader rejects, and command files that are missing;
 // - shown buttons without a picture (Tabbo shows a message for each);
-// - a missing or unusable "BitS0.bmp".
+// - a missing or unusable kFallbackPicture.
 // No problems means Tabbo shows no message for this menu.
 CMenuCheck CheckMenu(const std::string& settingsText, CFileAccess& files);
 

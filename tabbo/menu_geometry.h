@@ -54,7 +54,7 @@ CMenuLayout LayOutMenu(int fontHeight);
 // (height / 4), the quarter taken first (integer divisions).
 CPixelPoint CaptionAnchor(const CPixelRect& bounds);
 
-// Where the caption is written (text aligned bottom and centre): the anchor
+// Where the caption is written (text aligned bottom and center): the anchor
 // moved down by -fontHeight; on the pressed face also by (-2, -2).
 CPixelPoint CaptionPosition(CPixelPoint anchor, int fontHeight, bool pressed);
 
@@ -67,10 +67,10 @@ CPixelRect PictureRect(int width, int height, bool pressed);
 // "ＭＳ 明朝": full-width letters, an ASCII space, two kanji.
 inline constexpr char kCaptionFontFace[] = "\x82\x6c\x82\x72\x20\x96\xbe\x92\xa9";
 inline constexpr int kCaptionFontWeight = 500;
-// The caption colour of the pressed face, whatever the entry's text colour.
+// The caption color of the pressed face, whatever the entry's text color.
 inline constexpr RgbColor kPressedCaptionColor = MakeRgb(255, 75, 75);
 
-// The system colours of a face's 3-D edge: COLOR_BTNHIGHLIGHT,
+// The system colors of a face's 3-D edge: COLOR_BTNHIGHLIGHT,
 // COLOR_BTNSHADOW, COLOR_3DLIGHT and COLOR_3DDKSHADOW.
 enum class EdgeColor { kHighlight, kShadow, kLight, kDarkShadow };
 
@@ -92,7 +92,7 @@ inline constexpr std::array<CEdgeBand, 4> kEdgeBands = {{
     {-1, EdgeColor::kDarkShadow, EdgeColor::kHighlight},
 }};
 
-// Windows' usual value of each edge colour, for drawings made without the
+// Windows' usual value of each edge color, for drawings made without the
 // system (the menu preview). The Windows program asks the system instead.
 RgbColor DefaultEdgeColor(EdgeColor color);
 

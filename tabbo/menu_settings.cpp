@@ -21,9 +21,9 @@ constexpr CKeyText kKeys[] = {
     {SettingsKey::kComment, "REM"},
     // "ダイヤログの名称" (dialog title)
     {SettingsKey::kTitle, "\x83\x5f\x83\x43\x83\x84\x83\x8d\x83\x4f\x82\xcc\x96\xbc\x8f\xcc"},
-    // "ボタンの色" (button colour)
+    // "ボタンの色" (button color)
     {SettingsKey::kButtonColor, "\x83\x7b\x83\x5e\x83\x93\x82\xcc\x90\x46"},
-    // "文字の色" (text colour)
+    // "文字の色" (text color)
     {SettingsKey::kTextColor, "\x95\xb6\x8e\x9a\x82\xcc\x90\x46"},
     // "編集用ソフト" (editing program)
     {SettingsKey::kEditor, "\x95\xd2\x8f\x57\x97\x70\x83\x5c\x83\x74\x83\x67"},

@@ -2,7 +2,7 @@
 // gives the menu its title, its five tab names and its fifty button entries.
 //
 // Code page 932 text, CR LF or LF line ends. Each line is cut at " " by the
-// field list; field 0 is the key, fields 1 to 3 its values. Colour and editor
+// field list; field 0 is the key, fields 1 to 3 its values. Color and editor
 // lines are running values taken over by every later "ボタン番号" (button
 // number) line; "画像", "文字" and "起動文" (picture, caption, command) set the
 // entry of the latest button number. Users write these files by hand, so the
@@ -84,8 +84,8 @@ struct CSettingsLineResult {
 // between them.
 class CSettingsReader {
  public:
-  // Entries that no colour line reaches get `buttonFace` as their button
-  // colour and black as their text colour; all texts start empty.
+  // Entries that no color line reaches get `buttonFace` as their button
+  // color and black as their text color; all texts start empty.
   explicit CSettingsReader(RgbColor buttonFace = kDefaultButtonFace);
 
   // Applies one line, given without its line end, and says what it did.
@@ -125,7 +125,7 @@ using SettingsLineObserver =
 
 // The settings a settings file's bytes give, every line (frame/text_lines.h:
 // CR LF or LF, a last line with or without one) applied in order and, when
-// `observe` is given, shown to it; entries no colour line reaches get
+// `observe` is given, shown to it; entries no color line reaches get
 // `buttonFace`.
 CMenuSettings ReadSettingsText(const std::string& text, RgbColor buttonFace = kDefaultButtonFace,
                                const SettingsLineObserver& observe = nullptr);
@@ -144,7 +144,7 @@ struct CSettingsFile {
 
 // Reads the settings file at `path`, the command line's first argument as
 // the system gives it (on Windows it may hold characters code page 932 has
-// not; empty when there is none); entries no colour line reaches get
+// not; empty when there is none); entries no color line reaches get
 // `buttonFace`.
 CSettingsFile ReadSettingsFile(const std::filesystem::path& path, RgbColor buttonFace);
 

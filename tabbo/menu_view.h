@@ -1,6 +1,6 @@
 // The menu as Tabbo draws it, described as plain values for a drawing made
 // without Windows (the menu preview): for each tab its nine buttons with
-// their rectangles, colours, caption and picture, from the same geometry
+// their rectangles, colors, caption and picture, from the same geometry
 // functions as Tabbo's own window.
 #ifndef TABBO_MENU_VIEW_H_
 #define TABBO_MENU_VIEW_H_
@@ -21,7 +21,7 @@ struct CMenuButtonView {
   RgbColor buttonColor;
   RgbColor textColor;
   std::string caption;          // code page 932
-  CPixelPoint captionPosition;   // the caption's bottom centre, normal face, dialog coordinates
+  CPixelPoint captionPosition;   // the caption's bottom center, normal face, dialog coordinates
   CPixelRect pictureRect;        // normal face, dialog coordinates
   std::string picture;          // the entry's picture path as the file gives it
 };

@@ -147,9 +147,7 @@ constexpr CTextRow kRows[] = {
     {TextId::kMoreNumbersThanSegment, "more numbers than a segment line has", "線分の行としては数が多すぎます"},
     {TextId::kTooFewNumbers, "too few numbers", "数が足りません"},
     {TextId::kFieldNotNumber, "\"{FIELD}\" is not a number", "「{FIELD}」は数ではありません"},
-    {TextId::kSomeFieldNotNumber, "a field is not a number", "数でない項目があります"},
     {TextId::kNumberTooLarge, "the number \"{FIELD}\" is too large to read", "数「{FIELD}」は大きすぎて読めません"},
-    {TextId::kSomeNumberTooLarge, "a number is too large to read", "大きすぎて読めない数があります"},
     {TextId::kBeyondDrawable,
      "the number {NUMBER} is larger than 1e12 in size; the figure is left out of the picture",
      "数 {NUMBER} は絶対値が 1e12 を超えています。この図形は図に描きません"},
@@ -157,8 +155,6 @@ constexpr CTextRow kRows[] = {
     {TextId::kRadiusBelowZero, "the radius is below 0", "半径が 0 より小さくなっています"},
     {TextId::kNoKindOfLine, "\"{FIELD}\" begins no kind of line the host draws",
      "「{FIELD}」で始まる行は、CAD 本体が描く種類の行ではありません"},
-    {TextId::kFirstFieldNoKindOfLine, "a field begins no kind of line the host draws",
-     "CAD 本体が描く種類の行ではありません"},
     {TextId::kMoreFieldsThanAnyKind, "more fields than any line kind has", "項目が多すぎて、どの種類の行でもありません"},
 
     {TextId::kDxfBinary, "a binary DXF file: save the drawing as an ASCII DXF",

@@ -19,6 +19,41 @@
 namespace platform {
 namespace {
 
+// A file descriptor closed when its owner goes, or earlier by Close().
+class CScopedDescriptor {
+ public:
+  CScopedDescriptor() = default;
+  ~CScopedDescriptor() { Close(); }
+  CScopedDescriptor(const CScopedDescriptor&) = delete;
+  CScopedDescriptor& operator=(const CScopedDescriptor&) = delete;
+
+  // Takes `fd` over. REQUIRES: it owns none yet.
+  void Own(int fd) { m_fd = fd; }
+  int Get() const { return m_fd; }
+  void Close() {
+    if (m_fd >= 0) close(m_fd);
+    m_fd = -1;
+  }
+
+ private:
+  int m_fd = -1;
+};
+
+// A pipe whose ends are closed on exec and when it goes; no end is open when
+// the pipe could not be made.
+struct CPipe {
+  CPipe() {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) return;
+    read.Own(ends[0]);
+    write.Own(ends[1]);
+  }
+  bool Open() const { return read.Get() >= 0; }
+
+  CScopedDescriptor read;
+  CScopedDescriptor write;
+};
+
 // Reads `fd` to its end.
 std::string ReadAll(int fd) {
   std::string text;
@@ -107,29 +142,20 @@ CProgramRun RunProgram(const std::string& program, const std::vector<std::string
   for (std::string& text : texts) argv.push_back(text.data());
   argv.push_back(nullptr);
 
-  int errorPipe[2];
-  int execPipe[2];
-  if (pipe2(errorPipe, O_CLOEXEC) != 0) return run;
-  if (pipe2(execPipe, O_CLOEXEC) != 0) {
-    close(errorPipe[0]);
-    close(errorPipe[1]);
-    return run;
-  }
+  CPipe errorPipe;
+  CPipe execPipe;
+  if (!errorPipe.Open() || !execPipe.Open()) return run;
   pid_t child = fork();
-  if (child == 0) StartChild(program, argv, directory, errorPipe[1], execPipe[1]);
-  close(errorPipe[1]);
-  close(execPipe[1]);
-  if (child < 0) {
-    close(errorPipe[0]);
-    close(execPipe[0]);
-    return run;
-  }
+  if (child == 0) StartChild(program, argv, directory, errorPipe.write.Get(), execPipe.write.Get());
+  // The child holds the write ends now: the reads below end when it has
+  // closed them.
+  errorPipe.write.Close();
+  execPipe.write.Close();
+  if (child < 0) return run;
   // Standard error first, to its end, so a chatty program never blocks on a
   // full pipe; then whether the exec itself failed.
-  run.errorText = ReadAll(errorPipe[0]);
-  bool execFailed = !ReadAll(execPipe[0]).empty();
-  close(errorPipe[0]);
-  close(execPipe[0]);
+  run.errorText = ReadAll(errorPipe.read.Get());
+  bool execFailed = !ReadAll(execPipe.read.Get()).empty();
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }

@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 
+#include "platform/win32/owned_handles.h"
 #include "platform/win32/owned_message_box.h"
 #include "platform/win32/wide_text.h"
 
@@ -130,12 +131,12 @@ CProgramRun RunProgram(const std::string& program, const std::vector<std::string
                       wideDirectory.empty() ? nullptr : wideDirectory.c_str(), &startup, &process)) {
     return run;
   }
+  CScopedHandle thread(process.hThread);
+  CScopedHandle started(process.hProcess);
   run.started = true;
-  WaitForSingleObject(process.hProcess, INFINITE);
+  WaitForSingleObject(started.Get(), INFINITE);
   DWORD exitCode = 0;
-  if (GetExitCodeProcess(process.hProcess, &exitCode)) run.exitStatus = static_cast<int>(exitCode);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
+  if (GetExitCodeProcess(started.Get(), &exitCode)) run.exitStatus = static_cast<int>(exitCode);
   return run;
 }
 

@@ -27,11 +27,11 @@ picture=hatch_geo.bmp bmp -draw 'polygon 6,36 64,36 20,6' -strokewidth 1 \
   -draw 'line 10,28 53,28' -draw 'line 14,21 44,21' -draw 'line 16,16 36,16' -draw 'line 18,12 31,12'
 # Fendra: a polyline with an open arrowhead.
 picture=arrow.bmp bmp -draw 'polyline 6,34 40,34 62,10' -draw 'polyline 50,12 62,10 60,22'
-# Lumo: a road (both sides alike, straight ends around a centre line) and a
+# Lumo: a road (both sides alike, straight ends around a center line) and a
 # wall (a wider side to the left, open ends).
 picture=road.bmp bmp -draw 'polygon 4,12 66,12 66,30 4,30' -stroke "$kAccent" -strokewidth 1 \
   -draw 'line 8,21 20,21' -draw 'line 29,21 41,21' -draw 'line 50,21 62,21'
 picture=wall.bmp bmp -draw 'polyline 6,30 34,14 64,30' -stroke "$kAccent" -draw 'polyline 6,38 34,22 64,38'
-# The unused buttons: plain, in their button colour.
+# The unused buttons: plain, in their button color.
 picture=blank.bmp convert -size 70x42 xc:'rgb(240,240,240)' -type TrueColor BMP3:blank.bmp
 picture=BitS0.bmp bmp -stroke '#909090' -draw 'rectangle 4,4 65,37' -draw 'line 4,4 65,37' -draw 'line 4,37 65,4'

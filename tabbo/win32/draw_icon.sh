@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Draws Tabbo's icon, tabbo.ico (32 x 32 and 16 x 16): a tab folder holding
-# three by three coloured buttons, the menu in small. Run once by hand when
+# three by three colored buttons, the menu in small. Run once by hand when
 # the drawing changes; the build takes the committed tabbo.ico.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -170,7 +170,7 @@ void CMenuButton::PaintButton(HDC screen, int width, int height, UINT state) {
   if (!LoadPicture(picture)) return;
   const CPixelRect to = PictureRect(width, height, pressed);
   // Only the reader's checked buffers go to the drawing call: the info
-  // header with its colour table, and exactly the rows it describes.
+  // header with its color table, and exactly the rows it describes.
   StretchDIBits(screen, to.left, to.top, to.width, to.height, 0, 0, picture.m_width, picture.m_height,
                 picture.m_bits.data(), reinterpret_cast<const BITMAPINFO*>(picture.m_info.data()), DIB_RGB_COLORS,
                 SRCCOPY);

@@ -1,5 +1,5 @@
 // CMenuButton: one picture button of the menu. It shows a CButtonEntry on an
-// owner-drawn face (button colour, caption, 3-D edge, the entry's BMP picture
+// owner-drawn face (button color, caption, 3-D edge, the entry's BMP picture
 // stretched over it), renders its raised and its sunken face anew on every
 // draw and reads the picture from disk every time, so a changed picture shows
 // at the next redraw.

@@ -5,17 +5,16 @@
 #include <shellapi.h>
 
 #include "frame/file_access.h"
+#include "platform/win32/owned_handles.h"
 #include "tabbo/launch_batch.h"
 #include "tabbo/win32/menu_messages.h"
 #include "tabbo/win32/tabbo_dlg.h"
 
 std::wstring FirstCommandLineArgument() {
   int count = 0;
-  LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (arguments == nullptr) return std::wstring();
-  std::wstring first = count > 1 ? arguments[1] : std::wstring();
-  LocalFree(arguments);
-  return first;
+  platform::CScopedLocalMemory<LPWSTR> arguments(CommandLineToArgvW(GetCommandLineW(), &count));
+  if (arguments.Get() == nullptr) return std::wstring();
+  return count > 1 ? arguments.Get()[1] : std::wstring();
 }
 
 bool CTabboApp::InitInstance() {

@@ -40,7 +40,7 @@ class CTabboDlg {
 
   BOOL OnInitDialog();
   // Reads the settings file into the model; when it cannot be read, shows
-  // the problem and ends the menu with the cancel result (the initialisation
+  // the problem and ends the menu with the cancel result (the initialization
   // still runs to its end on what was read).
   void ReadSettings();
   void AddAboutItem();

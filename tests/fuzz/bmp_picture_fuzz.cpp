@@ -1,5 +1,5 @@
 // Tabbo's picture reader on bytes a fuzzer makes: a picture it accepts has
-// exactly the pixel rows its header describes, and decodes into one colour
+// exactly the pixel rows its header describes, and decodes into one color
 // per pixel.
 #include <cstdint>
 #include <string>
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (picture.m_bits.size() < RowBytes(picture) * rows) BrokenPromise("an accepted picture holds all its rows");
   if (DecodePixels(picture).size() != static_cast<size_t>(picture.m_width) * rows) {
-    BrokenPromise("an accepted picture decodes into one colour per pixel");
+    BrokenPromise("an accepted picture decodes into one color per pixel");
   }
   return 0;
 }

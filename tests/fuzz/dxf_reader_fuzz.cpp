@@ -17,8 +17,8 @@ namespace {
 bool Finite(const CPoint2D& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 struct CFiniteCheck {
-  bool operator()(const CDxfPoint& p) const { return Finite(p.at); }
-  bool operator()(const CDxfLine& l) const { return Finite(l.from) && Finite(l.to); }
+  bool operator()(const CPointMark& p) const { return Finite(p.at); }
+  bool operator()(const CSegment& l) const { return Finite(l.from) && Finite(l.to); }
   bool operator()(const CDxfArc& a) const {
     return Finite(a.center) && std::isfinite(a.radius) && a.radius >= 0.0 && std::isfinite(a.startDegrees) &&
            std::isfinite(a.endDegrees);
@@ -31,11 +31,11 @@ struct CFiniteCheck {
     size_t notFinite = 0;
     for (const CDxfPiece& piece : PolylinePieces(p, notFinite)) {
       if (const CDxfArc* arc = std::get_if<CDxfArc>(&piece); arc && !(*this)(*arc)) return false;
-      if (const CDxfLine* line = std::get_if<CDxfLine>(&piece); line && !(*this)(*line)) return false;
+      if (const CSegment* line = std::get_if<CSegment>(&piece); line && !(*this)(*line)) return false;
     }
     return true;
   }
-  bool operator()(const CDxfSolid&) const { return true; }  // the reader takes none
+  bool operator()(const CSolid&) const { return true; }  // the reader takes none
   bool operator()(const CDxfText&) const { return true; }
 };
 

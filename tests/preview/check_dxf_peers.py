@@ -18,7 +18,7 @@ for the second step.
 
 librecad: LibreCAD's headless dxf2pdf prints every DXF the first step
 wrote (each sample's, and each tool's on ezdxf's drawings; monochrome, at a
-known scale, centred on the page); pdftoppm turns the page into pixels,
+known scale, centered on the page); pdftoppm turns the page into pixels,
 which must be inked where the figures run and blank away from them; then
 once more placed by the header's extents alone, as a program that opens a
 drawing at its recorded extents would, where all the ink must lie within
@@ -388,7 +388,7 @@ def check_ezdxf(preview, build, samples, work):
 
 # --- LibreCAD ---------------------------------------------------------------
 
-DOTS_PER_MM = 2  # pixels per millimetre of the printed page
+DOTS_PER_MM = 2  # pixels per millimeter of the printed page
 FIGURES_MM = (150.0, 150.0)  # the room the figures are scaled into, on a page of A4 or more
 
 
@@ -474,7 +474,7 @@ def check_librecad_page(dxf_path, work):
     page = librecad_page(dxf_path, scale, work, DOTS_PER_MM)
     if page is None:
         return
-    # LibreCAD centres the whole drawing, texts included, whose size depends
+    # LibreCAD centers the whole drawing, texts included, whose size depends
     # on its fonts; the figures' upper left corner is found by its ink (the
     # texts stand below the figures, from their left edge on; every point is
     # a dot)
@@ -517,7 +517,7 @@ def check_librecad_extents(dxf_path, work):
     opened = os.path.join(folder, name + ".dxf")
     with open(opened, "wb") as f:
         f.write(dxf[:header_end] + insertion + dxf[header_end:])
-    page = librecad_page(opened, scale, folder, DOTS_PER_MM, centre=False)
+    page = librecad_page(opened, scale, folder, DOTS_PER_MM, center=False)
     if page is None:
         return
     width, height, pixels = page
@@ -538,13 +538,13 @@ def check_librecad_extents(dxf_path, work):
         check_librecad_figures(name + " at its extents", page, scale, box, figures_of(doc), to_pixel)
 
 
-def librecad_page(dxf_path, scale, work, dots_per_mm, centre=True):
-    """The page dxf2pdf prints of dxf_path at scale, centred on the page or
+def librecad_page(dxf_path, scale, work, dots_per_mm, center=True):
+    """The page dxf2pdf prints of dxf_path at scale, centered on the page or
     placed where its header's $PINSBASE says, as (width, height, pixels) at
     dots_per_mm; None, after a failure is named, when there is no page."""
     name = os.path.splitext(os.path.basename(dxf_path))[0]
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    run = subprocess.run(["librecad", "dxf2pdf", "-m"] + (["-c"] if centre else []) +
+    run = subprocess.run(["librecad", "dxf2pdf", "-m"] + (["-c"] if center else []) +
                          ["-s", repr(scale), "-t", work, dxf_path],
                          env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
     pdf = os.path.join(work, name + ".pdf")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The menu checker and preview on a settings file made of problems: each one
 # is named with its line, the exit status is 1, and the sheet is still drawn
-# (well-formed, drawable, the good button's colour where the menu puts it).
+# (well-formed, drawable, the good button's color where the menu puts it).
 #
 #   check_menu.sh CADPREVIEW SAMPLES_DIR WORK_DIR
 set -u
@@ -51,10 +51,10 @@ expect '^cadpreview: menu.txt: "BitS0.bmp", .* is missing'
 expect '^cadpreview: menu.txt: tab 0: the buttons at positions 4, .* have no picture'
 grep -qE 'line (1|4|5|6|7|8|12|13|16):' "$work/menu.err" &&
   fail "a good line named: $(grep -E 'line (1|4|5|6|7|8|12|13|16):' "$work/menu.err")"
-# Button 1 of tab 0: red (its colour line), at the menu's own place for
+# Button 1 of tab 0: red (its color line), at the menu's own place for
 # it (3, 21) in the tab, the tab drawn at (20, 76) on the sheet.
-colour=$(convert "$work/menu.png" -format '%[pixel:p{30,140}]' info:)
-[[ "$colour" == *"255,0,0"* || "$colour" == red ]] || fail "button 1 is not red on the sheet: $colour"
+color=$(convert "$work/menu.png" -format '%[pixel:p{30,140}]' info:)
+[[ "$color" == *"255,0,0"* || "$color" == red ]] || fail "button 1 is not red on the sheet: $color"
 grep -q '問題だらけ' "$work/menu.svg" || fail "the title is not on the sheet"
 
 # The same menu saved in UTF-8, as many editors save it: one finding, in

@@ -177,13 +177,14 @@ written=$(tr -d '\r' < "$work/turn-back.dxf" | awk 'p2 == "LINE" && p1 == "8" &&
 [ "$written" -eq "$segments" ] || fail "turn-back-dxf: $written of Lumo's $segments segments in the DXF"
 
 # a DXF that cannot be written whole (beyond the file-size limit) leaves
-# the earlier file as it was and no part of the new one
+# the file empty: no earlier drawing passes for this one, and no part of the
+# new one is left
 cp "$work/road-ticks.dxf" "$work/kept.dxf"
 (ulimit -f 1; "$preview" draw --out "$work/kept.dxf" "$work/many.txt" > /dev/null 2> "$work/kept.err")
 status=$?
 expect_status kept 1
 grep -q "cannot write the picture $work/kept.dxf" "$work/kept.err" || fail "kept: $(cat "$work/kept.err")"
-cmp -s "$work/road-ticks.dxf" "$work/kept.dxf" || fail "kept: the earlier DXF was changed"
+[ -e "$work/kept.dxf" ] && [ ! -s "$work/kept.dxf" ] || fail "kept: the DXF is not left empty"
 [ -e "$work/kept.dxf.partial" ] && fail "kept: a partial DXF is left"
 
 # wrong arguments: status 2, a hint, nothing on standard output

@@ -14,7 +14,7 @@ valid_svg() { xmllint --noout "$1" || fail "$1 is no well-formed XML"; }
 # render SVG PNG: a real renderer draws it.
 render() { rsvg-convert "$1" -o "$2" || fail "rsvg-convert cannot draw $1"; }
 
-# darkest PNG X Y: the darkest grey (0 black .. 1 white) within 3 pixels of
+# darkest PNG X Y: the darkest gray (0 black .. 1 white) within 3 pixels of
 # (X, Y); strokes are thin and smoothed, so a single pixel would be fragile.
 darkest() {
   local x y

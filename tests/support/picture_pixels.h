@@ -1,4 +1,4 @@
-// A whole picture's pixels as colours, for the tests and the fuzz target of
+// A whole picture's pixels as colors, for the tests and the fuzz target of
 // the picture reader, which compare them all; the programs read single
 // pixels with CPixelReader.
 #ifndef TESTS_SUPPORT_PICTURE_PIXELS_H_

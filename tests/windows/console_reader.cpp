@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/win32/owned_handles.h"
+
 namespace {
 
 constexpr int kFailed = 100;
@@ -48,43 +50,40 @@ int RunInConsole(int argc, wchar_t** argv) {
   if (!CreateProcessW(argv[2], &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
     return kFailed;
   }
-  WaitForSingleObject(process.hProcess, INFINITE);
+  platform::CScopedHandle thread(process.hThread);
+  platform::CScopedHandle started(process.hProcess);
+  WaitForSingleObject(started.Get(), INFINITE);
   DWORD status = kFailed;
-  GetExitCodeProcess(process.hProcess, &status);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
+  GetExitCodeProcess(started.Get(), &status);
   return static_cast<int>(status);
 }
 
+// The console's screen buffer, owned by the caller.
 HANDLE OpenScreen() {
   return CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                      OPEN_EXISTING, 0, nullptr);
 }
 
 bool MakeScreenRoomy() {
-  HANDLE screen = OpenScreen();
-  if (screen == INVALID_HANDLE_VALUE) return false;
-  const bool sized = SetConsoleScreenBufferSize(screen, COORD{kColumns, kRows}) != 0;
-  CloseHandle(screen);
-  return sized;
+  platform::CScopedHandle screen(OpenScreen());
+  return screen.Valid() && SetConsoleScreenBufferSize(screen.Get(), COORD{kColumns, kRows}) != 0;
 }
 
 // The rows of the console's screen buffer up to the cursor's, trailing blanks
 // cut, as UTF-16 with "\n" after each.
 std::wstring ConsoleText() {
-  HANDLE screen = OpenScreen();
+  platform::CScopedHandle screen(OpenScreen());
   CONSOLE_SCREEN_BUFFER_INFO info;
   std::wstring text;
-  if (screen == INVALID_HANDLE_VALUE || !GetConsoleScreenBufferInfo(screen, &info)) return text;
+  if (!screen.Valid() || !GetConsoleScreenBufferInfo(screen.Get(), &info)) return text;
   std::wstring row(static_cast<size_t>(info.dwSize.X), L' ');
   for (SHORT y = 0; y <= info.dwCursorPosition.Y; ++y) {
     DWORD read = 0;
-    if (!ReadConsoleOutputCharacterW(screen, &row[0], info.dwSize.X, COORD{0, y}, &read)) break;
+    if (!ReadConsoleOutputCharacterW(screen.Get(), &row[0], info.dwSize.X, COORD{0, y}, &read)) break;
     std::wstring shown = row.substr(0, read);
     shown.erase(shown.find_last_not_of(L' ') + 1);
     text += shown + L"\n";
   }
-  CloseHandle(screen);
   return text;
 }
 
@@ -106,7 +105,8 @@ bool WriteUtf8(const wchar_t* path, const std::wstring& text) {
 
 int main() {
   int argc = 0;
-  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+  platform::CScopedLocalMemory<LPWSTR> arguments(CommandLineToArgvW(GetCommandLineW(), &argc));
+  LPWSTR* argv = arguments.Get();
   if (!argv || argc < 3) return kFailed;
   FreeConsole();
   int status = kFailed;
@@ -114,6 +114,5 @@ int main() {
     status = RunInConsole(argc, argv);
     if (!WriteUtf8(argv[1], ConsoleText())) status = kFailed;
   }
-  LocalFree(argv);
   return status;
 }

@@ -36,8 +36,8 @@ TEST(PolylinePieces, ClosedRepeatedAndOverflowingStretches) {
   CDxfPolyline square{{{{0, 0}, 0}, {{1, 0}, 0}, {{1, 0}, 0}, {{1, 1}, 0}}, true};
   std::vector<CDxfPiece> pieces = PolylinePieces(square, notFinite);
   ASSERT_EQ(pieces.size(), 3u);  // the repeated vertex draws nothing; the closing stretch comes last
-  EXPECT_EQ(std::get<CDxfLine>(pieces[2]).to.y, 0.0);
-  EXPECT_EQ(std::get<CDxfLine>(pieces[2]).from.y, 1.0);
+  EXPECT_EQ(std::get<CSegment>(pieces[2]).to.y, 0.0);
+  EXPECT_EQ(std::get<CSegment>(pieces[2]).from.y, 1.0);
   EXPECT_EQ(notFinite, 0u);
 
   CDxfPolyline huge{{{{-1e308, 0}, 1e300}, {{1e308, 0}, 0}}, false};

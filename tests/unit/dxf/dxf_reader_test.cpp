@@ -8,6 +8,7 @@
 
 #include "tests/support/english_text.h"
 #include "tests/unit/dxf/dxf_test_support.h"
+#include "tests/support/point2d_printer.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST(ReadDxfText, EveryKindTakenInFileOrderWithItsLayer) {
   EXPECT_TRUE(read.problems.empty());
   EXPECT_TRUE(read.skipped.empty());
   ASSERT_EQ(read.drawing.entities.size(), 4u);
-  const CDxfLine& line = ShapeOf<CDxfLine>(read, 0);
+  const CSegment& line = ShapeOf<CSegment>(read, 0);
   EXPECT_EQ(line.from.x, 1.5);
   EXPECT_EQ(line.to.y, 40.0);
   const CDxfArc& arc = ShapeOf<CDxfArc>(read, 1);
@@ -51,7 +52,7 @@ TEST(ReadDxfText, EveryKindTakenInFileOrderWithItsLayer) {
   EXPECT_EQ(arc.startDegrees, 350.0);
   EXPECT_EQ(arc.endDegrees, 10.0);
   EXPECT_EQ(ShapeOf<CDxfCircle>(read, 2).radius, 0.25);
-  EXPECT_EQ(ShapeOf<CDxfPoint>(read, 3).at.y, -2.0);
+  EXPECT_EQ(ShapeOf<CPointMark>(read, 3).at.y, -2.0);
   EXPECT_EQ(LayerOf(read, 0), "walls");
   EXPECT_EQ(LayerOf(read, 1), "\x93\xb9\x98\x48");
   EXPECT_EQ(LayerOf(read, 2), "walls");  // layer names are one name in either case
@@ -100,8 +101,7 @@ TEST(ReadDxfText, EntitiesSeenFromBelowAreMirrored) {
                                            "42", "0.5", "10", "2", "20", "0", "230", "-1"})));
   ASSERT_EQ(read.drawing.entities.size(), 2u);
   const CDxfArc& arc = ShapeOf<CDxfArc>(read, 0);
-  EXPECT_EQ(arc.center.x, -5.0);
-  EXPECT_EQ(arc.center.y, 1.0);
+  EXPECT_EQ(arc.center, CPoint2D(-5.0, 1.0));
   EXPECT_EQ(arc.startDegrees, 90.0);
   EXPECT_EQ(arc.endDegrees, 180.0);
   const CDxfPolyline& polyline = ShapeOf<CDxfPolyline>(read, 1);
@@ -153,6 +153,7 @@ TEST(ReadDxfText, TextsIntoCodePage932FromEveryEncoding) {
 }
 
 TEST(ReadDxfText, BrokenFilesAreNamedAndWhatCanBeReadIsKept) {
+  const std::string longValue = std::string(70, '9') + "x";
   struct CCase {
     std::string text;
     size_t entities;
@@ -167,6 +168,10 @@ TEST(ReadDxfText, BrokenFilesAreNamedAndWhatCanBeReadIsKept) {
       {DxfFile(Dxf({"0", "LWPOLYLINE", "20", "1", "10", "1", "0", "POINT"})), 1, "group 20 before", false},
       {Cut(DxfFile(Dxf({"0", "POINT"})), "0\r\nENDSEC"), 1, "ends before its EOF", false},
       {DxfFile(Dxf({"0", "POINT", "abc", "1", "0", "POINT"})), 1, "\"abc\" is no group code", false},
+      // a value's bytes beyond ASCII as "?" (the code page is not known yet), control bytes too
+      {DxfFile(Dxf({"0", "POINT", "10", "\x82\xa0\x1b[2J", "0", "POINT"})), 1, "group 10: \"???[2J\"", false},
+      {DxfFile(Dxf({"0", "POINT", "10", longValue.c_str(), "0", "POINT"})), 1,
+       "\"999999999999999999999999999999999999999999999999999999999999... (71 bytes in all)\"", false},
       {DxfFile(Dxf({"0", "ARC", "40", "-1", "0", "POINT"})), 1, "ARC: the radius is below 0; the entity is left out", false},
   };
   for (const CCase& c : cases) {

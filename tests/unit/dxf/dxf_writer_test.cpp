@@ -11,6 +11,7 @@
 
 #include "dxf/dxf_reader.h"
 #include "tests/support/english_text.h"
+#include "tests/support/point2d_printer.h"
 #include "tests/unit/dxf/dxf_test_support.h"
 
 namespace {
@@ -22,11 +23,11 @@ TEST(DxfText, WhatIsWrittenReadsBackAsTheSameNumbers) {
   uint32_t tool = drawing.LayerIndex("kessra");
   uint32_t selection = drawing.LayerIndex("selection", 8);
   drawing.entities = {
-      {tool, CDxfPoint{{0.1, 1.0 / 3.0}}},
-      {tool, CDxfLine{{1e20, -2.5}, {6004.123456789012, 7e-7}}},
+      {tool, CPointMark{{0.1, 1.0 / 3.0}}},
+      {tool, CSegment{{1e20, -2.5}, {6004.123456789012, 7e-7}}},
       {tool, CDxfArc{{1, 2}, 3, 350, 10}},
       {selection, CDxfCircle{{-4, 5}, 0.25}},
-      {tool, CDxfSolid{{CPoint2D(0, 0), CPoint2D(1, 0), CPoint2D(1, 1), CPoint2D(0, 1)}}},
+      {tool, CSolid{{CPoint2D(0, 0), CPoint2D(1, 0), CPoint2D(1, 1), CPoint2D(0, 1)}}},
       {tool, CDxfPolyline{{{{0, 0}, 0.5}, {{2, 0}, 0}}, true}},
       {tool, CDxfText{{0, -1}, 2, "\x8a\x84\x95\x74\x90\xa1\x96\x40\x81\x40\x32\x35\r"}},
   };
@@ -40,10 +41,9 @@ TEST(DxfText, WhatIsWrittenReadsBackAsTheSameNumbers) {
   EXPECT_TRUE(read.problems.empty()) << English(read.problems[0].what);
   ASSERT_EQ(read.drawing.entities.size(), 5u);
   EXPECT_EQ(read.skipped.size(), 2u);  // SOLID and TEXT are written, not taken
-  EXPECT_EQ(ShapeOf<CDxfPoint>(read, 0).at.y, 1.0 / 3.0);
-  EXPECT_EQ(ShapeOf<CDxfLine>(read, 1).from.x, 1e20);
-  EXPECT_EQ(ShapeOf<CDxfLine>(read, 1).to.x, 6004.123456789012);
-  EXPECT_EQ(ShapeOf<CDxfLine>(read, 1).to.y, 7e-7);
+  EXPECT_EQ(ShapeOf<CPointMark>(read, 0).at.y, 1.0 / 3.0);
+  EXPECT_EQ(ShapeOf<CSegment>(read, 1).from.x, 1e20);
+  EXPECT_EQ(ShapeOf<CSegment>(read, 1).to, CPoint2D(6004.123456789012, 7e-7));
   EXPECT_EQ(ShapeOf<CDxfArc>(read, 2).startDegrees, 350.0);
   EXPECT_EQ(ShapeOf<CDxfCircle>(read, 3).center.x, -4.0);
   EXPECT_EQ(LayerOf(read, 3), "selection");
@@ -77,16 +77,16 @@ TEST(DxfText, TheHeaderHoldsTheExtentsOfEverythingWritten) {
     CPoint2D min, max;
   } cases[] = {
       {"nothing", {}, {0, 0}, {0, 0}},
-      {"a point", {{0, CDxfPoint{{3, -4}}}}, {3, -4}, {3, -4}},
-      {"a line", {{0, CDxfLine{{1, 2}, {-5, 7}}}}, {-5, 2}, {1, 7}},
+      {"a point", {{0, CPointMark{{3, -4}}}}, {3, -4}, {3, -4}},
+      {"a line", {{0, CSegment{{1, 2}, {-5, 7}}}}, {-5, 2}, {1, 7}},
       {"an arc across 0 degrees", {{0, CDxfArc{{10, 0}, 2, 350, 10}}}, {10 + c10, -s10}, {12, s10}},
       {"an arc across 90 degrees", {{0, CDxfArc{{0, 0}, 2, 45, 135}}}, {-root2, root2}, {root2, 2}},
       {"a circle", {{0, CDxfCircle{{-4, 5}, 0.25}}}, {-4.25, 4.75}, {-3.75, 5.25}},
       {"a half turn of a polyline", {{0, CDxfPolyline{{{{0, 0}, 1}, {{2, 0}, 0}}, false}}}, {0, -1}, {2, 0}},
-      {"a solid", {{0, CDxfSolid{{CPoint2D(0, 0), CPoint2D(4, 0), CPoint2D(4, -1), CPoint2D(0, 1)}}}}, {0, -1}, {4, 1}},
+      {"a solid", {{0, CSolid{{CPoint2D(0, 0), CPoint2D(4, 0), CPoint2D(4, -1), CPoint2D(0, 1)}}}}, {0, -1}, {4, 1}},
       {"a text", {{0, CDxfText{{0, -1}, 3, "ab\x8a\x84"}}}, {0, -2}, {9, 2}},
       {"a line and a text below it",
-       {{0, CDxfLine{{0, 0}, {100, 0}}}, {0, CDxfText{{0, -10}, 3, "x"}}},
+       {{0, CSegment{{0, 0}, {100, 0}}}, {0, CDxfText{{0, -10}, 3, "x"}}},
        {0, -11},
        {100, 0}},
       {"a circle beyond the largest double", {{0, CDxfCircle{{1e308, -1e308}, 1e308}}}, {0, -largest}, {largest, 0}},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/tool_fixture.h"
+#include "tests/support/point2d_printer.h"
 
 namespace {
 
@@ -73,8 +74,7 @@ TEST(FendraArrowhead, WingsOpenHalfTheAngleAndHaveTheScaledLength) {
     const CPoint2D& w2 = job.Doc().m_wing2;
     EXPECT_NEAR(w1.x, test.x, 1e-9) << test.selection;
     EXPECT_NEAR(w1.y, test.y, 1e-9) << test.selection;
-    EXPECT_EQ(w2.x, w1.x) << test.selection;
-    EXPECT_EQ(w2.y, -w1.y) << test.selection;
+    EXPECT_EQ(w2, CPoint2D(w1.x, -w1.y)) << test.selection;
   }
 }
 

@@ -54,7 +54,7 @@ TEST(ReadResultLine, EveryFiniteNumberIsRead) {
 
 // One rule for each kind, whichever file the line is in.
 TEST(ReadResultLine, UnreadLinesSayWhy) {
-  const std::pair<std::string, const char*> cases[] = {
+  const std::pair<std::string, std::string> cases[] = {
       {"1 2 3", "too few numbers"},
       {"1 2 3 4 5", "more numbers than a segment line has"},
       {"pt 1 x", "\"x\" is not a number"},
@@ -66,9 +66,11 @@ TEST(ReadResultLine, UnreadLinesSayWhy) {
       {"ci 0 0 1 0 90 1 0 5", "a \"ci\" line has 3, or 5 to 7 numbers"},
       {"1e999 0 1 1", "the number \"1e999\" is too large to read"},
       {"-2e308 0 1 1", "the number \"-2e308\" is too large to read"},
-      {"1" + std::string(400, '0') + " 0 1 1", "a number is too large to read"},
+      {"1" + std::string(400, '0') + " 0 1 1",
+       "the number \"1" + std::string(59, '0') + "... (401 bytes in all)\" is too large to read"},
       {"zz 1 2", "\"zz\" begins no kind of line the host draws"},
-      {"\x82\xa0\x82\xa2 1", "a field begins no kind of line the host draws"},
+      {"\x82\xa0\x82\xa2 1", "\"\u3042\u3044\" begins no kind of line the host draws"},
+      {"pt 1 \x1b[2J", "\"?[2J\" is not a number"},
   };
   for (const auto& [text, problem] : cases) EXPECT_EQ(ProblemOf(ReadResultLine(text)), problem) << text;
 }

@@ -31,6 +31,30 @@ TEST(StdFileAccess, ReadsFilesWholeAndFoldersNot) {
   EXPECT_FALSE(files.Exists(""));
 }
 
+// A file is replaced whole; when the new bytes cannot be written (here the
+// file beside it that they go to first is a folder), the earlier file is
+// left empty, so that nothing reads it as this write's.
+TEST(StdFileAccess, WritesWholeOrLeavesTheFileEmpty) {
+  CTempFolder folder;
+  CStdFileAccess files(folder.Path());
+  folder.WriteFile("Zep0.bat", "earlier command");
+  EXPECT_TRUE(files.WriteAll("Zep0.bat", "new"));
+  EXPECT_EQ(folder.ReadFile("Zep0.bat"), "new");
+  EXPECT_FALSE(folder.Exists("Zep0.bat.partial"));
+  EXPECT_TRUE(files.WriteAll("fresh.txt", ""));
+  EXPECT_TRUE(folder.Exists("fresh.txt"));
+
+  std::filesystem::create_directory(folder.Path() + "Zep0.bat.partial");
+  EXPECT_FALSE(files.WriteAll("Zep0.bat", "newer"));
+  EXPECT_TRUE(folder.Exists("Zep0.bat"));
+  EXPECT_EQ(folder.ReadFile("Zep0.bat"), "");
+  // Where there was no file, a failed write leaves none.
+  std::filesystem::create_directory(folder.Path() + "none.txt.partial");
+  EXPECT_FALSE(files.WriteAll("none.txt", "text"));
+  EXPECT_FALSE(folder.Exists("none.txt"));
+  EXPECT_FALSE(files.WriteAll("", "text"));
+}
+
 // Tabbo opens its settings file by the path the system gave, which may name
 // characters code page 932 has not.
 TEST(StdFileAccess, ReadsByTheSystemsPathBeyondCodePage932) {

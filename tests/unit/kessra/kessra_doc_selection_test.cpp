@@ -5,6 +5,7 @@
 
 #include "frame/messages.h"
 #include "tests/unit/kessra/kessra_job.h"
+#include "tests/support/point2d_printer.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ TEST(KessraSelection, FirstPickedPointAloneIsTheStartAndNoElement) {
   CKessraJob fixture({"/D4"}, "hp1- 12.5   7\r\n");
   CKessraDoc& doc = Read(fixture);
   EXPECT_TRUE(doc.m_elements.empty());
-  EXPECT_EQ(doc.m_cur.x, 12.5);
-  EXPECT_EQ(doc.m_cur.y, 7.0);
+  EXPECT_EQ(doc.m_cur, CPoint2D(12.5, 7.0));
   EXPECT_EQ(doc.m_totalLength, 0.0);
 }
 
@@ -33,10 +33,8 @@ TEST(KessraSelection, PickedPointsGiveAChainOfLegs) {
   EXPECT_EQ(first.m_kind, PathKind::kLeg);
   EXPECT_EQ(second.m_kind, PathKind::kLeg);
   EXPECT_EQ(first.m_start.x, 0.0);
-  EXPECT_EQ(first.m_end.x, 3.0);
-  EXPECT_EQ(first.m_end.y, 4.0);
-  EXPECT_EQ(second.m_start.x, 3.0);  // starts where the first leg ends
-  EXPECT_EQ(second.m_start.y, 4.0);
+  EXPECT_EQ(first.m_end, CPoint2D(3.0, 4.0));
+  EXPECT_EQ(second.m_start, CPoint2D(3.0, 4.0));  // starts where the first leg ends
   EXPECT_EQ(second.m_end.y, 10.0);
   EXPECT_EQ(first.m_length, 5.0);
   EXPECT_EQ(second.m_length, 6.0);
@@ -114,10 +112,8 @@ TEST(KessraSelection, LegTakesKindAndStartFromTheLineBefore) {
   ASSERT_EQ(doc.m_elements.size(), 3u);
   const E& afterSegment = doc.m_elements[1];
   EXPECT_EQ(afterSegment.m_kind, PathKind::kSegment);
-  EXPECT_EQ(afterSegment.m_start.x, 1.0);  // the segment's start
-  EXPECT_EQ(afterSegment.m_start.y, 1.0);
-  EXPECT_EQ(afterSegment.m_end.x, 4.0);
-  EXPECT_EQ(afterSegment.m_end.y, 9.0);
+  EXPECT_EQ(afterSegment.m_start, CPoint2D(1.0, 1.0));  // the segment's start
+  EXPECT_EQ(afterSegment.m_end, CPoint2D(4.0, 9.0));
   EXPECT_EQ(afterSegment.m_length, std::sqrt(73.0));
   const E& afterFirstPoint = doc.m_elements[2];
   EXPECT_EQ(afterFirstPoint.m_kind, PathKind::kLeg);

@@ -6,25 +6,34 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "kessra/kessra_messages.h"
 #include "kessra/kessra_wave.h"
 #include "tests/unit/kessra/kessra_job.h"
+#include "tests/support/point2d_printer.h"
 
 namespace {
 
-// The wave on the fixture's layout, its arcs built and, when `join`, its
-// corners joined.
-CKessraWave BuildWave(CKessraJob& fixture, bool join) {
+// The wave on the fixture's layout and its arcs, built and, when `join`,
+// their corners joined.
+struct CBuiltWave {
+  CKessraWave wave;
+  std::vector<CWaveArc> arcs;
+};
+
+CBuiltWave BuildWave(CKessraJob& fixture, bool join) {
   EXPECT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
   const CKessraDoc& doc = fixture.Doc();
-  CKessraWave wave(doc.m_path, doc.m_marks, doc.m_pitch, doc.m_width, doc.m_radius);
-  EXPECT_EQ(wave.BuildArcs(), nullptr);
+  CBuiltWave built{CKessraWave(doc.m_path, doc.m_marks, doc.m_pitch, doc.m_width, doc.m_radius), {}};
+  CWaveArcsOrFailure arcs = built.wave.BuildArcs();
+  EXPECT_TRUE(std::holds_alternative<std::vector<CWaveArc>>(arcs));
+  if (auto* builtArcs = std::get_if<std::vector<CWaveArc>>(&arcs)) built.arcs = *builtArcs;
   if (join) {
-    EXPECT_EQ(wave.JoinCorners(), 0);
+    EXPECT_EQ(built.wave.JoinCorners(built.arcs), 0);
   }
-  return wave;
+  return built;
 }
 
 double Cross(const CPoint2D& a, const CPoint2D& b) { return a.x * b.y - a.y * b.x; }
@@ -48,25 +57,22 @@ TEST(KessraWave, TangentPointTouchesOnTheSideNamedInEveryDirection) {
   // Along +x the point is the local one, unturned to the bit.
   double t = 2.25 / 5.0;
   CPoint2D plusX = wave.TangentPoint(CPoint2D(5, 0), 2);
-  EXPECT_EQ(plusX.x, t);
-  EXPECT_EQ(plusX.y, -std::sqrt(2.25 - t * t));
+  EXPECT_EQ(plusX, CPoint2D(t, -std::sqrt(2.25 - t * t)));
 }
 
 TEST(KessraWave, MapToFrame) {
   CPoint2D up = CKessraWave::MapToFrame(CPoint2D(1, 2), CPoint2D(0, 3));
-  EXPECT_EQ(up.x, -2.0);
-  EXPECT_EQ(up.y, 1.0);
+  EXPECT_EQ(up, CPoint2D(-2.0, 1.0));
   CPoint2D none = CKessraWave::MapToFrame(CPoint2D(1, 2), CPoint2D(0, 0));  // taken as +x
-  EXPECT_EQ(none.x, 1.0);
-  EXPECT_EQ(none.y, 2.0);
+  EXPECT_EQ(none, CPoint2D(1.0, 2.0));
 }
 
 // The worked example: a segment from (0, 0) to (40, 0), pitch 10, width 7,
 // radius 1.5.
 TEST(KessraWave, StraightSegmentRecords) {
   CKessraJob fixture({"/N10-7-1.5"}, " 0 0 40 0\r\n");
-  CKessraWave wave = BuildWave(fixture, true);
-  ASSERT_EQ(wave.Arcs().size(), 4u);
+  CBuiltWave wave = BuildWave(fixture, true);
+  ASSERT_EQ(wave.arcs.size(), 4u);
   double root29 = std::sqrt(29.0);
   double t = 2.25 / root29, h = std::sqrt(2.25 - t * t);
   double along = (5 * t + 2 * h) / root29, across = (5 * h - 2 * t) / root29;
@@ -81,7 +87,7 @@ TEST(KessraWave, StraightSegmentRecords) {
       {35, -2, 35 - along, -2 - across, 35 + along, -2 - across, 180 + alpha, 360 - alpha},
   };
   for (size_t k = 0; k < 4; ++k) {
-    const CWaveArc& arc = wave.Arcs()[k];
+    const CWaveArc& arc = wave.arcs[k];
     const CExpected& x = expected[k];
     EXPECT_NEAR(arc.m_center.x, x.cx, 1e-12) << k;
     EXPECT_NEAR(arc.m_center.y, x.cy, 1e-12) << k;
@@ -95,8 +101,8 @@ TEST(KessraWave, StraightSegmentRecords) {
     EXPECT_EQ(arc.m_element, 0u) << k;
   }
   // The line between arcs 0 and 1 crosses the path halfway, at (10, 0).
-  const CWaveArc& arc0 = wave.Arcs()[0];
-  const CWaveArc& arc1 = wave.Arcs()[1];
+  const CWaveArc& arc0 = wave.arcs[0];
+  const CWaveArc& arc1 = wave.arcs[1];
   EXPECT_NEAR((arc0.m_departure.x + arc1.m_arrival.x) / 2, 10.0, 1e-12);
   EXPECT_NEAR((arc0.m_departure.y + arc1.m_arrival.y) / 2, 0.0, 1e-12);
 }
@@ -124,12 +130,12 @@ void ExpectSameArcs(const CWaveArc& a, const CWaveArc& b, const std::string& whe
 
 TEST(KessraWave, CornerBetweenTwoLegs) {
   CKessraJob fixture({"/N10-7-1.5"}, "hp1- 0 0\r\nhp2- 30 0\r\nhp3- 30 40\r\n");
-  CKessraWave wave = BuildWave(fixture, false);
-  std::vector<CWaveArc> before = wave.Arcs();
-  EXPECT_EQ(wave.JoinCorners(), 0);
-  ASSERT_EQ(wave.Arcs().size(), 7u);
-  const CWaveArc& third = wave.Arcs()[2];
-  const CWaveArc& fourth = wave.Arcs()[3];
+  CBuiltWave wave = BuildWave(fixture, false);
+  std::vector<CWaveArc> before = wave.arcs;
+  EXPECT_EQ(wave.wave.JoinCorners(wave.arcs), 0);
+  ASSERT_EQ(wave.arcs.size(), 7u);
+  const CWaveArc& third = wave.arcs[2];
+  const CWaveArc& fourth = wave.arcs[3];
   EXPECT_EQ(third.m_center.x, 25.0);
   EXPECT_NEAR(third.m_center.y, 2.0, 1e-12);
   EXPECT_NEAR(fourth.m_center.x, 32.0, 1e-12);
@@ -144,21 +150,21 @@ TEST(KessraWave, CornerBetweenTwoLegs) {
   // The other ends of both arcs, and every other arc, stay as built.
   EXPECT_EQ(third.m_endAngle, before[2].m_endAngle);
   EXPECT_EQ(fourth.m_endAngle, before[3].m_endAngle);
-  for (size_t k : {0u, 1u, 4u, 5u, 6u}) EXPECT_TRUE(SameArc(wave.Arcs()[k], before[k])) << k;
+  for (size_t k : {0u, 1u, 4u, 5u, 6u}) EXPECT_TRUE(SameArc(wave.arcs[k], before[k])) << k;
 }
 
 
 // Where two segments meet in a straight line heading -x (width of one
-// diameter, so the centres lie on one horizontal line), the corner gives
+// diameter, so the centers lie on one horizontal line), the corner gives
 // the arcs of the straight wave: the touching point lies on the side named.
 TEST(KessraWave, StraightJointHeadingMinusXKeepsTheStraightWave) {
   CKessraJob joint({"/N10-3-1.5"}, "hp1- 40 0\r\n 40 0 20 0\r\n 20 0 0 0\r\n");
   CKessraJob whole({"/N10-3-1.5"}, "hp1- 40 0\r\n 40 0 0 0\r\n");
-  CKessraWave jointWave = BuildWave(joint, true);
-  CKessraWave wholeWave = BuildWave(whole, true);
-  ASSERT_EQ(jointWave.Arcs().size(), wholeWave.Arcs().size());
-  for (size_t k = 0; k < jointWave.Arcs().size(); ++k) {
-    ExpectSameArcs(jointWave.Arcs()[k], wholeWave.Arcs()[k], "arc " + std::to_string(k));
+  CBuiltWave jointWave = BuildWave(joint, true);
+  CBuiltWave wholeWave = BuildWave(whole, true);
+  ASSERT_EQ(jointWave.arcs.size(), wholeWave.arcs.size());
+  for (size_t k = 0; k < jointWave.arcs.size(); ++k) {
+    ExpectSameArcs(jointWave.arcs[k], wholeWave.arcs[k], "arc " + std::to_string(k));
   }
 }
 
@@ -194,7 +200,7 @@ TEST(KessraWave, LonePointAtThePathsEndGoesStraightOnAlongTheTravel) {
        "hp1- 0 0\r\nhp2- 12 16\r\n", nullptr},
       {"leg after a left turn, width above one diameter", "/N10-7-1.5",
        "hp1- 0 0\r\nhp2- 30 0\r\nhp3- 30 6\r\n", "hp1- 0 0\r\nhp2- 30 0\r\nhp3- 30 16\r\n", nullptr},
-      // The point lies at 1 radian; its left point 10.5 from the centre.
+      // The point lies at 1 radian; its left point 10.5 from the center.
       {"arc, width below one diameter", "/N20-1-1", "hp1- 10 0\r\nci 0 0 10 0 90 1 0\r\n", nullptr,
        " 10.000000 0.000000 5.175676 7.967981\r\n"
        " ci 5.673174 8.835445 1.000000 -125.573801 240.165360 1 0\r\n"},
@@ -220,12 +226,12 @@ TEST(KessraWave, LonePointAtThePathsEndGoesStraightOnAlongTheTravel) {
     // arcs are compared, not the lines.
     CKessraJob lone({c.options}, c.selection);
     CKessraJob extended({c.options}, c.extended);
-    CKessraWave loneWave = BuildWave(lone, true);
-    CKessraWave extendedWave = BuildWave(extended, true);
-    ASSERT_EQ(extendedWave.Arcs().size(), loneWave.Arcs().size() + 1) << c.what;
-    for (size_t k = 0; k < loneWave.Arcs().size(); ++k) {
+    CBuiltWave loneWave = BuildWave(lone, true);
+    CBuiltWave extendedWave = BuildWave(extended, true);
+    ASSERT_EQ(extendedWave.arcs.size(), loneWave.arcs.size() + 1) << c.what;
+    for (size_t k = 0; k < loneWave.arcs.size(); ++k) {
       std::string where = std::string(c.what) + ", arc " + std::to_string(k);
-      ExpectSameArcs(loneWave.Arcs()[k], extendedWave.Arcs()[k], where);
+      ExpectSameArcs(loneWave.arcs[k], extendedWave.arcs[k], where);
     }
   }
 }
@@ -238,17 +244,16 @@ TEST(KessraWave, WidthOfOneDiameterOnLegsAndArcsCentersTheArcsOnThePath) {
   };
   for (const char* selection : selections) {
     CKessraJob fixture({"/N8-3-1.5"}, selection);
-    CKessraWave wave = BuildWave(fixture, true);
+    CBuiltWave wave = BuildWave(fixture, true);
     const std::vector<CPitchPoint>& marks = fixture.Doc().m_marks;
-    ASSERT_EQ(wave.Arcs().size(), marks.size()) << selection;
+    ASSERT_EQ(wave.arcs.size(), marks.size()) << selection;
     for (size_t k = 0; k < marks.size(); ++k) {
-      const CWaveArc& arc = wave.Arcs()[k];
+      const CWaveArc& arc = wave.arcs[k];
       for (const CPoint2D& p : {arc.m_arrival, arc.m_departure}) {
         ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << selection << k;
       }
       ASSERT_TRUE(std::isfinite(arc.m_startAngle) && std::isfinite(arc.m_endAngle)) << selection << k;
-      EXPECT_EQ(arc.m_center.x, marks[k].m_point.x);
-      EXPECT_EQ(arc.m_center.y, marks[k].m_point.y);
+      EXPECT_EQ(arc.m_center, CPoint2D(marks[k].m_point.x, marks[k].m_point.y));
     }
   }
 }
@@ -258,11 +263,11 @@ TEST(KessraWave, WidthOfOneDiameterOnLegsAndArcsCentersTheArcsOnThePath) {
 TEST(KessraWave, WidthOfOneDiameterOnALegMatchesASegment) {
   CKessraJob leg({"/N10-3-1.5"}, "hp1- 0 0\r\nhp2- 0 40\r\n");
   CKessraJob segment({"/N10-3-1.5"}, " 0 0 0 40\r\n");
-  CKessraWave legWave = BuildWave(leg, true);
-  CKessraWave segmentWave = BuildWave(segment, true);
-  ASSERT_EQ(legWave.Arcs().size(), 4u);
+  CBuiltWave legWave = BuildWave(leg, true);
+  CBuiltWave segmentWave = BuildWave(segment, true);
+  ASSERT_EQ(legWave.arcs.size(), 4u);
   for (size_t k = 0; k < 4; ++k) {
-    ExpectSameArcs(legWave.Arcs()[k], segmentWave.Arcs()[k], "arc " + std::to_string(k));
+    ExpectSameArcs(legWave.arcs[k], segmentWave.arcs[k], "arc " + std::to_string(k));
   }
 }
 
@@ -274,15 +279,15 @@ TEST(KessraWave, WidthJustBelowOneDiameterDrawsTheWaveOfOneDiameter) {
   const char* selection = "hp1- -3000 -4000\r\nhp2- 3000 4000\r\n";
   CKessraJob below({"/N2000-1.9999999999999-1"}, selection);
   CKessraJob exact({"/N2000-2-1"}, selection);
-  CKessraWave belowWave = BuildWave(below, true);
-  CKessraWave exactWave = BuildWave(exact, true);
+  CBuiltWave belowWave = BuildWave(below, true);
+  CBuiltWave exactWave = BuildWave(exact, true);
   const std::vector<CPitchPoint>& marks = below.Doc().m_marks;
   ASSERT_EQ(marks.size(), 5u);
   ASSERT_TRUE(SamePoint(marks[0].m_left, marks[0].m_right));  // at (-2400, -3200)
   ASSERT_FALSE(SamePoint(marks[2].m_left, marks[2].m_right));  // at the origin
-  ASSERT_EQ(belowWave.Arcs().size(), exactWave.Arcs().size());
-  for (size_t k = 0; k < belowWave.Arcs().size(); ++k) {
-    ExpectSameArcs(belowWave.Arcs()[k], exactWave.Arcs()[k], "arc " + std::to_string(k));
+  ASSERT_EQ(belowWave.arcs.size(), exactWave.arcs.size());
+  for (size_t k = 0; k < belowWave.arcs.size(); ++k) {
+    ExpectSameArcs(belowWave.arcs[k], exactWave.arcs[k], "arc " + std::to_string(k));
   }
 }
 

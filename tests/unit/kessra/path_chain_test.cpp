@@ -13,6 +13,7 @@
 #include "kessra/kessra_messages.h"
 #include "kessra/path_chain.h"
 #include "tests/unit/kessra/kessra_job.h"
+#include "tests/support/point2d_printer.h"
 
 namespace {
 
@@ -70,12 +71,10 @@ TEST(KessraChain, ArcTouchingWithItsEndIsWalkedBackward) {
   EXPECT_EQ(arc.m_kind, PathKind::kReversedArc);
   EXPECT_NEAR(arc.m_start.x, 0.0, 1e-7);  // cos of 90 degrees with pi as 3.14159265
   EXPECT_EQ(arc.m_start.y, 10.0);
-  EXPECT_EQ(arc.m_end.x, 10.0);
-  EXPECT_EQ(arc.m_end.y, 0.0);
+  EXPECT_EQ(arc.m_end, CPoint2D(10.0, 0.0));
   EXPECT_EQ(arc.m_startAngle, 0.0);  // the angles stay as read
   EXPECT_EQ(arc.m_endAngle, 90.0);
-  EXPECT_EQ(doc.m_cur.x, 10.0);
-  EXPECT_EQ(doc.m_cur.y, 0.0);
+  EXPECT_EQ(doc.m_cur, CPoint2D(10.0, 0.0));
 }
 
 TEST(KessraChain, SmallGapsAreBridgedAndKept) {
@@ -109,10 +108,8 @@ TEST(KessraChain, SegmentWrittenFromItsFarEndFollowsTheLegs) {
   EXPECT_EQ(doc.m_path[0].m_kind, PathKind::kLeg);
   EXPECT_EQ(doc.m_path[1].m_kind, PathKind::kSegment);
   EXPECT_EQ(doc.m_path[1].m_start.x, 10.0);
-  EXPECT_EQ(doc.m_path[1].m_end.x, 30.0);
-  EXPECT_EQ(doc.m_path[1].m_end.y, 40.0);
-  EXPECT_EQ(doc.m_cur.x, 30.0);
-  EXPECT_EQ(doc.m_cur.y, 40.0);
+  EXPECT_EQ(doc.m_path[1].m_end, CPoint2D(30.0, 40.0));
+  EXPECT_EQ(doc.m_cur, CPoint2D(30.0, 40.0));
   EXPECT_TRUE(doc.m_elements.empty());
   EXPECT_EQ(result, StageResult::kGoOn);
 }

@@ -7,6 +7,7 @@
 
 #include "kessra/kessra_messages.h"
 #include "tests/unit/kessra/kessra_job.h"
+#include "tests/support/point2d_printer.h"
 
 namespace {
 
@@ -54,10 +55,8 @@ TEST(KessraLayout, CarryRunsAcrossElements) {
   ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
   const CKessraDoc& doc = fixture.Doc();
   ASSERT_EQ(doc.m_marks.size(), 3u);
-  EXPECT_EQ(doc.m_marks[1].m_point.x, 10.0);
-  EXPECT_EQ(doc.m_marks[1].m_point.y, 0.0);
-  EXPECT_EQ(doc.m_marks[2].m_point.x, 10.0);
-  EXPECT_EQ(doc.m_marks[2].m_point.y, 10.0);
+  EXPECT_EQ(doc.m_marks[1].m_point, CPoint2D(10.0, 0.0));
+  EXPECT_EQ(doc.m_marks[2].m_point, CPoint2D(10.0, 10.0));
 }
 
 TEST(KessraLayout, TickModeStartsHalfAPitchInWithLeftAndRightPoints) {
@@ -69,11 +68,9 @@ TEST(KessraLayout, TickModeStartsHalfAPitchInWithLeftAndRightPoints) {
   for (size_t i = 0; i < 3; ++i) {
     const P& mark = doc.m_marks[i];
     EXPECT_EQ(mark.m_point.x, xs[i]);
-    EXPECT_EQ(mark.m_left.x, xs[i]);
-    EXPECT_EQ(mark.m_left.y, 0.5);  // left of the direction of travel
+    EXPECT_EQ(mark.m_left, CPoint2D(xs[i], 0.5));  // left of the direction of travel
     EXPECT_EQ(mark.m_right.y, -0.5);
-    EXPECT_EQ(mark.m_leftward.x, 0.0);
-    EXPECT_EQ(mark.m_leftward.y, 1.0);
+    EXPECT_EQ(mark.m_leftward, CPoint2D(0.0, 1.0));
     EXPECT_EQ(mark.m_element, 0u);
   }
 }
@@ -89,8 +86,7 @@ TEST(KessraLayout, ElementNumberOfEachPoint) {
   EXPECT_EQ(doc.m_marks[3].m_point.y, -2.0);
   EXPECT_EQ(doc.m_marks[3].m_left.x, 10.5);
   EXPECT_EQ(doc.m_marks[3].m_right.x, 9.5);
-  EXPECT_EQ(doc.m_marks[3].m_leftward.x, 1.0);
-  EXPECT_EQ(doc.m_marks[3].m_leftward.y, 0.0);
+  EXPECT_EQ(doc.m_marks[3].m_leftward, CPoint2D(1.0, 0.0));
 }
 
 TEST(KessraLayout, ArcWalkedBackwardHasItsLeftPointsOutside) {
@@ -174,12 +170,9 @@ TEST(KessraLayout, ElementsOfLengthZero) {
   ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
   ASSERT_EQ(fixture.Doc().m_marks.size(), 1u);
   const P& mark = fixture.Doc().m_marks[0];
-  EXPECT_EQ(mark.m_left.x, 3.0);
-  EXPECT_EQ(mark.m_left.y, 4.0);
-  EXPECT_EQ(mark.m_right.x, 3.0);
-  EXPECT_EQ(mark.m_right.y, 4.0);
-  EXPECT_EQ(mark.m_leftward.x, 0.0);
-  EXPECT_EQ(mark.m_leftward.y, 0.0);
+  EXPECT_EQ(mark.m_left, CPoint2D(3.0, 4.0));
+  EXPECT_EQ(mark.m_right, CPoint2D(3.0, 4.0));
+  EXPECT_EQ(mark.m_leftward, CPoint2D(0.0, 0.0));
 }
 
 // A picked point before any first picked point gives an element from the

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/support/english_text.h"
+#include "tests/support/point2d_printer.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ TEST(ReadResultText, EachLineKind) {
   EXPECT_EQ(d.segments[0].to.x, 10.0);
   EXPECT_EQ(d.segments[1].from.y, 2.0);
   ASSERT_EQ(d.marks.size(), 1u);
-  EXPECT_EQ(d.marks[0].x, 1.0);
-  EXPECT_EQ(d.marks[0].y, 2.0);
+  EXPECT_EQ(d.marks[0], CPoint2D(1.0, 2.0));
   ASSERT_EQ(d.arcs.size(), 1u);
   EXPECT_EQ(d.arcs[0].center.y, 6.0);
   EXPECT_EQ(d.arcs[0].radius, 2.0);
@@ -56,7 +56,7 @@ TEST(ReadResultText, UnreadableLinesAreNamedAndSkipped) {
   for (const CLineProblem& p : read.problems) lines.push_back(p.lineNumber);
   EXPECT_EQ(lines, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10}));
   EXPECT_EQ(English(read.problems[2].what), "\"x\" is not a number");
-  EXPECT_EQ(English(read.problems[8].what), "a field begins no kind of line the host draws");
+  EXPECT_EQ(English(read.problems[8].what), "\"\u3042\u3044\" begins no kind of line the host draws");
 }
 
 TEST(ReadResultText, HostileBytesNeverCrash) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/english_text.h"
+#include "tests/support/point2d_printer.h"
 
 namespace {
 
@@ -19,12 +20,12 @@ CDxfRead RoadDrawing() {
   uint32_t road = d.LayerIndex("\x93\xb9\x98\x48");  // 道路
   uint32_t kerb = d.LayerIndex("kerb");
   uint32_t points = d.LayerIndex("points");
-  d.Add(points, CDxfPoint{{0, 0}});
-  d.Add(road, CDxfLine{{0, 0}, {10, 0}});
-  d.Add(kerb, CDxfLine{{5, 5}, {6, 6}});
+  d.Add(points, CPointMark{{0, 0}});
+  d.Add(road, CSegment{{0, 0}, {10, 0}});
+  d.Add(kerb, CSegment{{5, 5}, {6, 6}});
   d.Add(points, CDxfPolyline{{{{1, 1}, 0}, {{2, 1}, 0}, {{1, 2}, 0}}, true});
   d.Add(road, CDxfPolyline{{{{10, 0}, 1}, {{10, 10}, 0}, {{0, 10}, 0}}, false});
-  d.Add(points, CDxfLine{{0, 0}, {1, 1}});
+  d.Add(points, CSegment{{0, 0}, {1, 1}});
   d.Add(road, CDxfText{{0, 0}, 1, "x"});
   read.skipped.push_back({CText::Verbatim("INSERT"), 2});
   return read;
@@ -73,7 +74,7 @@ TEST(TakeDxfSelection, EveryLayerByDefaultAndAMissingLayerStopsTheRun) {
 TEST(TakeDxfSelection, APointLayerThatGivesNoPointStopsTheRun) {
   CDxfRead read = RoadDrawing();
   uint32_t hatch = read.drawing.LayerIndex("hatch");
-  read.drawing.Add(hatch, CDxfLine{{0, 0}, {1, 1}});
+  read.drawing.Add(hatch, CSegment{{0, 0}, {1, 1}});
   read.drawing.Add(hatch, CDxfArc{{0, 0}, 1, 0, 90});
   read.drawing.Add(hatch, CDxfPolyline{{}, true});
   CSelectionDescription description;
@@ -132,12 +133,11 @@ TEST(DxfOfRun, FiguresBeyondTheDrawableLimitAreWrittenTheCaptionsPlacedByTheRest
   result.arcs.push_back({{1.7e308, 0}, 1.7e308, 0, 90});
   CDxfDrawing far = DxfOfRun(selection, result, "lumo");
   ASSERT_EQ(far.entities.size(), 6u);
-  EXPECT_EQ(std::get<CDxfLine>(far.entities[3].shape).to.x, 2121490289030983936.0);
+  EXPECT_EQ(std::get<CSegment>(far.entities[3].shape).to.x, 2121490289030983936.0);
   EXPECT_EQ(std::get<CDxfArc>(far.entities[4].shape).radius, 1.7e308);
   const CDxfText& text = std::get<CDxfText>(far.entities[5].shape);
   const CDxfText& nearText = std::get<CDxfText>(near.entities.back().shape);
-  EXPECT_EQ(text.at.x, nearText.at.x);
-  EXPECT_EQ(text.at.y, nearText.at.y);
+  EXPECT_EQ(text.at, CPoint2D(nearText.at.x, nearText.at.y));
   EXPECT_EQ(text.height, 1.0);  // a fortieth of the 40 units the drawable figures span
 }
 

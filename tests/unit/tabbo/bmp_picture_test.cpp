@@ -66,7 +66,7 @@ TEST(BmpPicture, ColorTableMasksAndTopDownRows) {
 }
 
 TEST(BmpPicture, CoreHeaderWithThreeByteColors) {
-  // 12-byte header: 16-bit width and height, planes, bit count; 2 colours of
+  // 12-byte header: 16-bit width and height, planes, bit count; 2 colors of
   // 3 bytes; one row of 2 pixels at 1 bit.
   std::string info = std::string("\x0c\0\0\0\x02\0\x01\0\x01\0\x01\0", 12) + std::string("\0\0\xff\xff\0\0", 6);
   std::string file =
@@ -127,9 +127,9 @@ TEST(BmpPicture, FilesThatWouldBeReadPastTheirEndAreRejected) {
       {"offset past the end", Spoiled([](CBmpLayout& s) { s.offset = 1000; }), PictureStatus::kPixelsPastEnd},
       {"offset far past the end", Spoiled([](CBmpLayout& s) { s.offset = 0xFFFFFFF0; }), PictureStatus::kPixelsPastEnd},
       {"rows past the end", Spoiled([](CBmpLayout& s) { s.height = 3; }), PictureStatus::kPixelsPastEnd},
-      {"colour table past the end",
+      {"color table past the end",
        Spoiled([](CBmpLayout& s) { s.bitCount = 8; s.table = GrayTable(2); }), PictureStatus::kColorTablePastEnd},
-      {"colours used beyond the file",
+      {"colors used beyond the file",
        Spoiled([](CBmpLayout& s) { s.colorsUsed = 0xFFFFFFFF; }), PictureStatus::kColorTablePastEnd},
       {"masks past the end",
        Spoiled([](CBmpLayout& s) { s.bitCount = 32; s.compression = 3; s.pixels = "12345678"; }),

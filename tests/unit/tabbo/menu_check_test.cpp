@@ -8,6 +8,7 @@
 #include "frame/messages.h"
 #include "frame/cp932_text.h"
 #include "tests/support/english_text.h"
+#include "tabbo/bmp_picture.h"
 #include "tests/unit/tabbo/tabbo_test_support.h"
 
 namespace {
@@ -184,3 +185,13 @@ TEST(MenuCheck, NearMissesNameTheKeyMeant) {
 }
 
 }  // namespace
+
+// The texts that tell which picture Tabbo shows instead name the one it reads,
+// in both languages.
+TEST(MenuCheck, TextsNameTheFallbackPicture) {
+  for (TextId id : {TextId::kButtonShowsFallback, TextId::kMenuButtonsWithoutPicture}) {
+    for (const char* text : {TextRowOf(id).english, TextRowOf(id).japanese}) {
+      EXPECT_NE(std::string(text).find(kFallbackPicture), std::string::npos) << text;
+    }
+  }
+}

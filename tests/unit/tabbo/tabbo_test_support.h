@@ -62,7 +62,7 @@ class CMemoryFiles : public CFileAccess {
   std::map<std::string, std::uint64_t> m_claimedSizes;  // FileSize says this instead of the real size
 };
 
-// A BMP file: the 14-byte file header, a 40-byte info header, `table` (colour
+// A BMP file: the 14-byte file header, a 40-byte info header, `table` (color
 // table or masks) and `pixels`, with fields to spoil on purpose.
 struct CBmpLayout {
   int32_t width = 2;
@@ -101,7 +101,7 @@ inline std::string BuildBmp(const CBmpLayout& layout) {
   return file + info + layout.table + layout.pixels;
 }
 
-// A colour table of `count` entries (blue, green, red, 0), entry i grey i.
+// A color table of `count` entries (blue, green, red, 0), entry i gray i.
 inline std::string GrayTable(int count) {
   std::string table;
   for (int i = 0; i < count; ++i) table += std::string{static_cast<char>(i), static_cast<char>(i), static_cast<char>(i), 0};

@@ -101,13 +101,13 @@ expect_pixel() {
   [ "${actual^^}" = "${3^^}" ] || fail "$4: pixel ($1, $2) is #$actual, expected #$3"
 }
 
-# expect_buttons POINT_X POINT_Y WHAT COLOURS...: the k-th colour at that
+# expect_buttons POINT_X POINT_Y WHAT COLORS...: the k-th color at that
 # point of button k.
 expect_buttons() {
-  local x=$1 y=$2 what=$3 position=1 colour
+  local x=$1 y=$2 what=$3 position=1 color
   shift 3
-  for colour in "$@"; do
-    expect_pixel $(button_point $position "$x" "$y") "$colour" "$what of button $position"
+  for color in "$@"; do
+    expect_pixel $(button_point $position "$x" "$y") "$color" "$what of button $position"
     position=$((position + 1))
   done
 }
@@ -116,7 +116,7 @@ expect_faces() { expect_buttons "${kFacePoint[@]}" face "$@"; }
 expect_pictures() { expect_buttons "${kPicturePoint[@]}" picture "$@"; }
 
 # count_color X Y WIDTH HEIGHT RRGGBB: how many pixels of that rectangle of
-# $shot have exactly that colour.
+# $shot have exactly that color.
 count_color() {
   convert "$shot" -crop "$3x$4+$1+$2" +repage -fill black +opaque "#$5" -fill white -opaque "#$5" \
     -format '%[fx:round(mean*w*h)]' info: 2> /dev/null
@@ -154,14 +154,14 @@ expect_messages() {
 
 readonly kMissing="ファイルがありません"
 
-# The buttons of tab 0 show their colours and pictures (a screenshot is
+# The buttons of tab 0 show their colors and pictures (a screenshot is
 # kept); Escape ends the menu with the cancel form.
 scenario_faces() {
   start_menu menu.txt && wait_menu || return
   expect_tab0_then_escape
 }
 
-# expect_tab0_then_escape: tab 0 of the open test menu shows its colours and
+# expect_tab0_then_escape: tab 0 of the open test menu shows its colors and
 # pictures (a screenshot is kept), and Escape ends the menu with the cancel
 # form and no message.
 expect_tab0_then_escape() {
@@ -335,7 +335,7 @@ scenario_english_locale() {
 
 # A button held down shows its pressed face: the caption in red 255, green
 # 75, blue 75 and the picture moved to (7, 5), where the raised face shows
-# its button colour. The button is released elsewhere, so nothing starts.
+# its button color. The button is released elsewhere, so nothing starts.
 scenario_pressed_face() {
   local corner_x corner_y
   start_menu menu.txt && wait_menu || return
@@ -417,7 +417,7 @@ hostile_menu() {
 }
 
 # expect_undisturbed_menu: the menu opens with no message, tab 0 shows its
-# own colours and pictures, and Escape leaves the cancel form.
+# own colors and pictures, and Escape leaves the cancel form.
 expect_undisturbed_menu() {
   start_menu menu.txt && wait_menu || return
   no_box_within 1

@@ -6,8 +6,8 @@
 //   window_probe.exe text TITLE ID     the text of control ID (UTF-8)
 //   window_probe.exe style TITLE ID    the window style of control ID, in hexadecimal
 //   window_probe.exe gdi TITLE         the number of GDI objects of the window's process
-//   window_probe.exe tab TITLE INDEX   "x y": the centre of label INDEX of its tab control
-//   window_probe.exe closebox TITLE    "x y": the centre of its close box
+//   window_probe.exe tab TITLE INDEX   "x y": the center of label INDEX of its tab control
+//   window_probe.exe closebox TITLE    "x y": the center of its close box
 //   window_probe.exe acp               the ANSI code page the probe runs with
 //
 // Exits with 1 when the window, the control or the count cannot be found.
@@ -126,7 +126,7 @@ bool PrintTabLabelCenter(HWND window, int index) {
 }
 
 // Asks the window which of the points of its top right corner belong to the
-// close box, and gives their centre.
+// close box, and gives their center.
 bool PrintCloseBoxCenter(HWND window) {
   RECT frame{};
   if (!GetWindowRect(window, &frame)) return false;

@@ -15,9 +15,8 @@
 #   test.sh --native-only  the Linux build, its tests and the benchmarks'
 #                          smoke runs alone: no sanitizers, no fuzzing, no
 #                          WebAssembly, no cross compiler, no Wine, no format
-#                          check, no caller
-#                          check (which needs both builds), and only their
-#                          packages
+#                          check, no caller check (which needs both builds),
+#                          and only their packages
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -9,7 +9,8 @@
 #   install-deps.sh windows  everything CI needs: what "fuzz" and "wasm" add,
 #                            the MinGW-w64 cross compiler, Wine, Xvfb and the
 #                            Japanese locale and fonts for the Windows tests,
-#                            and clang's indexer for the caller check
+#                            clang's indexer for the caller check and
+#                            clang-format for the format check
 set -euo pipefail
 
 mode=${1:-}
@@ -48,7 +49,9 @@ if [ "$mode" = windows ]; then
              # the X extensions Wine's display driver loads when present
              libxrender1 libxrandr2 libxi6 libxcursor1 libxfixes3 libxcomposite1 libxinerama1
              # c-index-test, which scripts/check-callers.py reads both builds with
-             clang-tools)
+             clang-tools
+             # scripts/check-format.sh
+             clang-format)
 fi
 
 sudo_cmd=()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test suite: the Linux programs and their
+# Checks the house format of every C++ file, then builds everything and runs
+# every test suite: the Linux programs and their
 # tests, one smoke run of each benchmark (its numbers printed, never checked),
 # the same tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (any report fails), a brief run of each fuzz
@@ -14,9 +15,9 @@
 #   test.sh                everything (what CI runs)
 #   test.sh --native-only  the Linux build, its tests and the benchmarks'
 #                          smoke runs alone: no sanitizers, no fuzzing, no
-#                          WebAssembly, no cross compiler, no Wine, no caller
-#                          check (which needs both builds), and only their
-#                          packages
+#                          WebAssembly, no cross compiler, no Wine, no format
+#                          check, no caller check (which needs both builds),
+#                          and only their packages
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -90,12 +91,19 @@ build_and_test() {
   ctest --preset "$preset" -j "$jobs" "$@"
 }
 
+if ! $native_only; then
+  # First, as it takes seconds: a file out of the house format fails at once.
+  phase "every C++ file in the house format"
+  bash tests/format/check_planted.sh
+  bash scripts/check-format.sh
+fi
+
 build_and_test native "Linux programs" -LE benchmark
 phase "benchmarks, one smoke run each"
 ctest --preset native -L benchmark --verbose
 if $native_only; then
   finish
-  echo "== done (sanitizers, fuzzing, the WebAssembly and the Windows build and the caller check skipped)"
+  echo "== done (the format check, sanitizers, fuzzing, the WebAssembly and the Windows build and the caller check skipped)"
   exit 0
 fi
 build_and_test debug "Linux programs with sanitizers"

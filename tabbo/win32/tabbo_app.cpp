@@ -1,6 +1,8 @@
 #include "tabbo/win32/tabbo_app.h"
 
+// <windows.h> first: the headers after it take their types from it.
 #include <windows.h>
+
 #include <commctrl.h>
 #include <shellapi.h>
 

@@ -12,7 +12,9 @@
 // REQUIRES: no argument holds a double quote.
 // Exit status: the program's, or 100 when the console, the program or the
 // file could not be had.
+// <windows.h> first: the headers after it take their types from it.
 #include <windows.h>
+
 #include <shellapi.h>
 
 #include <cstdio>

@@ -8,7 +8,9 @@
 //   file_holder.exe FILE delete   others may delete it, not read or write it
 //
 // Exits with 1 when the file cannot be opened.
+// <windows.h> first: the headers after it take their types from it.
 #include <windows.h>
+
 #include <shellapi.h>
 
 #include <string>

@@ -1,7 +1,9 @@
 // The editing program of the real-window tests: records the arguments it was
 // started with, one per line in UTF-8, in "editor-args.txt" in its current
 // directory, and ends.
+// <windows.h> first: the headers after it take their types from it.
 #include <windows.h>
+
 #include <shellapi.h>
 
 #include <cstdio>

@@ -11,7 +11,9 @@
 //   window_probe.exe acp               the ANSI code page the probe runs with
 //
 // Exits with 1 when the window, the control or the count cannot be found.
+// <windows.h> first: the headers after it take their types from it.
 #include <windows.h>
+
 #include <commctrl.h>
 #include <shellapi.h>
 #include <winternl.h>

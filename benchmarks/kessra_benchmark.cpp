@@ -98,8 +98,13 @@ void BM_KessraStages(benchmark::State& state) {
 // layout and writing have as much to do as reading.
 BENCHMARK(BM_KessraStages)
     ->ArgNames({"elements", "parts"})
-    ->Args({10, 10})->Args({1000, 10})->Args({100000, 10})->Args({1000000, 10})
-    ->Args({1000, 1000})->Args({100000, 100000})->Args({1000000, 1000000})
+    ->Args({10, 10})
+    ->Args({1000, 10})
+    ->Args({100000, 10})
+    ->Args({1000000, 10})
+    ->Args({1000, 1000})
+    ->Args({100000, 100000})
+    ->Args({1000000, 1000000})
     ->Unit(benchmark::kMillisecond);
 
 // A path of 1000 legs divided into 999,999 parts: 1,000,000 points.

@@ -177,9 +177,17 @@ std::string DecodedText(std::string_view raw, TextEncoding encoding) {
         at += length;
         break;
       }
-      case TextEncoding::kUtf8: AppendCharacter(NextCodePoint(raw, at), cp932); break;
-      case TextEncoding::kCp1252: AppendCharacter(CodePoint1252(byte), cp932); ++at; break;
-      case TextEncoding::kOther: cp932 += byte < 0x80 ? static_cast<char>(byte) : '?'; ++at; break;
+      case TextEncoding::kUtf8:
+        AppendCharacter(NextCodePoint(raw, at), cp932);
+        break;
+      case TextEncoding::kCp1252:
+        AppendCharacter(CodePoint1252(byte), cp932);
+        ++at;
+        break;
+      case TextEncoding::kOther:
+        cp932 += byte < 0x80 ? static_cast<char>(byte) : '?';
+        ++at;
+        break;
     }
   }
   return cp932;
@@ -190,15 +198,15 @@ struct CEntityGroups {
   std::string_view kind;
   size_t lineNumber = 0;
   std::string_view layer = "0";
-  double x[4] = {}, y[4] = {}, z[4] = {};  // groups 10-13, 20-23, 30-33
-  double radius = 0.0;                     // 40
+  double x[4] = {}, y[4] = {}, z[4] = {};       // groups 10-13, 20-23, 30-33
+  double radius = 0.0;                          // 40
   double startDegrees = 0.0, endDegrees = 0.0;  // 50, 51
-  double bulge = 0.0;                      // 42
-  double extrusion[3] = {0.0, 0.0, 1.0};   // 210, 220, 230
-  int flags = 0;                           // 70
-  bool paperSpace = false;                 // 67
-  std::vector<CDxfVertex> vertices;        // LWPOLYLINE: 10, 20, 42 repeated
-  std::optional<CText> problem;            // why the entity cannot be taken
+  double bulge = 0.0;                           // 42
+  double extrusion[3] = {0.0, 0.0, 1.0};        // 210, 220, 230
+  int flags = 0;                                // 70
+  bool paperSpace = false;                      // 67
+  std::vector<CDxfVertex> vertices;             // LWPOLYLINE: 10, 20, 42 repeated
+  std::optional<CText> problem;                 // why the entity cannot be taken
 };
 
 std::optional<double> NumberOf(std::string_view value) {
@@ -206,7 +214,6 @@ std::optional<double> NumberOf(std::string_view value) {
   if (!number || !std::isfinite(*number)) return std::nullopt;
   return number;
 }
-
 
 // Takes one group into `entity`; a group the reader does not use is passed over.
 void TakeGroup(const CGroup& group, CEntityGroups& entity) {
@@ -275,7 +282,7 @@ class CEntitiesReader {
   // a POLYLINE included).
   void Take(CEntityGroups& entity) {
     if (m_polyline && entity.kind == "VERTEX") return AddVertex(entity);
-    if (m_polyline) FinishPolyline();  // SEQEND, or an entity where SEQEND was missing
+    if (m_polyline) FinishPolyline();                                // SEQEND, or an entity where SEQEND was missing
     if (entity.kind == "SEQEND" || entity.kind == "ATTRIB") return;  // the end of a polyline's or insert's parts
     if (entity.problem) return Problem(entity.lineNumber, entity.kind, *entity.problem);
     if (entity.paperSpace) return Skip(Text(TextId::kDxfKindInPaperSpace, std::string(entity.kind)));

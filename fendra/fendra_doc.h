@@ -22,9 +22,7 @@ class CFendraDoc : public CDocument {
   static constexpr const char* kPickedKeyNames[kPickedKeyCount] = {"hp1-", "hp2-", "hp3-", "hp4"};
 
   // The keys this tool reads its picked points by.
-  static CPickedKeys PickedKeys() {
-    return CPickedKeys({std::begin(kPickedKeyNames), std::end(kPickedKeyNames)});
-  }
+  static CPickedKeys PickedKeys() { return CPickedKeys({std::begin(kPickedKeyNames), std::end(kPickedKeyNames)}); }
 
   explicit CFendraDoc(CToolContext& context) : CDocument(context) {}
 

@@ -15,7 +15,7 @@
 #include "frame/tool_context.h"
 
 // What a stage tells the job: go on with the next stage, or stop here.
-enum class [[nodiscard]] StageResult { kGoOn, kStop };
+enum class [[nodiscard]] StageResult{kGoOn, kStop};
 
 class CDocument {
  public:

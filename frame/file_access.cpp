@@ -16,9 +16,7 @@ bool IsAbsolute(const std::string& path) {
 
 }  // namespace
 
-std::string CStdFileAccess::Resolve(const std::string& path) const {
-  return IsAbsolute(path) ? path : m_folder + path;
-}
+std::string CStdFileAccess::Resolve(const std::string& path) const { return IsAbsolute(path) ? path : m_folder + path; }
 
 bool CStdFileAccess::Exists(const std::string& path) {
   if (path.empty()) return false;  // the folder itself is no file of the menu

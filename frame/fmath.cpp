@@ -153,9 +153,7 @@ CReducedAngle ReduceLarge(double ax) {
   return {quadrant, negative ? dd::Neg(r) : r};
 }
 
-CReducedAngle Reduce(double ax) {
-  return ax < kModerateLimit ? ReduceModerate(ax) : ReduceLarge(ax);
-}
+CReducedAngle Reduce(double ax) { return ax < kModerateLimit ? ReduceModerate(ax) : ReduceLarge(ax); }
 
 // sin t and 1 - cos t for |t| <= 2^-8 (and a little more).
 struct CSmallSinCos {

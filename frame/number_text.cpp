@@ -206,10 +206,18 @@ std::string FormatText(const char* format, std::initializer_list<double> values)
     if (next == values.end()) continue;
     double value = *next++;
     switch (*p) {
-      case 'f': text = FormatFixed(value, precision < 0 ? 6 : precision); break;
-      case 'g': text = FormatGeneral(value, precision < 0 ? 6 : precision); break;
-      case 'd': text = FormatInteger(value); break;
-      default: text.clear(); break;  // a conversion the files do not use prints nothing
+      case 'f':
+        text = FormatFixed(value, precision < 0 ? 6 : precision);
+        break;
+      case 'g':
+        text = FormatGeneral(value, precision < 0 ? 6 : precision);
+        break;
+      case 'd':
+        text = FormatInteger(value);
+        break;
+      default:
+        text.clear();
+        break;  // a conversion the files do not use prints nothing
     }
     AppendPadded(out, text, width, leftAlign);
   }

@@ -24,8 +24,7 @@ bool CResultFile::Create() {
   m_pending.clear();
   if (!m_open) {
     m_failed = true;
-    m_context.ShowMessage(messages::FileNotWritableText(kResultFileName),
-                          platform::MessageIcon::kError);
+    m_context.ShowMessage(messages::FileNotWritableText(kResultFileName), platform::MessageIcon::kError);
   }
   return m_open;
 }

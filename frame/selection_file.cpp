@@ -17,8 +17,7 @@ bool ReadSelectionFile(CToolContext& context, CFieldList& fields, const Selectio
     ok = !file.bad();  // a folder named temp.txt opens but cannot be read
   }
   if (!ok) {
-    context.ShowMessage(messages::FileMissingText(kSelectionFileName),
-                        platform::MessageIcon::kError);
+    context.ShowMessage(messages::FileMissingText(kSelectionFileName), platform::MessageIcon::kError);
   }
   return ok;
 }

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-CToolContext::CToolContext(std::vector<std::string> arguments, std::string directory,
-                           CMessageSink& sink)
+CToolContext::CToolContext(std::vector<std::string> arguments, std::string directory, CMessageSink& sink)
     : m_arguments(std::move(arguments)), m_directory(std::move(directory)), m_sink(sink) {}
 
 std::string CToolContext::Argument(int index) const {

@@ -22,7 +22,10 @@ unsigned NextCodePoint(std::string_view text, size_t& i) {
   constexpr unsigned kReplacement = 0xfffd;
   unsigned char lead = static_cast<unsigned char>(text[i++]);
   if (lead < 0x80) return lead;
-  int length = lead >= 0xc2 && lead <= 0xdf ? 2 : lead >= 0xe0 && lead <= 0xef ? 3 : lead >= 0xf0 && lead <= 0xf4 ? 4 : 0;
+  int length = lead >= 0xc2 && lead <= 0xdf   ? 2
+               : lead >= 0xe0 && lead <= 0xef ? 3
+               : lead >= 0xf0 && lead <= 0xf4 ? 4
+                                              : 0;
   if (length == 0 || i + static_cast<size_t>(length - 1) > text.size()) return kReplacement;
   unsigned codePoint = lead & (0x7f >> length);
   for (int k = 1; k < length; ++k) {

@@ -147,9 +147,12 @@ StageResult CKessraDoc::ReadOptions() {
   bool read = false;
   if (mode == "/D" || mode == "/L" || mode == "/E") {
     m_mode = KessraMode::kDivision;
-    if (mode == "/D") read = ReadDivisionCount(rest);
-    else if (mode == "/L") read = ReadDivisionLength(rest);
-    else read = ReadDivisionPitch(rest);
+    if (mode == "/D")
+      read = ReadDivisionCount(rest);
+    else if (mode == "/L")
+      read = ReadDivisionLength(rest);
+    else
+      read = ReadDivisionPitch(rest);
   } else if (mode == "/T" || mode == "/R") {
     m_mode = mode == "/T" ? KessraMode::kTicks : KessraMode::kBand;
     read = ReadTickOrBand(rest);
@@ -281,8 +284,8 @@ void CKessraDoc::WritePitchAndWidth(CResultFile& file) const {
 std::optional<std::vector<CWaveArc>> CKessraDoc::BuildWave(const CKessraWave& wave) {
   CWaveArcsOrFailure built = wave.BuildArcs();
   if (const WaveFailure* failure = std::get_if<WaveFailure>(&built)) {
-    const char* message =
-        *failure == WaveFailure::kWidthTooNarrow ? kessra_messages::kWidthTooNarrow : kessra_messages::kDiagonalTooShort;
+    const char* message = *failure == WaveFailure::kWidthTooNarrow ? kessra_messages::kWidthTooNarrow
+                                                                   : kessra_messages::kDiagonalTooShort;
     Context().ShowMessage(message, platform::MessageIcon::kError);
     return std::nullopt;
   }

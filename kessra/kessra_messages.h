@@ -9,12 +9,10 @@ namespace kessra_messages {
 inline constexpr char kBadCondition[] = "\x95\xaa\x8a\x84\x8f\xf0\x8c\x8f\x82\xaa\x81\x40\x81\x48";
 
 // "不連続線があります" (the selection is not one continuous path).
-inline constexpr char kDiscontinuous[] =
-    "\x95\x73\x98\x41\x91\xb1\x90\xfc\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb7";
+inline constexpr char kDiscontinuous[] = "\x95\x73\x98\x41\x91\xb1\x90\xfc\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb7";
 
 // "巾が狭すぎます　！" (the wave width is too narrow for its pitch and radius).
-inline constexpr char kWidthTooNarrow[] =
-    "\x8b\xd0\x82\xaa\x8b\xb7\x82\xb7\x82\xac\x82\xdc\x82\xb7\x81\x40\x81\x49";
+inline constexpr char kWidthTooNarrow[] = "\x8b\xd0\x82\xaa\x8b\xb7\x82\xb7\x82\xac\x82\xdc\x82\xb7\x81\x40\x81\x49";
 
 // "巾が狭すぎます　！！" (a diagonal between two points of the wave is too
 // short for the radius).
@@ -32,8 +30,7 @@ inline constexpr char kDivisionComment[] = "h#\x8a\x84\x95\x74\x90\xa1\x96\x40\x
 inline constexpr char kPitchWidthComment[] = "h#\x83\x73\x83\x62\x83\x60:%g \x8b\xd0:%g\n";
 
 // "h#ピッチ:%g 巾:%g　半径:%g\n": the closing comment of the wave mode.
-inline constexpr char kWaveComment[] =
-    "h#\x83\x73\x83\x62\x83\x60:%g \x8b\xd0:%g\x81\x40\x94\xbc\x8c\x61:%g\n";
+inline constexpr char kWaveComment[] = "h#\x83\x73\x83\x62\x83\x60:%g \x8b\xd0:%g\x81\x40\x94\xbc\x8c\x61:%g\n";
 
 }  // namespace kessra_messages
 

@@ -46,8 +46,8 @@ CLocalFrame FrameOf(const CPoint2D& rightPoint, const CPoint2D& acrossVector) {
   return frame;
 }
 
-CWaveArc Arc(const CPoint2D& arrival, const CPoint2D& departure, size_t element, const CPoint2D& center,
-             double radius, double start, double end) {
+CWaveArc Arc(const CPoint2D& arrival, const CPoint2D& departure, size_t element, const CPoint2D& center, double radius,
+             double start, double end) {
   CWaveArc arc;
   arc.m_arrival = arrival;
   arc.m_departure = departure;
@@ -169,13 +169,13 @@ CWaveArc CKessraWave::TurningArc(size_t i, const CTangents& tangents) const {
   if (i % 2 == 0) {
     const CPoint2D& center = mark.m_left;
     const CPoint2D& t = tangents.first;
-    return Arc(center + MapToFrame(Backward(t), along), center + MapToFrame(t, along), mark.m_element, center,
-               m_radius, tangents.firstAngle + phi, (180.0 - tangents.firstAngle) + phi);
+    return Arc(center + MapToFrame(Backward(t), along), center + MapToFrame(t, along), mark.m_element, center, m_radius,
+               tangents.firstAngle + phi, (180.0 - tangents.firstAngle) + phi);
   }
   const CPoint2D& center = mark.m_right;
   const CPoint2D& t = tangents.second;
-  return Arc(center + MapToFrame(Backward(t), along), center + MapToFrame(t, along), mark.m_element, center,
-             m_radius, (540.0 - tangents.secondAngle) + phi, tangents.secondAngle + phi);
+  return Arc(center + MapToFrame(Backward(t), along), center + MapToFrame(t, along), mark.m_element, center, m_radius,
+             (540.0 - tangents.secondAngle) + phi, tangents.secondAngle + phi);
 }
 
 int CKessraWave::JoinCorners(std::vector<CWaveArc>& arcs) const {

@@ -41,8 +41,8 @@ class CKessraWave {
   // and right points), at `pitch`, with `width` the given width less one
   // diameter and arcs of `radius`. Keeps references to `path` and `marks`,
   // which must outlive it.
-  CKessraWave(const std::vector<CPathElement>& path, const std::vector<CPitchPoint>& marks, double pitch,
-              double width, double radius)
+  CKessraWave(const std::vector<CPathElement>& path, const std::vector<CPitchPoint>& marks, double pitch, double width,
+              double radius)
       : m_path(path), m_marks(marks), m_pitch(pitch), m_width(width), m_radius(radius) {}
 
   // Computes one arc per layout point: around its left point for

@@ -20,9 +20,7 @@ class CMadrelDoc : public CDocument {
   static constexpr const char* kPickedKeyNames[] = {"hp1-", "hp2", "hp3"};
 
   // The keys this tool reads its picked points by.
-  static CPickedKeys PickedKeys() {
-    return CPickedKeys({std::begin(kPickedKeyNames), std::end(kPickedKeyNames)});
-  }
+  static CPickedKeys PickedKeys() { return CPickedKeys({std::begin(kPickedKeyNames), std::end(kPickedKeyNames)}); }
 
   explicit CMadrelDoc(CToolContext& context) : CDocument(context) {}
 

@@ -84,7 +84,7 @@ struct CProgramRun {
 // program's standard input is empty and its standard output discarded;
 // Windows: it inherits no handles.
 CProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& directory);
+                       const std::string& directory);
 
 }  // namespace platform
 

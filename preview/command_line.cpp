@@ -66,7 +66,8 @@ CParsedCommand ParseCommandLine(const std::vector<std::string>& arguments) {
   size_t next = 1;
   if (!ReadOptions(arguments, next, command, parsed.error)) return parsed;
   if (next >= arguments.size()) {
-    parsed.error = Text(command.action == CPreviewCommand::Action::kRun ? TextId::kNoProgramToRun : TextId::kNoFileToDraw);
+    parsed.error =
+        Text(command.action == CPreviewCommand::Action::kRun ? TextId::kNoProgramToRun : TextId::kNoFileToDraw);
     return parsed;
   }
   if (command.action == CPreviewCommand::Action::kRun) {

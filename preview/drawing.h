@@ -16,15 +16,13 @@
 
 struct CDrawing {
   std::vector<CSegment> segments;
-  std::vector<CPoint2D> marks;          // "pt" point marks
+  std::vector<CPoint2D> marks;  // "pt" point marks
   std::vector<CArc> arcs;
   std::vector<CSolid> solids;
-  std::vector<CPickedPoint> picked;     // the selection's picked points
-  std::vector<std::string> captions;    // "h#" messages, code page 932, without "h#"
+  std::vector<CPickedPoint> picked;   // the selection's picked points
+  std::vector<std::string> captions;  // "h#" messages, code page 932, without "h#"
 
-  bool Empty() const {
-    return segments.empty() && marks.empty() && arcs.empty() && solids.empty() && picked.empty();
-  }
+  bool Empty() const { return segments.empty() && marks.empty() && arcs.empty() && solids.empty() && picked.empty(); }
 };
 
 // A figure with a coordinate or radius larger than this in size is no

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
-#include "frame/number_text.h"
 #include "frame/cp932_text.h"
+#include "frame/number_text.h"
 #include "platform/platform.h"
 #include "preview/command_line.h"
 
@@ -106,8 +106,7 @@ bool AddElements(const CDxfEntity& entity, std::vector<CElement>& elements, size
 
 // Every layer the user named must be in the drawing: a misspelt name would
 // give an empty selection that looks like the tool's fault.
-void CheckNamedLayers(const CDxfRead& read, const CDxfChoice& choice, const std::string& fileName,
-                      CDxfTaken& taken) {
+void CheckNamedLayers(const CDxfRead& read, const CDxfChoice& choice, const std::string& fileName, CDxfTaken& taken) {
   std::vector<std::string> named = choice.layers;
   if (!choice.pointLayer.empty()) named.push_back(choice.pointLayer);
   for (const CGivenLayer& name : GivenLayers(named)) {
@@ -132,8 +131,8 @@ CDxfTaken TakeDxfSelection(const CDxfRead& read, const CDxfChoice& choice, const
 
   std::vector<CDxfSkipped> skipped = read.skipped;  // the reader's, then the kinds no tool takes
   const std::vector<CGivenLayer> chosen = GivenLayers(choice.layers);
-  const std::vector<CGivenLayer> pointLayer = GivenLayers(
-      choice.pointLayer.empty() ? std::vector<std::string>() : std::vector<std::string>{choice.pointLayer});
+  const std::vector<CGivenLayer> pointLayer =
+      GivenLayers(choice.pointLayer.empty() ? std::vector<std::string>() : std::vector<std::string>{choice.pointLayer});
   std::vector<bool> isPointLayer, isChosen;
   for (const CDxfLayer& layer : read.drawing.layers) {
     bool point = NamedIn(pointLayer, layer.name);

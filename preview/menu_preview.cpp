@@ -70,9 +70,9 @@ std::string ButtonFace(const CMenuButtonView& button, int fontHeight, const CBut
   // The menu aligns the caption's bottom at its point; the baseline lies
   // about a descent above it.
   svg += SvgText(button.captionPosition.x, button.captionPosition.y - 2, Utf8FromCp932(button.caption),
-              " text-anchor=\"middle\" font-size=\"" + std::to_string(-fontHeight) +
-                  "\" font-weight=\"500\" font-family=\"'MS Mincho', IPAMincho, 'IPAexMincho', serif\" fill=\"" +
-                  ColorText(button.textColor) + "\"");
+                 " text-anchor=\"middle\" font-size=\"" + std::to_string(-fontHeight) +
+                     "\" font-weight=\"500\" font-family=\"'MS Mincho', IPAMincho, 'IPAexMincho', serif\" fill=\"" +
+                     ColorText(button.textColor) + "\"");
   svg += "<g transform=\"translate(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")\">\n";
   for (const CEdgeBand& band : kEdgeBands) svg += EdgeBandRects(r.width, band.offset, DefaultEdgeColor(band.raised));
   svg += "</g>\n";
@@ -84,8 +84,8 @@ std::string ButtonFace(const CMenuButtonView& button, int fontHeight, const CBut
 std::string TabPanel(const CMenuView& view, int tab, const CButtonPictures& pictures) {
   const std::string edge = ColorText(DefaultEdgeColor(EdgeColor::kShadow));
   std::string svg = Rect(0, 0, view.tabWidth, view.tabHeight, kDefaultButtonFace);
-  svg += "<rect x=\"0.5\" y=\"" + std::to_string(kTabLabelHeight) + ".5\" width=\"" + std::to_string(view.tabWidth - 1) +
-         "\" height=\"" + std::to_string(view.tabHeight - kTabLabelHeight - 1) +
+  svg += "<rect x=\"0.5\" y=\"" + std::to_string(kTabLabelHeight) + ".5\" width=\"" +
+         std::to_string(view.tabWidth - 1) + "\" height=\"" + std::to_string(view.tabHeight - kTabLabelHeight - 1) +
          "\" fill=\"none\" stroke=\"" + edge + "\"/>\n";
   int labelWidth = view.tabWidth / kTabCount;
   for (int t = 0; t < kTabCount; ++t) {
@@ -95,7 +95,7 @@ std::string TabPanel(const CMenuView& view, int tab, const CButtonPictures& pict
            "\" fill=\"" + ColorText(DefaultEdgeColor(chosen ? EdgeColor::kHighlight : EdgeColor::kLight)) +
            "\" stroke=\"" + edge + "\"/>\n";
     svg += SvgText(t * labelWidth + labelWidth / 2, kTabLabelHeight - 5, Utf8FromCp932(view.tabs[t].name),
-                " text-anchor=\"middle\" font-size=\"11\"");
+                   " text-anchor=\"middle\" font-size=\"11\"");
   }
   for (const CMenuButtonView& button : view.tabs[tab].buttons) svg += ButtonFace(button, view.fontHeight, pictures);
   return svg;
@@ -139,7 +139,7 @@ std::string RenderMenuSvg(const CMenuCheck& check, const std::string& fileName, 
   std::string svg = SvgDocumentStart(width, height);
   std::string title = Utf8FromCp932(view.title);
   svg += SvgText(kSheetMargin, kSheetMargin + 12, fileName + (title.empty() ? "" : ": " + title),
-              " font-size=\"16\" font-weight=\"bold\"");
+                 " font-size=\"16\" font-weight=\"bold\"");
   for (int tab = 0; tab < kTabCount; ++tab) {
     int left = kSheetMargin + tab * panelWidth;
     svg += SvgText(left, panelsTop + 14, "tab " + std::to_string(tab), " font-size=\"13\" fill=\"#555\"");

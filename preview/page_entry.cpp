@@ -122,9 +122,12 @@ class CAnswer {
 
 const char* KindName(CToldLine::Kind kind) {
   switch (kind) {
-    case CToldLine::Kind::kProblem: return "problem";
-    case CToldLine::Kind::kNote: return "note";
-    case CToldLine::Kind::kTool: break;
+    case CToldLine::Kind::kProblem:
+      return "problem";
+    case CToldLine::Kind::kNote:
+      return "note";
+    case CToldLine::Kind::kTool:
+      break;
   }
   return "tool";
 }
@@ -325,8 +328,7 @@ std::string ColorText(RgbColor color) {
 RgbColor ColorOf(const std::string& text) {
   CFieldList fields;
   fields.SplitFields(text, ",");
-  return MakeRgb(CFieldList::ParseCode(fields[0]), CFieldList::ParseCode(fields[1]),
-                 CFieldList::ParseCode(fields[2]));
+  return MakeRgb(CFieldList::ParseCode(fields[0]), CFieldList::ParseCode(fields[1]), CFieldList::ParseCode(fields[2]));
 }
 
 void AddMenuModel(CAnswer& answer, const CMenuSettings& settings) {
@@ -399,9 +401,12 @@ void WriteMenu(CRequest& request, CAnswer& answer) {
 const char* ProblemWord(const std::optional<SettingsValueProblem>& problem) {
   if (!problem) return "";
   switch (*problem) {
-    case SettingsValueProblem::kBlank: return "blank";
-    case SettingsValueProblem::kNotCp932: return "cp932";
-    case SettingsValueProblem::kLineTooLong: return "long";
+    case SettingsValueProblem::kBlank:
+      return "blank";
+    case SettingsValueProblem::kNotCp932:
+      return "cp932";
+    case SettingsValueProblem::kLineTooLong:
+      return "long";
   }
   return "";
 }
@@ -433,10 +438,15 @@ std::string g_answer;
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* PageCall(const unsigned char* request, size_t size) {
-  static const std::map<std::string, PageFunction> kFunctions = {
-      {"draw", Draw},         {"dxfOfRun", DxfOfRunCall}, {"readSelection", ReadSelectionCall},
-      {"writeSelection", WriteSelection}, {"readDxf", ReadDxf}, {"menu", Menu},
-      {"writeMenu", WriteMenu}, {"checkValue", CheckValue}, {"cp932", Cp932}};
+  static const std::map<std::string, PageFunction> kFunctions = {{"draw", Draw},
+                                                                 {"dxfOfRun", DxfOfRunCall},
+                                                                 {"readSelection", ReadSelectionCall},
+                                                                 {"writeSelection", WriteSelection},
+                                                                 {"readDxf", ReadDxf},
+                                                                 {"menu", Menu},
+                                                                 {"writeMenu", WriteMenu},
+                                                                 {"checkValue", CheckValue},
+                                                                 {"cp932", Cp932}};
   CRequest read(request, size);
   CAnswer answer;
   auto function = kFunctions.find(read.Next());

@@ -61,9 +61,15 @@ class CReport {
   void Tell(const std::vector<CToldLine>& told, bool drawsPicture) {
     for (const CToldLine& line : told) {
       switch (line.kind) {
-        case CToldLine::Kind::kProblem: Problem(line.text); break;
-        case CToldLine::Kind::kNote: if (drawsPicture) Note(line.text); break;
-        case CToldLine::Kind::kTool: ToolMessage(line.text); break;
+        case CToldLine::Kind::kProblem:
+          Problem(line.text);
+          break;
+        case CToldLine::Kind::kNote:
+          if (drawsPicture) Note(line.text);
+          break;
+        case CToldLine::Kind::kTool:
+          ToolMessage(line.text);
+          break;
       }
     }
   }
@@ -106,9 +112,7 @@ std::optional<std::string> ReadNamedFile(const std::string& path, TextId cannotR
   return std::nullopt;
 }
 
-bool IsDxfName(const std::string& path) {
-  return LowerAscii(fs::path(path).extension().string()) == ".dxf";
-}
+bool IsDxfName(const std::string& path) { return LowerAscii(fs::path(path).extension().string()) == ".dxf"; }
 
 // Whether the command draws a picture, which leaves out what it cannot
 // show, rather than a DXF drawing, which holds every figure.
@@ -188,8 +192,7 @@ CFinishedRun FinishedRun(const fs::path& folder, const fs::path& program, const 
   return finished;
 }
 
-int RunTool(const CPreviewCommand& command, const fs::path& programFolder, CFileAccess& files,
-            CReport& report) {
+int RunTool(const CPreviewCommand& command, const fs::path& programFolder, CFileAccess& files, CReport& report) {
   const fs::path program = ProgramFile(command.program, programFolder, platform::ProgramFileSuffix());
   std::error_code error;
   if (!fs::is_regular_file(program, error)) {
@@ -249,14 +252,13 @@ int DrawMenu(const CPreviewCommand& command, CFileAccess& files, CReport& report
     report.Problem(InFile(Shown(command.inputFile), static_cast<size_t>(p.lineNumber), p.what));
   }
   std::string name = Shown(platform::PathFromCp932(command.inputFile).filename());
-  return WritePicture(RenderMenuSvg(check, name, LoadButtonPictures(check.settings, files)), command.outputFile,
-                      files, report);
+  return WritePicture(RenderMenuSvg(check, name, LoadButtonPictures(check.settings, files)), command.outputFile, files,
+                      report);
 }
 
 }  // namespace
 
-int RunPreview(const std::vector<std::string>& arguments, const fs::path& programFolder,
-               platform::Language language) {
+int RunPreview(const std::vector<std::string>& arguments, const fs::path& programFolder, platform::Language language) {
   CParsedCommand parsed = ParseCommandLine(arguments);
   if (parsed.error) {
     PrintErrorLine("cadpreview: " + parsed.error->In(language) + "\n" + Text(TextId::kUsageHint).In(language));
@@ -271,9 +273,12 @@ int RunPreview(const std::vector<std::string>& arguments, const fs::path& progra
       return platform::WriteStandardText(platform::StandardStream::kOutput, Text(TextId::kHelp).In(language))
                  ? kPreviewDone
                  : kPreviewProblem;
-    case CPreviewCommand::Action::kRun: return RunTool(parsed.command, programFolder, files, report);
-    case CPreviewCommand::Action::kDraw: return DrawResult(parsed.command, files, report);
-    case CPreviewCommand::Action::kMenu: return DrawMenu(parsed.command, files, report);
+    case CPreviewCommand::Action::kRun:
+      return RunTool(parsed.command, programFolder, files, report);
+    case CPreviewCommand::Action::kDraw:
+      return DrawResult(parsed.command, files, report);
+    case CPreviewCommand::Action::kMenu:
+      return DrawMenu(parsed.command, files, report);
   }
   return kPreviewUsage;
 }

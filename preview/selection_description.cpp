@@ -115,7 +115,8 @@ CPickedKeys PickedKeysOfProgram(const std::string& programName) {
 
 std::string SelectionText(const CSelectionDescription& description, const CPickedKeys& keys) {
   std::string text = "hs";
-  for (int group = 0; group < CLayerScales::kGroupCount; ++group) text += " " + (group == description.group ? description.scale : "1");
+  for (int group = 0; group < CLayerScales::kGroupCount; ++group)
+    text += " " + (group == description.group ? description.scale : "1");
   text += "\r\nlg";
   text += "0123456789abcdef"[description.group];
   text += "\r\n";
@@ -123,10 +124,18 @@ std::string SelectionText(const CSelectionDescription& description, const CPicke
   int pointIndex = 0;
   for (const CElement& element : description.elements) {
     switch (element.kind) {
-      case CElement::Kind::kPoint: text += keys.KeyOf(++pointIndex) + " " + Joined(element.numbers); break;
-      case CElement::Kind::kSegment: text += " " + Joined(element.numbers); break;
-      case CElement::Kind::kArc: text += "ci " + Joined(element.numbers) + " 1 0"; break;
-      case CElement::Kind::kCircle: text += "ci " + Joined(element.numbers); break;
+      case CElement::Kind::kPoint:
+        text += keys.KeyOf(++pointIndex) + " " + Joined(element.numbers);
+        break;
+      case CElement::Kind::kSegment:
+        text += " " + Joined(element.numbers);
+        break;
+      case CElement::Kind::kArc:
+        text += "ci " + Joined(element.numbers) + " 1 0";
+        break;
+      case CElement::Kind::kCircle:
+        text += "ci " + Joined(element.numbers);
+        break;
     }
     text += "\r\n";
   }

@@ -26,9 +26,7 @@ std::string SvgNumber(double value) { return FormatFixed(value, 2); }
 
 std::string SvgDocumentStart(int width, int height) { return DocumentStart(SvgNumber(width), SvgNumber(height)); }
 
-std::string SvgDocumentStart(double width, double height) {
-  return DocumentStart(SvgNumber(width), SvgNumber(height));
-}
+std::string SvgDocumentStart(double width, double height) { return DocumentStart(SvgNumber(width), SvgNumber(height)); }
 
 std::string SvgDocumentEnd() { return "</svg>\n"; }
 
@@ -62,14 +60,24 @@ std::string EscapeXml(const std::string& text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&apos;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
 }
-

@@ -10,13 +10,13 @@
 
 namespace {
 
-constexpr double kWidth = 720.0;         // the picture's width in pixels
+constexpr double kWidth = 720.0;  // the picture's width in pixels
 constexpr double kMargin = 20.0;
 constexpr double kTitleHeight = 34.0;
 constexpr double kMostDrawingHeight = 520.0;
 constexpr double kScaleBarHeight = 34.0;
 constexpr double kTextLineHeight = 20.0;
-constexpr double kMarkSize = 4.0;        // half the arm of a point mark's cross
+constexpr double kMarkSize = 4.0;  // half the arm of a point mark's cross
 constexpr char kSelectionColor[] = "#9a9a9a";
 
 // Drawing units to pixels: y up in the drawing, down in the picture.
@@ -61,16 +61,16 @@ std::string Number(double value) { return SvgNumber(value); }
 std::string XY(const CView& view, const CPoint2D& p) { return Number(view.X(p.x)) + "," + Number(view.Y(p.y)); }
 
 std::string LineElement(const CView& view, const CPoint2D& a, const CPoint2D& b) {
-  return "<line x1=\"" + Number(view.X(a.x)) + "\" y1=\"" + Number(view.Y(a.y)) + "\" x2=\"" +
-         Number(view.X(b.x)) + "\" y2=\"" + Number(view.Y(b.y)) + "\"/>\n";
+  return "<line x1=\"" + Number(view.X(a.x)) + "\" y1=\"" + Number(view.Y(a.y)) + "\" x2=\"" + Number(view.X(b.x)) +
+         "\" y2=\"" + Number(view.Y(b.y)) + "\"/>\n";
 }
 
 // Counter-clockwise in the drawing is clockwise on the screen: sweep flag 0.
 std::string ArcElement(const CView& view, const CArc& arc) {
   double r = arc.radius * view.Scale();
   if (arc.sweepDegrees >= 360.0) {
-    return "<circle cx=\"" + Number(view.X(arc.center.x)) + "\" cy=\"" + Number(view.Y(arc.center.y)) +
-           "\" r=\"" + Number(r) + "\"/>\n";
+    return "<circle cx=\"" + Number(view.X(arc.center.x)) + "\" cy=\"" + Number(view.Y(arc.center.y)) + "\" r=\"" +
+           Number(r) + "\"/>\n";
   }
   if (arc.sweepDegrees <= 0.0 || r <= 0.0) return "";
   CPoint2D from = PointAtDegrees(arc.center, arc.radius, arc.startDegrees);
@@ -82,8 +82,8 @@ std::string ArcElement(const CView& view, const CArc& arc) {
 std::string CrossElement(const CView& view, const CPoint2D& p) {
   double x = view.X(p.x);
   double y = view.Y(p.y);
-  return "<path d=\"M" + Number(x - kMarkSize) + "," + Number(y) + " H" + Number(x + kMarkSize) + " M" +
-         Number(x) + "," + Number(y - kMarkSize) + " V" + Number(y + kMarkSize) + "\"/>\n";
+  return "<path d=\"M" + Number(x - kMarkSize) + "," + Number(y) + " H" + Number(x + kMarkSize) + " M" + Number(x) +
+         "," + Number(y - kMarkSize) + " V" + Number(y + kMarkSize) + "\"/>\n";
 }
 
 std::string SolidElement(const CView& view, const CSolid& solid) {
@@ -108,8 +108,7 @@ std::string DrawingGroup(const CView& view, const CDrawing& drawing, const std::
   for (const CPickedPoint& p : drawing.picked) {
     svg += "<circle cx=\"" + Number(view.X(p.at.x)) + "\" cy=\"" + Number(view.Y(p.at.y)) + "\" r=\"3\" fill=\"" +
            color + "\"/>\n";
-    svg += SvgText(view.X(p.at.x) + 5.0, view.Y(p.at.y) - 5.0, p.key,
-                       " font-size=\"11\" fill=\"" + color + "\"");
+    svg += SvgText(view.X(p.at.x) + 5.0, view.Y(p.at.y) - 5.0, p.key, " font-size=\"11\" fill=\"" + color + "\"");
   }
   return svg;
 }

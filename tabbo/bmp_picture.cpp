@@ -6,10 +6,10 @@
 namespace {
 
 constexpr size_t kFileHeaderSize = 14;
-constexpr uint32_t kCoreHeaderSize = 12;    // BITMAPCOREHEADER: 16-bit sizes, 3-byte colors
-constexpr uint32_t kInfoHeaderSize = 40;    // BITMAPINFOHEADER
-constexpr uint32_t kV4HeaderSize = 108;     // BITMAPV4HEADER: masks inside the header
-constexpr uint32_t kV5HeaderSize = 124;     // BITMAPV5HEADER: may point at a color profile
+constexpr uint32_t kCoreHeaderSize = 12;  // BITMAPCOREHEADER: 16-bit sizes, 3-byte colors
+constexpr uint32_t kInfoHeaderSize = 40;  // BITMAPINFOHEADER
+constexpr uint32_t kV4HeaderSize = 108;   // BITMAPV4HEADER: masks inside the header
+constexpr uint32_t kV5HeaderSize = 124;   // BITMAPV5HEADER: may point at a color profile
 
 constexpr int kRgb = 0;
 constexpr int kRle8 = 1;
@@ -52,9 +52,9 @@ struct CInfoFields {
   int bitCount;
   int compression;
   uint32_t sizeImage;
-  uint64_t colorCount;   // entries of the color table
-  uint64_t colorSize;    // bytes per entry
-  uint64_t maskBytes;    // color masks behind a 40-byte header
+  uint64_t colorCount;  // entries of the color table
+  uint64_t colorSize;   // bytes per entry
+  uint64_t maskBytes;   // color masks behind a 40-byte header
 };
 
 // REQUIRES: `file` holds the whole info header from byte `h` on.
@@ -105,9 +105,7 @@ bool IsSupported(const CInfoFields& info) {
 
 // Any positive width and height that fit an int: the rows that must be in
 // the file bound an uncompressed picture, kMaxExpandedBytes a compressed one.
-bool IsDrawableSize(const CInfoFields& info) {
-  return info.width > 0 && info.height != 0 && info.height > INT32_MIN;
-}
+bool IsDrawableSize(const CInfoFields& info) { return info.width > 0 && info.height != 0 && info.height > INT32_MIN; }
 
 void PutU32(std::vector<unsigned char>& bytes, size_t at, uint32_t value) {
   for (size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<unsigned char>(value >> (8 * i));
@@ -130,11 +128,14 @@ std::vector<unsigned char> ExpandRunLength(const unsigned char* data, size_t siz
   int64_t y = 0;
   auto put = [&](unsigned value) {
     if (x < width && y < height) {
-      unsigned char& byte = rows[static_cast<size_t>(static_cast<uint64_t>(y) * stride +
-                                                     static_cast<uint64_t>(nibbles ? x / 2 : x))];
-      if (!nibbles) byte = static_cast<unsigned char>(value);
-      else if (x % 2 == 0) byte = static_cast<unsigned char>((byte & 0x0F) | (value & 0x0F) << 4);
-      else byte = static_cast<unsigned char>((byte & 0xF0) | (value & 0x0F));
+      unsigned char& byte =
+          rows[static_cast<size_t>(static_cast<uint64_t>(y) * stride + static_cast<uint64_t>(nibbles ? x / 2 : x))];
+      if (!nibbles)
+        byte = static_cast<unsigned char>(value);
+      else if (x % 2 == 0)
+        byte = static_cast<unsigned char>((byte & 0x0F) | (value & 0x0F) << 4);
+      else
+        byte = static_cast<unsigned char>((byte & 0xF0) | (value & 0x0F));
     }
     ++x;
   };
@@ -223,8 +224,7 @@ PictureStatus MeasureRows(const CBytes& file, const CInfoFields& info, CFilePart
   }
   parts.rowsOffset = file.U32(10);
   parts.rowsLength = IsRunLength(info) ? info.sizeImage : RowBytes(info.width, info.bitCount) * rows;
-  if (parts.rowsLength == 0 || parts.rowsOffset > file.Size() ||
-      parts.rowsLength > file.Size() - parts.rowsOffset) {
+  if (parts.rowsLength == 0 || parts.rowsOffset > file.Size() || parts.rowsLength > file.Size() - parts.rowsOffset) {
     return PictureStatus::kPixelsPastEnd;
   }
   return PictureStatus::kReady;
@@ -283,8 +283,7 @@ CBmpPicture CopyPicture(const CBytes& file, const CInfoFields& info, const CFile
 }  // namespace
 
 bool IsFormatProblem(PictureStatus status) {
-  return status != PictureStatus::kReady && status != PictureStatus::kMissing &&
-         status != PictureStatus::kUnreadable;
+  return status != PictureStatus::kReady && status != PictureStatus::kMissing && status != PictureStatus::kUnreadable;
 }
 
 PictureStatus ParseBmp(const std::string& fileBytes, CBmpPicture& picture) {

@@ -54,7 +54,7 @@ struct CBmpPicture {
   // The picture's size, both above 0.
   int m_width = 0;
   int m_height = 0;
-  int m_bitCount = 0;     // 1, 4, 8, 16, 24 or 32
+  int m_bitCount = 0;  // 1, 4, 8, 16, 24 or 32
   // Of m_bits: BI_RGB 0, BI_BITFIELDS 3 or BI_ALPHABITFIELDS 6.
   int m_compression = 0;
 };
@@ -124,8 +124,8 @@ class CPixelReader {
   const CBmpPicture& m_picture;
   bool m_valid = false;
   std::uint64_t m_stride = 0;
-  std::uint64_t m_tableAt = 0;      // the color table's offset in m_info
-  std::uint64_t m_colorSize = 4;    // bytes per color table entry
+  std::uint64_t m_tableAt = 0;    // the color table's offset in m_info
+  std::uint64_t m_colorSize = 4;  // bytes per color table entry
   std::uint64_t m_tableEntries = 0;
   std::uint32_t m_masks[3] = {0x7C00, 0x03E0, 0x001F};  // 16 bits without masks: 5-5-5
 };

@@ -41,12 +41,12 @@ class CButtonEntry {
   CButtonEntry(const CButtonEntry&) = default;
   CButtonEntry& operator=(const CButtonEntry&) = default;
 
-  RgbColor m_textColor = kBlack;                 // caption on the normal face
-  RgbColor m_buttonColor = kDefaultButtonFace;   // fill of both faces
-  std::string m_caption;                         // drawn on the face
-  std::string m_editor;                          // program that opens m_command for editing
-  std::string m_command;                         // batch file the button launches
-  std::string m_picture;                         // BMP file drawn on the face
+  RgbColor m_textColor = kBlack;                // caption on the normal face
+  RgbColor m_buttonColor = kDefaultButtonFace;  // fill of both faces
+  std::string m_caption;                        // drawn on the face
+  std::string m_editor;                         // program that opens m_command for editing
+  std::string m_command;                        // batch file the button launches
+  std::string m_picture;                        // BMP file drawn on the face
 };
 
 bool operator==(const CButtonEntry& a, const CButtonEntry& b);

@@ -17,16 +17,26 @@ constexpr unsigned long long kMebibyte = 1024 * 1024;
 CText PictureProblem(PictureStatus status) {
   switch (status) {
     case PictureStatus::kReady:
-    case PictureStatus::kMissing: break;
-    case PictureStatus::kUnreadable: return Text(TextId::kPictureUnreadable);
-    case PictureStatus::kNotBmp: return Text(TextId::kPictureNotBmp);
-    case PictureStatus::kHeaderPastEnd: return Text(TextId::kPictureHeaderPastEnd);
-    case PictureStatus::kUnsupportedFormat: return Text(TextId::kPictureUnsupportedFormat);
-    case PictureStatus::kSizeNotDrawable: return Text(TextId::kPictureSizeNotDrawable);
-    case PictureStatus::kExpandsTooLarge: return Text(TextId::kPictureExpandsTooLarge, kMaxExpandedBytes / kMebibyte);
-    case PictureStatus::kFileTooLarge: return Text(TextId::kPictureFileTooLarge, CFileAccess::kMaxFileBytes / kMebibyte);
-    case PictureStatus::kColorTablePastEnd: return Text(TextId::kPictureColorTablePastEnd);
-    case PictureStatus::kPixelsPastEnd: return Text(TextId::kPicturePixelsPastEnd);
+    case PictureStatus::kMissing:
+      break;
+    case PictureStatus::kUnreadable:
+      return Text(TextId::kPictureUnreadable);
+    case PictureStatus::kNotBmp:
+      return Text(TextId::kPictureNotBmp);
+    case PictureStatus::kHeaderPastEnd:
+      return Text(TextId::kPictureHeaderPastEnd);
+    case PictureStatus::kUnsupportedFormat:
+      return Text(TextId::kPictureUnsupportedFormat);
+    case PictureStatus::kSizeNotDrawable:
+      return Text(TextId::kPictureSizeNotDrawable);
+    case PictureStatus::kExpandsTooLarge:
+      return Text(TextId::kPictureExpandsTooLarge, kMaxExpandedBytes / kMebibyte);
+    case PictureStatus::kFileTooLarge:
+      return Text(TextId::kPictureFileTooLarge, CFileAccess::kMaxFileBytes / kMebibyte);
+    case PictureStatus::kColorTablePastEnd:
+      return Text(TextId::kPictureColorTablePastEnd);
+    case PictureStatus::kPixelsPastEnd:
+      return Text(TextId::kPicturePixelsPastEnd);
   }
   return Text(TextId::kPictureMissing);
 }
@@ -133,7 +143,8 @@ class CMenuChecker {
     CBmpPicture picture;
     PictureStatus status = ReadPicture(m_files, path, picture);
     if (status == PictureStatus::kReady) return std::nullopt;
-    return Text(TextId::kMenuPictureProblem, QuotedValue(path), PictureProblem(status), ButtonPictureConsequence(status));
+    return Text(TextId::kMenuPictureProblem, QuotedValue(path), PictureProblem(status),
+                ButtonPictureConsequence(status));
   }
 
   void ReportButtonsWithoutPicture(const CMenuSettings& settings, int tab) {
@@ -143,8 +154,8 @@ class CMenuChecker {
       positions += (positions.empty() ? "" : ", ") + std::to_string(position);
     }
     if (positions.empty()) return;
-    m_problems.push_back({0, Text(TextId::kMenuButtonsWithoutPicture, tab, positions,
-                                  QuotedValue(messages::FileMissingText("")))});
+    m_problems.push_back(
+        {0, Text(TextId::kMenuButtonsWithoutPicture, tab, positions, QuotedValue(messages::FileMissingText("")))});
   }
 
   CFileAccess& m_files;
@@ -162,11 +173,11 @@ CMenuCheck CheckMenu(const std::string& settingsText, CFileAccess& files) {
     return check;
   }
   CMenuChecker checker(files, check.problems);
-  check.settings = ReadSettingsText(settingsText, kDefaultButtonFace,
-                                    [&checker](int lineNumber, const CSettingsLineResult& result,
-                                               const CSettingsReader& reader) {
-                                      checker.CheckLine(lineNumber, result, reader);
-                                    });
+  check.settings =
+      ReadSettingsText(settingsText, kDefaultButtonFace,
+                       [&checker](int lineNumber, const CSettingsLineResult& result, const CSettingsReader& reader) {
+                         checker.CheckLine(lineNumber, result, reader);
+                       });
   checker.CheckMenuAsAWhole(check.settings);
   return check;
 }

@@ -37,9 +37,9 @@ double MenuScale(int fontHeight);
 int ScaleDesignLength(double scale, int designLength);
 
 struct CMenuLayout {
-  int tabWidth;     // the tab control, at (0, 0)
+  int tabWidth;  // the tab control, at (0, 0)
   int tabHeight;
-  int buttonSide;   // every button's window region: the square (0, 0) to (side, side)
+  int buttonSide;  // every button's window region: the square (0, 0) to (side, side)
   // The top-left corners of the buttons in the dialog's client area; index
   // k - 1 is position k (entry EntryIndex(tab, k)).
   std::array<CPixelPoint, kButtonsPerTab> buttonOrigins;

@@ -54,19 +54,19 @@ enum class SettingsKey {
 
 // Every key of the settings file, in the order above.
 inline constexpr SettingsKey kSettingsKeys[] = {
-    SettingsKey::kComment,  SettingsKey::kTitle,        SettingsKey::kButtonColor, SettingsKey::kTextColor,
-    SettingsKey::kEditor,   SettingsKey::kTabName,      SettingsKey::kButtonNumber, SettingsKey::kPicture,
-    SettingsKey::kCaption,  SettingsKey::kCommand,
+    SettingsKey::kComment, SettingsKey::kTitle,   SettingsKey::kButtonColor,  SettingsKey::kTextColor,
+    SettingsKey::kEditor,  SettingsKey::kTabName, SettingsKey::kButtonNumber, SettingsKey::kPicture,
+    SettingsKey::kCaption, SettingsKey::kCommand,
 };
 
 // What one line did to the model.
 enum class LineEffect {
-  kApplied,            // the model or a running value changed as the key says
-  kSkipped,            // a comment, or a line whose field 0 is no key
-  kBeforeButtonNumber, // a picture, caption or command line before any button number: ignored
-  kForIgnoredButton,   // a picture, caption or command line after a button number out of range: ignored
-  kButtonOutOfRange,   // a button number outside 0 to 49: ignored, and so are the lines of that button
-  kTabOutOfRange,      // a tab index outside 0 to 4 (the letters a to f read 10 to 15): ignored
+  kApplied,             // the model or a running value changed as the key says
+  kSkipped,             // a comment, or a line whose field 0 is no key
+  kBeforeButtonNumber,  // a picture, caption or command line before any button number: ignored
+  kForIgnoredButton,    // a picture, caption or command line after a button number out of range: ignored
+  kButtonOutOfRange,    // a button number outside 0 to 49: ignored, and so are the lines of that button
+  kTabOutOfRange,       // a tab index outside 0 to 4 (the letters a to f read 10 to 15): ignored
 };
 
 // The key as it stands in the file (code page 932); "" for kNone.

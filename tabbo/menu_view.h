@@ -21,8 +21,8 @@ struct CMenuButtonView {
   RgbColor buttonColor;
   RgbColor textColor;
   std::string caption;          // code page 932
-  CPixelPoint captionPosition;   // the caption's bottom center, normal face, dialog coordinates
-  CPixelRect pictureRect;        // normal face, dialog coordinates
+  CPixelPoint captionPosition;  // the caption's bottom center, normal face, dialog coordinates
+  CPixelRect pictureRect;       // normal face, dialog coordinates
   std::string picture;          // the entry's picture path as the file gives it
 };
 
@@ -32,9 +32,9 @@ struct CMenuTabView {
 };
 
 struct CMenuView {
-  std::string title;         // window title, code page 932
+  std::string title;  // window title, code page 932
   int fontHeight;
-  int tabWidth;              // the tab control at (0, 0)
+  int tabWidth;  // the tab control at (0, 0)
   int tabHeight;
   std::array<CMenuTabView, kTabCount> tabs;
 };

@@ -155,7 +155,7 @@ std::optional<CKeyNearMiss> TabKeyNearMiss(const std::string& field) {
   if (rest.substr(0, kFullWidthBlank.size()) == kFullWidthBlank) return CKeyNearMiss{KeyMiss::kFullWidthBlank, key};
   const size_t digit = CharacterLength(rest, 0);
   if (digit == rest.size()) return std::nullopt;
-  const KeyMiss how = rest.substr(digit, kFullWidthBlank.size()) == kFullWidthBlank ? KeyMiss::kFullWidthBlank
-                                                                                     : KeyMiss::kNoBlank;
+  const KeyMiss how =
+      rest.substr(digit, kFullWidthBlank.size()) == kFullWidthBlank ? KeyMiss::kFullWidthBlank : KeyMiss::kNoBlank;
   return CKeyNearMiss{how, key + std::string(rest.substr(0, digit))};
 }

@@ -67,8 +67,8 @@ std::string ColorLine(SettingsKey key, RgbColor color) {
 struct CSetters {
   int title = -1;
   int tabs[kTabCount] = {-1, -1, -1, -1, -1};
-  std::map<int, int> lastNumberLine;                   // entry -> its last applied "ボタン番号" line
-  std::map<std::pair<int, SettingsKey>, int> texts;    // (entry, key) -> the line that set that text
+  std::map<int, int> lastNumberLine;                 // entry -> its last applied "ボタン番号" line
+  std::map<std::pair<int, SettingsKey>, int> texts;  // (entry, key) -> the line that set that text
 };
 
 CSetters FindSetters(const std::string& original, RgbColor buttonFace) {
@@ -78,15 +78,22 @@ CSetters FindSetters(const std::string& original, RgbColor buttonFace) {
                      if (result.effect != LineEffect::kApplied) return;
                      const int index = lineNumber - 1;
                      switch (result.key) {
-                       case SettingsKey::kTitle: setters.title = index; break;
-                       case SettingsKey::kTabName: setters.tabs[result.number] = index; break;
-                       case SettingsKey::kButtonNumber: setters.lastNumberLine[result.number] = index; break;
+                       case SettingsKey::kTitle:
+                         setters.title = index;
+                         break;
+                       case SettingsKey::kTabName:
+                         setters.tabs[result.number] = index;
+                         break;
+                       case SettingsKey::kButtonNumber:
+                         setters.lastNumberLine[result.number] = index;
+                         break;
                        case SettingsKey::kPicture:
                        case SettingsKey::kCaption:
                        case SettingsKey::kCommand:
                          setters.texts[{reader.CurrentButton(), result.key}] = index;
                          break;
-                       default: break;
+                       default:
+                         break;
                      }
                    });
   return setters;

@@ -4,7 +4,6 @@
 #ifndef TABBO_TABBO_MESSAGES_H_
 #define TABBO_TABBO_MESSAGES_H_
 
-
 #include "frame/messages.h"
 
 namespace tabbo_messages {

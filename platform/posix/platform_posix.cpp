@@ -71,8 +71,8 @@ std::string ReadAll(int fd) {
 // In the child after fork: standard input and output from and to /dev/null,
 // standard error into `errorPipe`, the working folder, then the program. On
 // any failure the errno goes into `execPipe` (closed on a successful exec).
-[[noreturn]] void StartChild(const std::string& program, std::vector<char*>& argv,
-                             const std::string& directory, int errorPipe, int execPipe) {
+[[noreturn]] void StartChild(const std::string& program, std::vector<char*>& argv, const std::string& directory,
+                             int errorPipe, int execPipe) {
   int nullFd = open("/dev/null", O_RDWR | O_CLOEXEC);  // not left open in the program; its copies are
   bool ok = nullFd >= 0 && dup2(nullFd, 0) >= 0 && dup2(nullFd, 1) >= 0 && dup2(errorPipe, 2) >= 0 &&
             (directory.empty() || chdir(directory.c_str()) == 0);
@@ -133,7 +133,7 @@ void ShowMessageBox(const std::string& caption, const std::string& text, Message
 }
 
 CProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& directory) {
+                       const std::string& directory) {
   CProgramRun run;
   std::vector<std::string> texts;
   texts.push_back(program);

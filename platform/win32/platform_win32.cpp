@@ -59,9 +59,12 @@ bool WriteConsoleText(HANDLE console, const std::wstring& wide) {
 
 UINT IconStyle(MessageIcon icon) {
   switch (icon) {
-    case MessageIcon::kQuestion: return MB_ICONQUESTION;
-    case MessageIcon::kWarning: return MB_ICONWARNING;
-    case MessageIcon::kError: break;
+    case MessageIcon::kQuestion:
+      return MB_ICONQUESTION;
+    case MessageIcon::kWarning:
+      return MB_ICONWARNING;
+    case MessageIcon::kError:
+      break;
   }
   return MB_ICONERROR;
 }
@@ -117,7 +120,7 @@ std::filesystem::path OwnProgramPath() {
 // The tools are GUI programs with message boxes and no standard error, so
 // nothing is collected from it here.
 CProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& directory) {
+                       const std::string& directory) {
   CProgramRun run;
   std::wstring widePath = WideFromCp932(program);
   std::wstring commandLine = QuotedArgument(widePath);

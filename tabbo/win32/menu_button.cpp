@@ -18,10 +18,14 @@ namespace {
 
 int SystemColorIndex(EdgeColor color) {
   switch (color) {
-    case EdgeColor::kHighlight: return COLOR_BTNHIGHLIGHT;
-    case EdgeColor::kShadow: return COLOR_BTNSHADOW;
-    case EdgeColor::kLight: return COLOR_3DLIGHT;
-    case EdgeColor::kDarkShadow: break;
+    case EdgeColor::kHighlight:
+      return COLOR_BTNHIGHLIGHT;
+    case EdgeColor::kShadow:
+      return COLOR_BTNSHADOW;
+    case EdgeColor::kLight:
+      return COLOR_3DLIGHT;
+    case EdgeColor::kDarkShadow:
+      break;
   }
   return COLOR_3DDKSHADOW;
 }
@@ -42,8 +46,8 @@ bool CMenuButton::CreateInRegion(const std::string& caption, DWORD style, int x,
   m_textY = anchor.y;
   m_entry = std::move(entry);
 
-  m_hWnd = CreateWindowExW(0, L"BUTTON", platform::WideFromCp932(caption).c_str(), style | BS_OWNERDRAW,
-                           x + box.left, y + box.top, box.right - box.left, box.bottom - box.top, parent,
+  m_hWnd = CreateWindowExW(0, L"BUTTON", platform::WideFromCp932(caption).c_str(), style | BS_OWNERDRAW, x + box.left,
+                           y + box.top, box.right - box.left, box.bottom - box.top, parent,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
   if (m_hWnd == nullptr) return false;
   SetWindowSubclass(m_hWnd, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));

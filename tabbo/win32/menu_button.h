@@ -37,7 +37,7 @@ class CMenuButton {
   struct CPendingMessage {
     std::string text;  // code page 932
     platform::MessageIcon icon;
-    bool endsMenu;     // after it, the menu ends with the cancel result
+    bool endsMenu;  // after it, the menu ends with the cancel result
   };
 
   CMenuButton() = default;
@@ -87,7 +87,7 @@ class CMenuButton {
   bool m_armed = false;      // once drawn pressed since the last SetEntry: right click edits
   bool m_drawnOnce = false;  // false until the first draw after creation or SetEntry
   CButtonEntry m_entry;
-  int m_textX = 0;      // the caption anchor, before the font height is added
+  int m_textX = 0;  // the caption anchor, before the font height is added
   int m_textY = 0;
   gdi::CScopedRegion m_region;  // the button's own copy of its window region
   gdi::CScopedBitmap m_pressedFace;

@@ -25,8 +25,7 @@ HINSTANCE ProgramInstance() { return GetModuleHandleW(nullptr); }
 }  // namespace
 
 CTabboDlg::CTabboDlg(std::wstring settingsPath)
-    : m_settingsPath(std::move(settingsPath)),
-      m_hIcon(LoadIconW(ProgramInstance(), MAKEINTRESOURCEW(IDI_TABBO))) {}
+    : m_settingsPath(std::move(settingsPath)), m_hIcon(LoadIconW(ProgramInstance(), MAKEINTRESOURCEW(IDI_TABBO))) {}
 
 INT_PTR CTabboDlg::DoModal() {
   return DialogBoxParamW(ProgramInstance(), MAKEINTRESOURCEW(IDD_TABBO_MENU), nullptr, DialogProc,

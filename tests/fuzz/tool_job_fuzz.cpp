@@ -25,8 +25,7 @@ bool LinesEndInCrLf(const std::string& text) {
 }
 
 bool ReportsNoResult(const CCapturedMessage& message) {
-  return message.text == messages::kNotComputable ||
-         message.text.find(messages::kFileNotWritable) != std::string::npos;
+  return message.text == messages::kNotComputable || message.text.find(messages::kFileNotWritable) != std::string::npos;
 }
 
 }  // namespace

@@ -21,8 +21,7 @@ const CTempFolder& FuzzFolder();
 // The arguments of a program run (program path first) from the first line of
 // `input`; true and `selection` set to the rest when the input has a line
 // end, else false.
-bool SplitFuzzInput(const std::string& input, std::vector<std::string>& arguments,
-                    std::string& selection);
+bool SplitFuzzInput(const std::string& input, std::vector<std::string>& arguments, std::string& selection);
 
 // Prepares FuzzFolder for a run: "temp.txt" holds `selection` when
 // `hasSelection`, else is absent; no "jwc_temp.txt".

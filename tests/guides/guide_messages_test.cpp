@@ -269,12 +269,14 @@ std::string Joined(const std::vector<std::string>& lines) {
 // The language a guide is written in: ".ja." in its name for Japanese.
 platform::Language LanguageOf(const fs::path& guide) {
   return guide.filename().string().find(".ja.") != std::string::npos ? platform::Language::kJapanese
-                                                                      : platform::Language::kEnglish;
+                                                                     : platform::Language::kEnglish;
 }
 
 // A text of the table as the guides write it: each placeholder as its bare
 // name.
-std::string GuideForm(const std::string& text) { return std::regex_replace(text, std::regex(R"(\{([A-Z0-9_]+)\})"), "$1"); }
+std::string GuideForm(const std::string& text) {
+  return std::regex_replace(text, std::regex(R"(\{([A-Z0-9_]+)\})"), "$1");
+}
 
 // The table's texts in `language` that a guide documents: all but the help
 // (it tells what the guides tell, and is no message to look up) and the ones
@@ -326,8 +328,7 @@ TEST(GuideMessages, EveryShownTextIsInEveryGuide) {
     std::vector<std::string> found = Undocumented(ReadWholeFile(kSourceRoot / guide), guide.generic_string(), texts);
     missing.insert(missing.end(), found.begin(), found.end());
   }
-  EXPECT_TRUE(missing.empty()) << "Document each text, with what to do about it, in every guide:\n"
-                               << Joined(missing);
+  EXPECT_TRUE(missing.empty()) << "Document each text, with what to do about it, in every guide:\n" << Joined(missing);
 }
 
 // Guards the rules above against finding too little: a rename of a header or
@@ -342,8 +343,8 @@ TEST(GuideMessages, RulesFindTheKnownHeadersAndGuides) {
         << origin;
   }
   const std::vector<fs::path> guides = Guides();
-  for (const char* guide : {"README.md", "README.ja.md", "cmake/README-windows.txt.in",
-                            "cmake/README-windows.ja.txt.in"}) {
+  for (const char* guide :
+       {"README.md", "README.ja.md", "cmake/README-windows.txt.in", "cmake/README-windows.ja.txt.in"}) {
     EXPECT_NE(std::find(guides.begin(), guides.end(), fs::path(guide)), guides.end()) << guide;
   }
 }
@@ -354,14 +355,14 @@ TEST(GuideMessages, RulesFindTheKnownHeadersAndGuides) {
 // listed here with what its texts are.
 TEST(GuideMessages, NoProgramTextOutsideTheMessageHeaders) {
   const std::vector<std::string> holdsNoMessage = {
-      "dxf/dxf_reader.cpp",                 // the UTF-8 byte order mark a DXF file may begin with
-      "platform/win32/wide_text.cpp",       // the replacement character, in UTF-16
-      "tabbo/launch_batch.cpp",             // the launch batch file's comment line
-      "tabbo/menu_geometry.h",              // the captions' font face
-      "tabbo/menu_settings.cpp",            // the keys of the settings file
-      "tabbo/settings_traps.cpp",           // the full-width blank a key may be followed by
-      "tabbo/win32/tabbo.rc",               // the menu's labels and the About box
-      "tabbo/win32/tabbo_dlg.cpp",          // the buttons' window texts, never drawn
+      "dxf/dxf_reader.cpp",            // the UTF-8 byte order mark a DXF file may begin with
+      "platform/win32/wide_text.cpp",  // the replacement character, in UTF-16
+      "tabbo/launch_batch.cpp",        // the launch batch file's comment line
+      "tabbo/menu_geometry.h",         // the captions' font face
+      "tabbo/menu_settings.cpp",       // the keys of the settings file
+      "tabbo/settings_traps.cpp",      // the full-width blank a key may be followed by
+      "tabbo/win32/tabbo.rc",          // the menu's labels and the About box
+      "tabbo/win32/tabbo_dlg.cpp",     // the buttons' window texts, never drawn
   };
   for (const fs::path& source : ProgramSources()) {
     if (IsMessageHeader(source)) continue;
@@ -399,8 +400,8 @@ TEST(GuideMessages, ReadsConstantsAsTheCompilerDoes) {
 
 TEST(GuideMessages, ReportsEachTextAGuideLeavesOut) {
   const std::vector<CShownText> all = {{"kNarrow in k.h", "巾が狭すぎます　！"},
-                                      {"kTooNarrow in k.h", "巾が狭すぎます　！！"},
-                                      {"kWidthLine in k.h", "h#巾　%f , %f\n"}};
+                                       {"kTooNarrow in k.h", "巾が狭すぎます　！！"},
+                                       {"kWidthLine in k.h", "h#巾　%f , %f\n"}};
   struct CCase {
     const char* guide;
     std::vector<std::string> missing;

@@ -17,9 +17,7 @@ struct CCapturedMessage {
 
 class CCapturingSink : public CMessageSink {
  public:
-  void ShowMessage(const std::string& text, platform::MessageIcon icon) override {
-    m_messages.push_back({text, icon});
-  }
+  void ShowMessage(const std::string& text, platform::MessageIcon icon) override { m_messages.push_back({text, icon}); }
   std::vector<CCapturedMessage> m_messages;
 };
 
@@ -89,7 +87,7 @@ struct CJobRun {
 // `selection` is nullptr). `prepare` may add files to the folder first.
 template <class Document>
 CJobRun RunJob(const std::vector<std::string>& options, const char* selection,
-              void (*prepare)(const CTempFolder&) = nullptr) {
+               void (*prepare)(const CTempFolder&) = nullptr) {
   CJobFixture<Document> job(options, selection);
   if (prepare != nullptr) prepare(job.Folder());
   job.RunWholeJob();

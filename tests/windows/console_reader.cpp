@@ -92,8 +92,8 @@ std::wstring ConsoleText() {
 bool WriteUtf8(const wchar_t* path, const std::wstring& text) {
   std::string utf8;
   if (!text.empty()) {
-    int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                     nullptr);
+    int length =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     utf8.resize(static_cast<size_t>(length));
     WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &utf8[0], length, nullptr, nullptr);
   }

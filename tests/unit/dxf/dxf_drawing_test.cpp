@@ -14,8 +14,8 @@ TEST(PolylinePieces, BulgesBecomeCounterClockwiseArcs) {
     CPoint2D center;
     double radius, start, end;
   } cases[] = {
-      {1.0, {5, 0}, 5, 180, 360},     // half a turn to the right of the way: center on the chord
-      {-1.0, {5, 0}, 5, 0, 180},      // clockwise: walked back the other way
+      {1.0, {5, 0}, 5, 180, 360},  // half a turn to the right of the way: center on the chord
+      {-1.0, {5, 0}, 5, 0, 180},   // clockwise: walked back the other way
       {quarter, {5, 5}, std::sqrt(50.0), -135, -45},
   };
   for (const CCase& c : cases) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "tests/support/english_text.h"
-#include "tests/unit/dxf/dxf_test_support.h"
 #include "tests/support/point2d_printer.h"
+#include "tests/unit/dxf/dxf_test_support.h"
 
 namespace {
 
@@ -33,12 +33,13 @@ std::string Cut(const std::string& text, const char* from) { return text.substr(
 
 TEST(ReadDxfText, EveryKindTakenInFileOrderWithItsLayer) {
   // 道路 in code page 932 as the layer of the arc; LF line ends, padded codes
-  CDxfRead read = ReadDxfText(DxfFile(Dxf({"  0", "LINE", "  8", "walls", " 10", "1.5", " 20", "2", " 30", "0", " 11",
-                                           "3", " 21", "4e1", " 31", "0", "  0", "ARC", "  8", "\x93\xb9\x98\x48",
-                                           " 10", "5", " 20", "6", " 40", "2", " 50", "350", " 51", "10", "  0",
-                                           "CIRCLE", "  8", "WALLS", " 10", "7", " 20", "8", " 40", "0.25", "  0",
-                                           "POINT", " 10", "-1", " 20", "-2"},
-                                          "\n")));
+  CDxfRead read =
+      ReadDxfText(DxfFile(Dxf({"  0", "LINE",   "  8", "walls", " 10", "1.5", " 20", "2",   " 30", "0",
+                               " 11", "3",      " 21", "4e1",   " 31", "0",   "  0", "ARC", "  8", "\x93\xb9\x98\x48",
+                               " 10", "5",      " 20", "6",     " 40", "2",   " 50", "350", " 51", "10",
+                               "  0", "CIRCLE", "  8", "WALLS", " 10", "7",   " 20", "8",   " 40", "0.25",
+                               "  0", "POINT",  " 10", "-1",    " 20", "-2"},
+                              "\n")));
   EXPECT_FALSE(read.failure);
   EXPECT_TRUE(read.problems.empty());
   EXPECT_TRUE(read.skipped.empty());
@@ -64,22 +65,27 @@ TEST(ReadDxfText, EveryKindTakenInFileOrderWithItsLayer) {
 // 0x83 0x41, "ヂ" 0x83 0x61), so those two names stay two layers.
 TEST(ReadDxfText, LayerNamesIgnoreTheCaseOfAsciiLettersOnly) {
   EXPECT_TRUE(SameLayerName("Walls", "wALLS"));
-  EXPECT_TRUE(SameLayerName("\x93\xb9" "A", "\x93\xb9" "a"));
+  EXPECT_TRUE(
+      SameLayerName("\x93\xb9"
+                    "A",
+                    "\x93\xb9"
+                    "a"));
   EXPECT_FALSE(SameLayerName("\x83\x41", "\x83\x61"));
   EXPECT_FALSE(SameLayerName("walls", "walls2"));
-  CDxfRead read = ReadDxfText(DxfFile(Dxf({"0", "POINT", "8", "\x83\x41", "10", "1", "20", "1", "0", "POINT", "8",
-                                           "\x83\x61", "10", "2", "20", "2"})));
+  CDxfRead read = ReadDxfText(DxfFile(
+      Dxf({"0", "POINT", "8", "\x83\x41", "10", "1", "20", "1", "0", "POINT", "8", "\x83\x61", "10", "2", "20", "2"})));
   ASSERT_EQ(read.drawing.entities.size(), 2u);
   EXPECT_EQ(LayerOf(read, 0), "\x83\x41");
   EXPECT_EQ(LayerOf(read, 1), "\x83\x61");
 }
 
 TEST(ReadDxfText, PolylinesOfBothKindsWithBulgesAndClosedFlag) {
-  CDxfRead read = ReadDxfText(DxfFile(
-      Dxf({"0", "LWPOLYLINE", "8", "p", "90", "3", "70", "1", "10", "0", "20", "0", "42", "1", "10", "10", "20", "0",
-           "10", "10", "20", "5", "0", "POLYLINE", "8", "p", "66", "1", "70", "0", "10", "0", "20", "0", "0", "VERTEX",
-           "10", "1", "20", "2", "42", "-0.5", "0", "VERTEX", "10", "3", "20", "4", "0", "VERTEX", "70", "16", "10",
-           "99", "20", "99", "0", "SEQEND"})));
+  CDxfRead read = ReadDxfText(
+      DxfFile(Dxf({"0",  "LWPOLYLINE", "8",  "p",  "90", "3",    "70", "1",      "10", "0",     "20", "0",
+                   "42", "1",          "10", "10", "20", "0",    "10", "10",     "20", "5",     "0",  "POLYLINE",
+                   "8",  "p",          "66", "1",  "70", "0",    "10", "0",      "20", "0",     "0",  "VERTEX",
+                   "10", "1",          "20", "2",  "42", "-0.5", "0",  "VERTEX", "10", "3",     "20", "4",
+                   "0",  "VERTEX",     "70", "16", "10", "99",   "20", "99",     "0",  "SEQEND"})));
   ASSERT_TRUE(read.problems.empty()) << English(read.problems[0].what);
   ASSERT_EQ(read.drawing.entities.size(), 2u);
   const CDxfPolyline& light = ShapeOf<CDxfPolyline>(read, 0);
@@ -96,9 +102,9 @@ TEST(ReadDxfText, PolylinesOfBothKindsWithBulgesAndClosedFlag) {
 
 // Seen from below, x and every turn run the other way.
 TEST(ReadDxfText, EntitiesSeenFromBelowAreMirrored) {
-  CDxfRead read = ReadDxfText(DxfFile(Dxf({"0", "ARC", "10", "5", "20", "1", "40", "2", "50", "0", "51", "90", "210",
-                                           "0", "220", "0", "230", "-1", "0", "LWPOLYLINE", "10", "1", "20", "0",
-                                           "42", "0.5", "10", "2", "20", "0", "230", "-1"})));
+  CDxfRead read = ReadDxfText(DxfFile(
+      Dxf({"0",   "ARC", "10", "5",          "20", "1", "40", "2", "50", "0",   "51", "90", "210", "0", "220", "0",
+           "230", "-1",  "0",  "LWPOLYLINE", "10", "1", "20", "0", "42", "0.5", "10", "2",  "20",  "0", "230", "-1"})));
   ASSERT_EQ(read.drawing.entities.size(), 2u);
   const CDxfArc& arc = ShapeOf<CDxfArc>(read, 0);
   EXPECT_EQ(arc.center, CPoint2D(-5.0, 1.0));
@@ -113,16 +119,17 @@ TEST(ReadDxfText, WhatTheToolsCannotTakeIsCountedByKind) {
   CDxfRead read = ReadDxfText(
       Dxf({"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "door", "0", "LINE", "10", "0", "0", "ENDBLK", "0",
            "ENDSEC"}) +
-      DxfFile(Dxf({"0", "INSERT", "2", "door", "66", "1", "0", "ATTRIB", "1", "x", "0", "SEQEND", "0", "INSERT", "2",
-                   "door", "0", "TEXT", "1", "hello", "0", "SPLINE", "0", "POLYLINE", "70", "8", "0", "VERTEX", "10",
-                   "1", "0", "SEQEND", "0", "LINE", "67", "1", "0", "CIRCLE", "40", "1", "210", "1", "230", "0", "0",
-                   "LINE", "30", "0", "31", "5", "0", "LINE", "11", "1"})));
+      DxfFile(Dxf({"0",  "INSERT", "2",  "door",   "66",  "1",    "0",   "ATTRIB", "1", "x",      "0",  "SEQEND",
+                   "0",  "INSERT", "2",  "door",   "0",   "TEXT", "1",   "hello",  "0", "SPLINE", "0",  "POLYLINE",
+                   "70", "8",      "0",  "VERTEX", "10",  "1",    "0",   "SEQEND", "0", "LINE",   "67", "1",
+                   "0",  "CIRCLE", "40", "1",      "210", "1",    "230", "0",      "0", "LINE",   "30", "0",
+                   "31", "5",      "0",  "LINE",   "11",  "1"})));
   ASSERT_EQ(read.drawing.entities.size(), 1u);  // the last line; the block's line is no entity of the drawing
   struct CExpected {
     const char* kind;
     size_t count;
-  } expected[] = {{"INSERT", 2},      {"TEXT", 1},       {"SPLINE", 1},    {"POLYLINE (3D)", 1},
-                  {"LINE (paper space)", 1}, {"CIRCLE (3D)", 1}, {"LINE (3D)", 1}};
+  } expected[] = {{"INSERT", 2},      {"TEXT", 1},     {"SPLINE", 1}, {"POLYLINE (3D)", 1}, {"LINE (paper space)", 1},
+                  {"CIRCLE (3D)", 1}, {"LINE (3D)", 1}};
   ASSERT_EQ(read.skipped.size(), std::size(expected));
   for (size_t i = 0; i < read.skipped.size(); ++i) {
     EXPECT_EQ(English(read.skipped[i].kind), expected[i].kind);
@@ -138,12 +145,15 @@ TEST(ReadDxfText, TextsIntoCodePage932FromEveryEncoding) {
     const char* expected;
   } cases[] = {
       {"AC1032", "ANSI_1252", "\xe9\x81\x93\xe8\xb7\xaf", "\x93\xb9\x98\x48"},  // UTF-8 from AC1021 on
-      {"AC1009", "ANSI_932", "\\U+9053\\U+8DEF", "\x93\xb9\x98\x48"},          // escapes
-      {"AC1009", "ANSI_932", "\\U+1F600", "\\U+1F600"},                    // not in code page 932: kept
-      {"AC1009", "ANSI_932", "\x83\x5cU+0041", "\x83\x5cU+0041"},          // ソ's second byte is no backslash
-      {"AC1015", "ANSI_1252", "Caf\xe9", "Caf\\U+00E9"},                  // é is not in code page 932
-      {"AC1032", "", "a\xff", "a\\U+FFFD"},                               // no UTF-8: the replacement character
-      {"AC1015", "ANSI_1251", "\xc0" "B", "?B"},                              // a code page the reader does not know
+      {"AC1009", "ANSI_932", "\\U+9053\\U+8DEF", "\x93\xb9\x98\x48"},           // escapes
+      {"AC1009", "ANSI_932", "\\U+1F600", "\\U+1F600"},                         // not in code page 932: kept
+      {"AC1009", "ANSI_932", "\x83\x5cU+0041", "\x83\x5cU+0041"},               // ソ's second byte is no backslash
+      {"AC1015", "ANSI_1252", "Caf\xe9", "Caf\\U+00E9"},                        // é is not in code page 932
+      {"AC1032", "", "a\xff", "a\\U+FFFD"},                                     // no UTF-8: the replacement character
+      {"AC1015", "ANSI_1251",
+       "\xc0"
+       "B",
+       "?B"},  // a code page the reader does not know
   };
   for (const CCase& c : cases) {
     CDxfRead read = ReadDxfText(DxfFile(Dxf({"0", "POINT", "8", c.layer}), c.version, c.codePage));
@@ -172,12 +182,14 @@ TEST(ReadDxfText, BrokenFilesAreNamedAndWhatCanBeReadIsKept) {
       {DxfFile(Dxf({"0", "POINT", "10", "\x82\xa0\x1b[2J", "0", "POINT"})), 1, "group 10: \"???[2J\"", false},
       {DxfFile(Dxf({"0", "POINT", "10", longValue.c_str(), "0", "POINT"})), 1,
        "\"999999999999999999999999999999999999999999999999999999999999... (71 bytes in all)\"", false},
-      {DxfFile(Dxf({"0", "ARC", "40", "-1", "0", "POINT"})), 1, "ARC: the radius is below 0; the entity is left out", false},
+      {DxfFile(Dxf({"0", "ARC", "40", "-1", "0", "POINT"})), 1, "ARC: the radius is below 0; the entity is left out",
+       false},
   };
   for (const CCase& c : cases) {
     CDxfRead read = ReadDxfText(c.text);
     EXPECT_EQ(read.drawing.entities.size(), c.entities) << c.problem;
-    std::string said = c.failure ? English(read.failure) : (read.problems.empty() ? "" : English(read.problems[0].what));
+    std::string said =
+        c.failure ? English(read.failure) : (read.problems.empty() ? "" : English(read.problems[0].what));
     EXPECT_NE(said.find(c.problem), std::string::npos) << said;
   }
 }

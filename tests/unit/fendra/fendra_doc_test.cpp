@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/tool_fixture.h"
 #include "tests/support/point2d_printer.h"
+#include "tests/support/tool_fixture.h"
 
 namespace {
 
@@ -79,9 +79,8 @@ TEST(FendraArrowhead, WingsOpenHalfTheAngleAndHaveTheScaledLength) {
 }
 
 TEST(FendraResult, NoPointGivesAnEmptyFileAndNoMessage) {
-  CJobRun run = RunJob<CFendraDoc>({"/30", "/5"}, "hs 100\nhk 10\n", [](const CTempFolder& folder) {
-    folder.WriteFile("jwc_temp.txt", "1 2 3 4\r\n");
-  });
+  CJobRun run = RunJob<CFendraDoc>({"/30", "/5"}, "hs 100\nhk 10\n",
+                                   [](const CTempFolder& folder) { folder.WriteFile("jwc_temp.txt", "1 2 3 4\r\n"); });
   EXPECT_TRUE(run.messages.empty());
   EXPECT_TRUE(run.resultExists);
   EXPECT_EQ(run.result, "");

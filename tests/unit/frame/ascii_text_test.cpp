@@ -21,8 +21,8 @@ TEST(AsciiText, EqualsIgnoringCaseTakesWholeTexts) {
     const char* b;
     bool equal;
   } cases[] = {
-      {"Unregister", "unREGISTER", true}, {"", "", true},         {"Unregister", "Unregiste", false},
-      {"Unregiste", "Unregister", false}, {"a[", "A{", false},     {"\xc4", "\xe4", false},
+      {"Unregister", "unREGISTER", true}, {"", "", true},      {"Unregister", "Unregiste", false},
+      {"Unregiste", "Unregister", false}, {"a[", "A{", false}, {"\xc4", "\xe4", false},
   };
   for (const auto& c : cases) EXPECT_EQ(EqualsIgnoringAsciiCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
 }

@@ -36,11 +36,11 @@ TEST(Cp932FromUtf8, JapaneseAndWhatCodePage932Lacks) {
   EXPECT_EQ(Cp932FromUtf8("abc"), std::string("abc"));
   EXPECT_EQ(Cp932FromUtf8(""), std::string(""));
   EXPECT_EQ(Cp932FromUtf8("～∥－"), std::string("\x81\x60\x81\x61\x81\x7c"));  // Windows' own forms
-  EXPECT_EQ(Cp932FromUtf8("\xf0\x9f\x98\x80"), std::nullopt);  // an emoji
+  EXPECT_EQ(Cp932FromUtf8("\xf0\x9f\x98\x80"), std::nullopt);                  // an emoji
   EXPECT_EQ(Cp932FromUtf8("é"), std::nullopt);
-  EXPECT_EQ(Cp932FromUtf8("〜"), std::nullopt);  // the wave dash of other code pages: Windows' is ～
-  EXPECT_EQ(Cp932FromUtf8("a\xff"), std::nullopt);  // no UTF-8
-  EXPECT_EQ(Cp932FromUtf8("\xe5\x89"), std::nullopt);  // cut short
+  EXPECT_EQ(Cp932FromUtf8("〜"), std::nullopt);            // the wave dash of other code pages: Windows' is ～
+  EXPECT_EQ(Cp932FromUtf8("a\xff"), std::nullopt);         // no UTF-8
+  EXPECT_EQ(Cp932FromUtf8("\xe5\x89"), std::nullopt);      // cut short
   EXPECT_EQ(Cp932FromUtf8("\xef\xbf\xbd"), std::nullopt);  // U+FFFD itself
 }
 

@@ -80,12 +80,30 @@ TEST(SplitFields, CutsLinesLongerThanTheOldBufferWhole) {
 
 TEST(ParseReal, ReadsTheDecimalPrefixOnly) {
   const std::pair<std::string, double> cases[] = {
-      {"", 0.0},        {"-2.5e3", -2500.0}, {" 4", 4.0},      {"\t\n4", 4.0},
-      {"12.5abc", 12.5}, {"1e", 1.0},        {"1e+", 1.0},     {"1e-2", 0.01},
-      {".5", 0.5},      {"5.", 5.0},         {"-.5", -0.5},    {"+3", 3.0},
-      {"0x10", 0.0},    {"inf", 0.0},        {"nan", 0.0},     {"-inf", 0.0},
-      {"infinity", 0.0}, {".", 0.0},         {"-", 0.0},       {"e5", 0.0},
-      {"1E2", 100.0},   {"1.5e-5", 1.5e-5},  {"a1", 0.0},      {"00012", 12.0},
+      {"", 0.0},
+      {"-2.5e3", -2500.0},
+      {" 4", 4.0},
+      {"\t\n4", 4.0},
+      {"12.5abc", 12.5},
+      {"1e", 1.0},
+      {"1e+", 1.0},
+      {"1e-2", 0.01},
+      {".5", 0.5},
+      {"5.", 5.0},
+      {"-.5", -0.5},
+      {"+3", 3.0},
+      {"0x10", 0.0},
+      {"inf", 0.0},
+      {"nan", 0.0},
+      {"-inf", 0.0},
+      {"infinity", 0.0},
+      {".", 0.0},
+      {"-", 0.0},
+      {"e5", 0.0},
+      {"1E2", 100.0},
+      {"1.5e-5", 1.5e-5},
+      {"a1", 0.0},
+      {"00012", 12.0},
       {"0.30000000000000004", 0.30000000000000004},
   };
   for (const auto& [text, expected] : cases) {
@@ -127,7 +145,8 @@ TEST(ParseReal, ReadsEveryNumberAsTheExactConversion) {
         break;
       }
       case 1:  // halfway between two doubles: 2^-k digits
-        text = std::to_string(random() % 9007199254740992u) + "5e" + std::to_string(static_cast<int>(random() % 40) - 20);
+        text =
+            std::to_string(random() % 9007199254740992u) + "5e" + std::to_string(static_cast<int>(random() % 40) - 20);
         break;
       case 2:  // long digit strings at any exponent
         text = digits(1 + static_cast<int>(random() % 40)) + "." + digits(static_cast<int>(random() % 800)) + "e" +
@@ -150,8 +169,8 @@ TEST(ParseReal, ReadsEveryNumberAsTheExactConversion) {
 // number takes only a field that is a number whole.
 TEST(ParseWholeReal, OnlyAWholeFieldIsANumber) {
   const std::pair<std::string, double> numbers[] = {
-      {"0", 0.0}, {"-0.000000", 0.0}, {"12.5", 12.5}, {".5", 0.5}, {"5.", 5.0}, {"+3", 3.0}, {"1.5e-005", 1.5e-5},
-      {"2E10", 2e10}, {"1e400", HUGE_VAL},
+      {"0", 0.0},  {"-0.000000", 0.0},   {"12.5", 12.5}, {".5", 0.5},         {"5.", 5.0},
+      {"+3", 3.0}, {"1.5e-005", 1.5e-5}, {"2E10", 2e10}, {"1e400", HUGE_VAL},
   };
   for (const auto& [text, expected] : numbers) {
     EXPECT_EQ(CFieldList::ParseWholeReal(text), expected) << '"' << text << '"';
@@ -179,11 +198,28 @@ TEST(ParseRealOrMarker, OnlyTheTextZeroReadsZero) {
 
 TEST(ParseCode, ReadsIntegersAndLoneHexLetters) {
   const std::pair<std::string, int> cases[] = {
-      {"7", 7},   {"12x", 12}, {"-3", -3}, {"a", 10}, {"f", 15}, {"F", 0},
-      {"0", 0},   {"", 0},     {"A", 0},   {"a ", 0}, {"0a", 0}, {"ab", 0},
-      {" 5", 5},  {"+4", 4},   {"0.5", 0}, {"g", 0},  {"c", 12},
-      {"2147483647", INT_MAX}, {"2147483648", INT_MAX}, {"99999999999999999999", INT_MAX},
-      {"-2147483648", INT_MIN}, {"-99999999999999999999", INT_MIN},
+      {"7", 7},
+      {"12x", 12},
+      {"-3", -3},
+      {"a", 10},
+      {"f", 15},
+      {"F", 0},
+      {"0", 0},
+      {"", 0},
+      {"A", 0},
+      {"a ", 0},
+      {"0a", 0},
+      {"ab", 0},
+      {" 5", 5},
+      {"+4", 4},
+      {"0.5", 0},
+      {"g", 0},
+      {"c", 12},
+      {"2147483647", INT_MAX},
+      {"2147483648", INT_MAX},
+      {"99999999999999999999", INT_MAX},
+      {"-2147483648", INT_MIN},
+      {"-99999999999999999999", INT_MIN},
   };
   for (const auto& [text, expected] : cases) {
     EXPECT_EQ(CFieldList::ParseCode(text), expected) << '"' << text << '"';

@@ -49,9 +49,7 @@ class CSequence {
     return m_state;
   }
   // Uniform in [low, high).
-  double Uniform(double low, double high) {
-    return low + (high - low) * (static_cast<double>(Next() >> 11) * 0x1p-53);
-  }
+  double Uniform(double low, double high) { return low + (high - low) * (static_cast<double>(Next() >> 11) * 0x1p-53); }
 
  private:
   std::uint64_t m_state = 0x9E3779B97F4A7C15ull;
@@ -109,15 +107,31 @@ TEST(FmathAtan2, SpecialValues) {
     double y, x, angle;
   };
   const CCase cases[] = {
-      {0.0, 0.0, 0.0},           {-0.0, 0.0, -0.0},       {0.0, -0.0, kPi},
-      {-0.0, -0.0, -kPi},        {0.0, 5.0, 0.0},         {-0.0, 5.0, -0.0},
-      {0.0, -5.0, kPi},          {-0.0, -5.0, -kPi},      {5.0, 0.0, kHalfPi},
-      {5.0, -0.0, kHalfPi},      {-5.0, 0.0, -kHalfPi},   {-5.0, -0.0, -kHalfPi},
-      {5.0, kInf, 0.0},          {-5.0, kInf, -0.0},      {5.0, -kInf, kPi},
-      {-5.0, -kInf, -kPi},       {kInf, 5.0, kHalfPi},    {-kInf, -5.0, -kHalfPi},
-      {kInf, kInf, kQuarterPi},  {-kInf, kInf, -kQuarterPi},
-      {kInf, -kInf, kThreeQuarterPi}, {-kInf, -kInf, -kThreeQuarterPi},
-      {0.0, kInf, 0.0},          {0.0, -kInf, kPi},       {kInf, 0.0, kHalfPi},
+      {0.0, 0.0, 0.0},
+      {-0.0, 0.0, -0.0},
+      {0.0, -0.0, kPi},
+      {-0.0, -0.0, -kPi},
+      {0.0, 5.0, 0.0},
+      {-0.0, 5.0, -0.0},
+      {0.0, -5.0, kPi},
+      {-0.0, -5.0, -kPi},
+      {5.0, 0.0, kHalfPi},
+      {5.0, -0.0, kHalfPi},
+      {-5.0, 0.0, -kHalfPi},
+      {-5.0, -0.0, -kHalfPi},
+      {5.0, kInf, 0.0},
+      {-5.0, kInf, -0.0},
+      {5.0, -kInf, kPi},
+      {-5.0, -kInf, -kPi},
+      {kInf, 5.0, kHalfPi},
+      {-kInf, -5.0, -kHalfPi},
+      {kInf, kInf, kQuarterPi},
+      {-kInf, kInf, -kQuarterPi},
+      {kInf, -kInf, kThreeQuarterPi},
+      {-kInf, -kInf, -kThreeQuarterPi},
+      {0.0, kInf, 0.0},
+      {0.0, -kInf, kPi},
+      {kInf, 0.0, kHalfPi},
   };
   for (const CCase& c : cases) {
     EXPECT_TRUE(SameBits(fmath::Atan2(c.y, c.x), c.angle)) << c.y << ", " << c.x;
@@ -144,7 +158,7 @@ TEST(FmathAtan2, KnownValues) {
       {0x1.fffffffffffffp-1, 1.0, kQuarterPi},
       {1e-310, 3e-310, 0x1.4978fa3269ee1p-2},  // subnormal operands
       {1.7976931348623157e308, -1e308, 0x1.0a0a4daf21549p+1},
-      {1e-300, 1e300, 0.0},                    // the ratio underflows
+      {1e-300, 1e300, 0.0},  // the ratio underflows
       {-5e-324, 1.0, -5e-324},
       {1.0, 1e-300, kHalfPi},
       {1e300, -1e-300, kHalfPi},
@@ -166,11 +180,10 @@ TEST(FmathPowInt, SpecialValues) {
     double power;
   };
   const CCase cases[] = {
-      {0.0, 3, 0.0},        {-0.0, 3, -0.0},      {-0.0, 2, 0.0},       {0.0, -3, kInf},
-      {-0.0, -3, -kInf},    {-0.0, -2, kInf},     {kInf, 2, kInf},      {-kInf, 3, -kInf},
-      {-kInf, 2, kInf},     {kInf, -1, 0.0},      {-kInf, -3, -0.0},    {-kInf, -2, 0.0},
-      {1.0, INT_MIN, 1.0},  {-1.0, INT_MIN, 1.0}, {-1.0, INT_MAX, -1.0}, {2.0, 1024, kInf},
-      {-2.0, 1025, -kInf},  {2.0, INT_MIN, 0.0},  {-2.0, -1075, -0.0},  {0.5, INT_MIN, kInf},
+      {0.0, 3, 0.0},         {-0.0, 3, -0.0},         {-0.0, 2, 0.0},      {0.0, -3, kInf},      {-0.0, -3, -kInf},
+      {-0.0, -2, kInf},      {kInf, 2, kInf},         {-kInf, 3, -kInf},   {-kInf, 2, kInf},     {kInf, -1, 0.0},
+      {-kInf, -3, -0.0},     {-kInf, -2, 0.0},        {1.0, INT_MIN, 1.0}, {-1.0, INT_MIN, 1.0}, {-1.0, INT_MAX, -1.0},
+      {2.0, 1024, kInf},     {-2.0, 1025, -kInf},     {2.0, INT_MIN, 0.0}, {-2.0, -1075, -0.0},  {0.5, INT_MIN, kInf},
       {10.0, INT_MAX, kInf}, {-10.0, INT_MAX, -kInf},
   };
   for (const CCase& c : cases) {

@@ -21,9 +21,8 @@ struct CFrameIo : ::testing::Test {
   std::vector<std::string> ReadLines() {
     std::vector<std::string> lines;
     CFieldList fields;
-    ReadSelectionFile(context, fields, [&](const std::string& line, const CFieldList& f) {
-      lines.push_back(line + "|" + f[0]);
-    });
+    ReadSelectionFile(context, fields,
+                      [&](const std::string& line, const CFieldList& f) { lines.push_back(line + "|" + f[0]); });
     return lines;
   }
 };

@@ -50,13 +50,21 @@ class CValueSource {
     double scale = std::pow(10.0, decimals);
     double value;
     switch (i % 5) {
-      case 0: value = BitsBetween(1e-30, 1e30); break;
-      case 1: value = BitsBetween(0.0, 1.7976931348623157e308); break;
-      case 2: value = (static_cast<double>(m_random() % 100000000) + 0.5) / scale; break;
+      case 0:
+        value = BitsBetween(1e-30, 1e30);
+        break;
+      case 1:
+        value = BitsBetween(0.0, 1.7976931348623157e308);
+        break;
+      case 2:
+        value = (static_cast<double>(m_random() % 100000000) + 0.5) / scale;
+        break;
       case 3:
         value = std::nextafter((static_cast<double>(m_random() % 1000000) + 0.5) / scale, i % 10 < 5 ? 0.0 : 1e300);
         break;
-      default: value = std::ldexp(static_cast<double>(m_random() % 4096), -static_cast<int>(m_random() % 70)); break;
+      default:
+        value = std::ldexp(static_cast<double>(m_random() % 4096), -static_cast<int>(m_random() % 70));
+        break;
     }
     return m_random() % 2 == 0 ? -value : value;
   }
@@ -76,10 +84,33 @@ std::string LibraryText(double value, std::chars_format format, int precision = 
   return text;
 }
 
-const double kEdgeValues[] = {0.0, -0.0, 5e-324, -5e-324, 2.2250738585072009e-308, 2.2250738585072014e-308,
-                              1.7976931348623157e308, 9007199254740993.0, 9223372036854775808.0, 0.1, 0.5, 1.0,
-                              1e22, 1e23, 123456.0, 999999.5, 9.5, 0.095, 1e-5, 9.9999999999999995e-5, 1e21,
-                              4503599627.370495, 4503599627.3704955, 5e-7, 0.25e-6, 1e300, -1e300};
+const double kEdgeValues[] = {0.0,
+                              -0.0,
+                              5e-324,
+                              -5e-324,
+                              2.2250738585072009e-308,
+                              2.2250738585072014e-308,
+                              1.7976931348623157e308,
+                              9007199254740993.0,
+                              9223372036854775808.0,
+                              0.1,
+                              0.5,
+                              1.0,
+                              1e22,
+                              1e23,
+                              123456.0,
+                              999999.5,
+                              9.5,
+                              0.095,
+                              1e-5,
+                              9.9999999999999995e-5,
+                              1e21,
+                              4503599627.370495,
+                              4503599627.3704955,
+                              5e-7,
+                              0.25e-6,
+                              1e300,
+                              -1e300};
 
 TEST(FormatFixed, EveryValueAsTheExactConversionWritesIt) {
   CValueSource source(20261217);
@@ -139,8 +170,7 @@ TEST(FormatText, NonFiniteValuesAsTheLibraryWritesThem) {
 }
 
 TEST(FormatText, LeftAlignedPointMarkPadsToFifteen) {
-  EXPECT_EQ(FormatText("pt %-15.11f %-15.11f\n", {1.0, 2.0}),
-            "pt 1.00000000000   2.00000000000  \n");
+  EXPECT_EQ(FormatText("pt %-15.11f %-15.11f\n", {1.0, 2.0}), "pt 1.00000000000   2.00000000000  \n");
   EXPECT_EQ(FormatText("%-15.11f|", {-1234.5}), "-1234.50000000000|");  // wider than 15: no padding
 }
 
@@ -191,7 +221,9 @@ TEST(FormatText, IntegerConversionTruncatesWithinAndBeyondTheLongLongRange) {
 
 TEST(FormatText, KeepsMultibyteTextUnchanged) {
   // "h#巾　" in code page 932, with a trail byte that is an ASCII letter.
-  EXPECT_EQ(FormatText("h#\x8b\xd0\x81\x40%f", {1.0}), "h#\x8b\xd0\x81\x40" "1.000000");
+  EXPECT_EQ(FormatText("h#\x8b\xd0\x81\x40%f", {1.0}),
+            "h#\x8b\xd0\x81\x40"
+            "1.000000");
 }
 
 }  // namespace

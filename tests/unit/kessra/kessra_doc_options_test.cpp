@@ -28,15 +28,15 @@ std::string Describe(const std::vector<std::string>& options) {
 TEST(KessraOptions, ValuesOnAPathOfLength100WithScale100) {
   const COptionCase cases[] = {
       {{"/D4"}, KessraMode::kDivision, 25, 0, 0},
-      {{"/L30"}, KessraMode::kDivision, 25, 0, 0},  // four parts
-      {{"/L25"}, KessraMode::kDivision, 20, 0, 0},  // five parts: 100 / 25 + 1
+      {{"/L30"}, KessraMode::kDivision, 25, 0, 0},   // four parts
+      {{"/L25"}, KessraMode::kDivision, 20, 0, 0},   // five parts: 100 / 25 + 1
       {{"/L100"}, KessraMode::kDivision, 50, 0, 0},  // the whole path's length gives two parts
       {{"/E12.5"}, KessraMode::kDivision, 12.5, 0, 0},
       {{"/D2.5"}, KessraMode::kDivision, 40, 0, 0},
       {{"/T5-2"}, KessraMode::kTicks, 500, 200, 0},
       {{"/R5-2"}, KessraMode::kBand, 500, 200, 0},
-      {{"/T-5-2"}, KessraMode::kTicks, 500, 200, 0},  // "-" only separates: no negative values
-      {{"/N5-300-1"}, KessraMode::kWave, 500, 100, 100},  // the wave width is not scaled, less one diameter
+      {{"/T-5-2"}, KessraMode::kTicks, 500, 200, 0},              // "-" only separates: no negative values
+      {{"/N5-300-1"}, KessraMode::kWave, 500, 100, 100},          // the wave width is not scaled, less one diameter
       {{"/N5-300-1", "xx250"}, KessraMode::kWave, 500, 50, 100},  // the second argument replaces the width
       {{"/N5-300-1", "/W250"}, KessraMode::kWave, 500, 50, 100},
       {{"/N5-300-0"}, KessraMode::kWave, 500, 300, 0},
@@ -104,32 +104,32 @@ TEST(KessraOptions, BadOptionsStopTheJobBeforeTheLayout) {
     const char* selection;
   };
   const CBadCase cases[] = {
-      {{}, length100},                  // no option
-      {{"/D"}, length100},              // shorter than three characters
-      {{"/D0"}, length100},             // zero count
-      {{"/Dx"}, length100},             // no number reads as 0
-      {{"/D-4"}, length100},            // negative count
-      {{"/L0"}, length100},             // zero length
-      {{"/L-5"}, length100},            // negative length
-      {{"/E0"}, length100},             // zero pitch
-      {{"/E-3"}, length100},            // negative pitch
-      {{"/E1e999"}, length100},         // infinite pitch
-      {{"/D1e-320"}, length100},        // pitch 100 / 1e-320 is infinite
-      {{"/T5-0"}, length100},           // zero width
-      {{"/T5"}, length100},             // no width
-      {{"/T0-2"}, length100},           // zero pitch
-      {{"/R0-2"}, length100},           //
-      {{"/T5-2"}, scale0},              // a scale of 0 makes the pitch 0
-      {{"/R5-2"}, scaleMinus1},         // a negative scale makes it negative
-      {{"/N0-300-1"}, length100},       // wave pitch 0
-      {{"/N5-300-1"}, scaleMinus1},     // negative wave pitch
+      {{}, length100},                    // no option
+      {{"/D"}, length100},                // shorter than three characters
+      {{"/D0"}, length100},               // zero count
+      {{"/Dx"}, length100},               // no number reads as 0
+      {{"/D-4"}, length100},              // negative count
+      {{"/L0"}, length100},               // zero length
+      {{"/L-5"}, length100},              // negative length
+      {{"/E0"}, length100},               // zero pitch
+      {{"/E-3"}, length100},              // negative pitch
+      {{"/E1e999"}, length100},           // infinite pitch
+      {{"/D1e-320"}, length100},          // pitch 100 / 1e-320 is infinite
+      {{"/T5-0"}, length100},             // zero width
+      {{"/T5"}, length100},               // no width
+      {{"/T0-2"}, length100},             // zero pitch
+      {{"/R0-2"}, length100},             //
+      {{"/T5-2"}, scale0},                // a scale of 0 makes the pitch 0
+      {{"/R5-2"}, scaleMinus1},           // a negative scale makes it negative
+      {{"/N0-300-1"}, length100},         // wave pitch 0
+      {{"/N5-300-1"}, scaleMinus1},       // negative wave pitch
       {{"/N5-300-1", "xx0"}, length100},  // zero wave width in the second argument
       {{"/N5-300-1", "xx"}, length100},   // no number there either
-      {{"/d4"}, length100},             // no mode: the letters are upper case
-      {{"/x5"}, length100},             //
-      {{"-D4"}, length100},             //
-      {{"/D4"}, lengthZero},            // a path of length 0 has the pitch 0
-      {{"/L5"}, lengthZero},            //
+      {{"/d4"}, length100},               // no mode: the letters are upper case
+      {{"/x5"}, length100},               //
+      {{"-D4"}, length100},               //
+      {{"/D4"}, lengthZero},              // a path of length 0 has the pitch 0
+      {{"/L5"}, lengthZero},              //
   };
   for (const CBadCase& c : cases) {
     CJobRun run = RunJob<CKessraDoc>(c.options, c.selection);
@@ -142,9 +142,8 @@ TEST(KessraOptions, BadOptionsStopTheJobBeforeTheLayout) {
 
 // The host must not draw an earlier run's result as this one's.
 TEST(KessraOptions, BadOptionEmptiesAnEarlierResult) {
-  CJobRun run = RunJob<CKessraDoc>({"/D0"}, " 0 0 100 0\r\n", [](const CTempFolder& folder) {
-    folder.WriteFile("jwc_temp.txt", "earlier\r\n");
-  });
+  CJobRun run = RunJob<CKessraDoc>({"/D0"}, " 0 0 100 0\r\n",
+                                   [](const CTempFolder& folder) { folder.WriteFile("jwc_temp.txt", "earlier\r\n"); });
   EXPECT_TRUE(run.resultExists);
   EXPECT_EQ(run.result, "");
 }

@@ -28,8 +28,10 @@ TEST(KessraOutput, EmptyPath) {
 
 TEST(KessraOutput, BandOfTwoPointsIsOneOpenCell) {
   CJobRun run = RunJob<CKessraDoc>({"/R4-2"}, "hp1- 0 0\r\nhp2- 6 0\r\n");
-  EXPECT_EQ(run.result, "hd\r\n 0.000000 1.000000 4.000000 1.000000\r\n"
-                        " 0.000000 -1.000000 4.000000 -1.000000\r\n" + Comment("4", "2"));
+  EXPECT_EQ(run.result,
+            "hd\r\n 0.000000 1.000000 4.000000 1.000000\r\n"
+            " 0.000000 -1.000000 4.000000 -1.000000\r\n" +
+                Comment("4", "2"));
 }
 
 TEST(KessraOutput, TicksOnAPathBeginningWithAnArcDrawNoPathLines) {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "frame/messages.h"
-#include "tests/unit/kessra/kessra_job.h"
 #include "tests/support/point2d_printer.h"
+#include "tests/unit/kessra/kessra_job.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "kessra/kessra_messages.h"
 #include "kessra/kessra_wave.h"
-#include "tests/unit/kessra/kessra_job.h"
 #include "tests/support/point2d_printer.h"
+#include "tests/unit/kessra/kessra_job.h"
 
 namespace {
 
@@ -153,7 +153,6 @@ TEST(KessraWave, CornerBetweenTwoLegs) {
   for (size_t k : {0u, 1u, 4u, 5u, 6u}) EXPECT_TRUE(SameArc(wave.arcs[k], before[k])) << k;
 }
 
-
 // Where two segments meet in a straight line heading -x (width of one
 // diameter, so the centers lie on one horizontal line), the corner gives
 // the arcs of the straight wave: the touching point lies on the side named.
@@ -196,10 +195,10 @@ TEST(KessraWave, LonePointAtThePathsEndGoesStraightOnAlongTheTravel) {
        " ci 5.000000 -0.500000 1.000000 -275.768330 95.768330 1 0\r\n"},
       {"leg heading -y after a right turn, width below one diameter", "/N10-1-1",
        "hp1- 0 0\r\nhp2- 10 0\r\nhp3- 10 -10\r\n", "hp1- 0 0\r\nhp2- 10 0\r\nhp3- 10 -20\r\n", nullptr},
-      {"diagonal leg, width of one diameter", "/N10-3-1.5", "hp1- 0 0\r\nhp2- 6 8\r\n",
-       "hp1- 0 0\r\nhp2- 12 16\r\n", nullptr},
-      {"leg after a left turn, width above one diameter", "/N10-7-1.5",
-       "hp1- 0 0\r\nhp2- 30 0\r\nhp3- 30 6\r\n", "hp1- 0 0\r\nhp2- 30 0\r\nhp3- 30 16\r\n", nullptr},
+      {"diagonal leg, width of one diameter", "/N10-3-1.5", "hp1- 0 0\r\nhp2- 6 8\r\n", "hp1- 0 0\r\nhp2- 12 16\r\n",
+       nullptr},
+      {"leg after a left turn, width above one diameter", "/N10-7-1.5", "hp1- 0 0\r\nhp2- 30 0\r\nhp3- 30 6\r\n",
+       "hp1- 0 0\r\nhp2- 30 0\r\nhp3- 30 16\r\n", nullptr},
       // The point lies at 1 radian; its left point 10.5 from the center.
       {"arc, width below one diameter", "/N20-1-1", "hp1- 10 0\r\nci 0 0 10 0 90 1 0\r\n", nullptr,
        " 10.000000 0.000000 5.175676 7.967981\r\n"
@@ -240,7 +239,7 @@ TEST(KessraWave, WidthOfOneDiameterOnLegsAndArcsCentersTheArcsOnThePath) {
   const char* selections[] = {
       "hp1- 0 0\r\nhp2- 30 0\r\nhp3- 30 40\r\n",
       "hp1- 0 0\r\nhp2- 40 0\r\nhp3- 40 30\r\nci 40 50 20 270 90 1 0\r\n",  // forward arc
-      "hp1- 40 70\r\nci 40 50 20 270 90 1 0\r\n",                              // backward arc
+      "hp1- 40 70\r\nci 40 50 20 270 90 1 0\r\n",                           // backward arc
   };
   for (const char* selection : selections) {
     CKessraJob fixture({"/N8-3-1.5"}, selection);
@@ -283,7 +282,7 @@ TEST(KessraWave, WidthJustBelowOneDiameterDrawsTheWaveOfOneDiameter) {
   CBuiltWave exactWave = BuildWave(exact, true);
   const std::vector<CPitchPoint>& marks = below.Doc().m_marks;
   ASSERT_EQ(marks.size(), 5u);
-  ASSERT_TRUE(SamePoint(marks[0].m_left, marks[0].m_right));  // at (-2400, -3200)
+  ASSERT_TRUE(SamePoint(marks[0].m_left, marks[0].m_right));   // at (-2400, -3200)
   ASSERT_FALSE(SamePoint(marks[2].m_left, marks[2].m_right));  // at the origin
   ASSERT_EQ(belowWave.arcs.size(), exactWave.arcs.size());
   for (size_t k = 0; k < belowWave.arcs.size(); ++k) {
@@ -353,12 +352,11 @@ bool SameToTheLastDigit(const std::string& a, const std::string& b, bool isAngle
     bool same = a.size() == e.size();
     for (size_t k = 0; same && k < a.size(); ++k) {
       bool isAngle = e[0] == "ci" && (k == 4 || k == 5);
-      same = IsWrittenNumber(a[k]) && IsWrittenNumber(e[k]) ? SameToTheLastDigit(a[k], e[k], isAngle)
-                                                             : a[k] == e[k];
+      same = IsWrittenNumber(a[k]) && IsWrittenNumber(e[k]) ? SameToTheLastDigit(a[k], e[k], isAngle) : a[k] == e[k];
     }
     if (!same) {
-      return ::testing::AssertionFailure() << "line " << n + 1 << ": \"" << actualLines[n] << "\", not \""
-                                           << expectedLines[n] << "\"";
+      return ::testing::AssertionFailure()
+             << "line " << n + 1 << ": \"" << actualLines[n] << "\", not \"" << expectedLines[n] << "\"";
     }
   }
   return ::testing::AssertionSuccess();
@@ -448,8 +446,8 @@ TEST(KessraWave, WithoutArcsOnlyTheCommentIsWritten) {
 TEST(KessraWave, DiagonalTooShortStopsTheJob) {
   // The far half-diagonal (right point to the next left point) is too short
   // here while the near one is long enough.
-  for (const char* selection : {"hp1- 0 0\r\nhp2- 10 0\r\nhp3- 0 0.5\r\n",
-                                "hp1- 0 0\r\nhp2- 7 0\r\nhp3- 3 -4\r\nhp4 33 -4\r\n"}) {
+  for (const char* selection :
+       {"hp1- 0 0\r\nhp2- 10 0\r\nhp3- 0 0.5\r\n", "hp1- 0 0\r\nhp2- 7 0\r\nhp3- 3 -4\r\nhp4 33 -4\r\n"}) {
     CJobRun run = RunJob<CKessraDoc>({"/N10-7-1.5"}, selection);
     ASSERT_EQ(run.messages.size(), 1u) << selection;
     EXPECT_EQ(run.messages[0].text, kessra_messages::kDiagonalTooShort) << selection;

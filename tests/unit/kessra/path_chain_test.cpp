@@ -12,8 +12,8 @@
 
 #include "kessra/kessra_messages.h"
 #include "kessra/path_chain.h"
-#include "tests/unit/kessra/kessra_job.h"
 #include "tests/support/point2d_printer.h"
+#include "tests/unit/kessra/kessra_job.h"
 
 namespace {
 
@@ -83,11 +83,11 @@ TEST(KessraChain, SmallGapsAreBridgedAndKept) {
     bool joined;
   };
   const CCase cases[] = {
-      {"hp1- 0 0\r\n 0.03 0.03 10 0\r\n", true},     // 0.0009 < 0.001 in x and in y
-      {"hp1- 0 0\r\n 0.032 0 10 0\r\n", false},      // 0.001024 in x alone
-      {"hp1- 0 0\r\n 0 -0.0316 10 0\r\n", true},     // 0.00099856
-      {"hp1- 0 0\r\n -0.0317 0 10 0\r\n", false},    // 0.00100489
-      {"hp1- 0 0\r\n 10 0 0.03 -0.03\r\n", true},    // by its end
+      {"hp1- 0 0\r\n 0.03 0.03 10 0\r\n", true},   // 0.0009 < 0.001 in x and in y
+      {"hp1- 0 0\r\n 0.032 0 10 0\r\n", false},    // 0.001024 in x alone
+      {"hp1- 0 0\r\n 0 -0.0316 10 0\r\n", true},   // 0.00099856
+      {"hp1- 0 0\r\n -0.0317 0 10 0\r\n", false},  // 0.00100489
+      {"hp1- 0 0\r\n 10 0 0.03 -0.03\r\n", true},  // by its end
   };
   for (const CCase& c : cases) {
     CKessraJob fixture({"/D4"}, c.selection);
@@ -168,10 +168,9 @@ class CSelectionMaker {
   explicit CSelectionMaker(unsigned seed) : m_random(seed) {}
 
   double Coordinate() {
-    static const double kHubs[] = {0.0, 1.0, -1.0, 0.0625, 0.125, -0.0625, 3.03125, 1e6, 288230376151711744.0,
-                                   -1e20};
-    static const double kNudges[] = {0.0, 0.0, 0.01, -0.01, 0.0316, -0.0316, 0.03162, 0.0317, -0.0317,
-                                     0.03, 0.05, -0.0625, 0.0624, 1e-9, 32.0, 0.5};
+    static const double kHubs[] = {0.0, 1.0, -1.0, 0.0625, 0.125, -0.0625, 3.03125, 1e6, 288230376151711744.0, -1e20};
+    static const double kNudges[] = {0.0,     0.0,  0.01, -0.01,   0.0316, -0.0316, 0.03162, 0.0317,
+                                     -0.0317, 0.03, 0.05, -0.0625, 0.0624, 1e-9,    32.0,    0.5};
     if (Pick(200) == 0) return std::numeric_limits<double>::infinity();
     if (Pick(200) == 0) return std::numeric_limits<double>::quiet_NaN();
     double hub = kHubs[Pick(sizeof kHubs / sizeof kHubs[0])];
@@ -211,8 +210,8 @@ bool SamePoint(const CPoint2D& a, const CPoint2D& b) { return SameBits(a.x, b.x)
 
 // The fields the chaining reads or changes.
 bool SameElement(const E& a, const E& b) {
-  return a.m_kind == b.m_kind && SamePoint(a.m_start, b.m_start) &&
-         SamePoint(a.m_end, b.m_end) && SameBits(a.m_length, b.m_length);
+  return a.m_kind == b.m_kind && SamePoint(a.m_start, b.m_start) && SamePoint(a.m_end, b.m_end) &&
+         SameBits(a.m_length, b.m_length);
 }
 
 TEST(KessraChain, TakesExactlyWhatThePlainScanTakes) {
@@ -254,10 +253,17 @@ std::vector<E> Walk(CSelectionMaker& maker, size_t count) {
     auto across = [&maker] { return static_cast<double>(maker.Pick(2001)) * 0.01 - 10.0; };  // -10 to 10
     CPoint2D step(across(), across());
     switch (maker.Pick(10)) {
-      case 0: step = 0.002 * step; break;  // within the window
-      case 1: step = 1e5 * step; break;
-      case 2: step = visited[maker.Pick(visited.size())] - element.m_start; break;
-      default: break;
+      case 0:
+        step = 0.002 * step;
+        break;  // within the window
+      case 1:
+        step = 1e5 * step;
+        break;
+      case 2:
+        step = visited[maker.Pick(visited.size())] - element.m_start;
+        break;
+      default:
+        break;
     }
     element.m_end = element.m_start + step;
     element.m_length = static_cast<double>(i);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "kessra/kessra_messages.h"
-#include "tests/unit/kessra/kessra_job.h"
 #include "tests/support/point2d_printer.h"
+#include "tests/unit/kessra/kessra_job.h"
 
 namespace {
 
@@ -34,11 +34,8 @@ TEST(KessraLayout, DivisionModesOnALineOfLength100) {
     double pitch;
   };
   const CCase cases[] = {
-      {"/D4", {0, 25, 50, 75, 100}, 25},
-      {"/E30", {0, 30, 60, 90}, 30},  // no point at the end
-      {"/L30", {0, 25, 50, 75, 100}, 25},
-      {"/E100", {0, 100}, 100},
-      {"/E150", {0}, 150},
+      {"/D4", {0, 25, 50, 75, 100}, 25},  {"/E30", {0, 30, 60, 90}, 30},  // no point at the end
+      {"/L30", {0, 25, 50, 75, 100}, 25}, {"/E100", {0, 100}, 100},      {"/E150", {0}, 150},
   };
   for (const CCase& c : cases) {
     CKessraJob fixture({c.option}, " 0 0 100 0\r\n");

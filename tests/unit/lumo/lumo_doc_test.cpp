@@ -60,9 +60,8 @@ TEST(LumoOptions, WidthsAndStyleFromTheOption) {
 // An invalid option reads nothing, and the earlier run's result is emptied so
 // that the host does not draw it as this run's.
 TEST(LumoOptions, InvalidOptionAsksReadsNothingAndEmptiesTheResult) {
-  CJobRun run = RunJob<CLumoDoc>({"/2..0.0"}, "hp 0 0\nhp 10 0\n", [](const CTempFolder& folder) {
-    folder.WriteFile("jwc_temp.txt", "older\r\n");
-  });
+  CJobRun run = RunJob<CLumoDoc>({"/2..0.0"}, "hp 0 0\nhp 10 0\n",
+                                 [](const CTempFolder& folder) { folder.WriteFile("jwc_temp.txt", "older\r\n"); });
   ASSERT_EQ(run.messages.size(), 1u);
   EXPECT_EQ(run.messages[0].text, lumo_messages::kBadOption);
   EXPECT_EQ(run.messages[0].icon, platform::MessageIcon::kQuestion);
@@ -126,7 +125,10 @@ TEST(LumoBand, FewerThanTwoPointsWriteTheWidthsAlone) {
     for (const char* option : {"/1..2..2", "/1..2..1", "/1..2"}) {
       CJobRun run = RunJob<CLumoDoc>({option}, selection);
       EXPECT_TRUE(run.messages.empty()) << selection << option;
-      EXPECT_EQ(run.result, "h#\x8b\xd0\x81\x40" "1.000000 , 2.000000\r\n") << selection << option;
+      EXPECT_EQ(run.result,
+                "h#\x8b\xd0\x81\x40"
+                "1.000000 , 2.000000\r\n")
+          << selection << option;
     }
   }
 }

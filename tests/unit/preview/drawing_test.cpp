@@ -39,17 +39,17 @@ TEST(ReadResultText, EachLineKind) {
 TEST(ReadResultText, UnreadableLinesAreNamedAndSkipped) {
   CReadDrawing read = ReadResultText(
       "1 2 3 4\n"
-      "1 2 3\n"                  // too few
-      "1 2 3 4 5\n"              // too many
-      "pt 1 x\n"                 // not a number
-      "ci 0 0 -1 0 90 1 0\n"     // negative radius
-      "ci 0 0 1 0\n"             // four numbers
-      "sl 0 0 1 0 1 1\n"         // six of eight
-      "zz 1 2\n"                 // unknown kind
-      "1e999 0 1 1\n"            // not finite
-      "\x82\xa0\x82\xa2 1\n"     // Japanese text
-      "\n"                       // empty: passed over
-      "5 6 7 8");                // last line without an end
+      "1 2 3\n"               // too few
+      "1 2 3 4 5\n"           // too many
+      "pt 1 x\n"              // not a number
+      "ci 0 0 -1 0 90 1 0\n"  // negative radius
+      "ci 0 0 1 0\n"          // four numbers
+      "sl 0 0 1 0 1 1\n"      // six of eight
+      "zz 1 2\n"              // unknown kind
+      "1e999 0 1 1\n"         // not finite
+      "\x82\xa0\x82\xa2 1\n"  // Japanese text
+      "\n"                    // empty: passed over
+      "5 6 7 8");             // last line without an end
   ASSERT_EQ(read.drawing.segments.size(), 2u);
   EXPECT_EQ(read.drawing.segments[1].from.x, 5.0);
   std::vector<int> lines;
@@ -88,10 +88,10 @@ TEST(ReadResultText, FiguresBeyondTheDrawableLimitAreKeptAndNamed) {
     undrawable.push_back(std::to_string(p.lineNumber) + ": " + English(p.what));
   }
   const std::string leftOut = " is larger than 1e12 in size; the figure is left out of the picture";
-  EXPECT_EQ(undrawable, (std::vector<std::string>{"2: the number 2.121490289030984e+018" + leftOut,
-                                                  "3: the number -1.0000000000005e+012" + leftOut,
-                                                  "5: the number 1e+013" + leftOut,
-                                                  "6: the number -3e+015" + leftOut}));
+  EXPECT_EQ(undrawable,
+            (std::vector<std::string>{"2: the number 2.121490289030984e+018" + leftOut,
+                                      "3: the number -1.0000000000005e+012" + leftOut, "5: the number 1e+013" + leftOut,
+                                      "6: the number -3e+015" + leftOut}));
   const CDrawing& all = read.drawing;
   EXPECT_EQ(all.segments.size(), 3u);
   EXPECT_EQ(all.marks.size(), 2u);

@@ -44,7 +44,8 @@ TEST(TakeDxfSelection, PickedPointsFirstThenTheChosenLayersElementsInFileOrder) 
   CDxfTaken taken = TakeDxfSelection(RoadDrawing(), choice, "plan.dxf", description);
   EXPECT_TRUE(taken.usable);
   EXPECT_TRUE(taken.problems.empty());
-  const char* expected[] = {"9 9", "0 0", "1 1", "2 1", "1 2", "1 1",  // the triangle closed back to its first
+  const char* expected[] = {"9 9",      "0 0",           "1 1",
+                            "2 1",      "1 2",           "1 1",  // the triangle closed back to its first
                             "0 0 10 0", "10 5 5 -90 90", "10 10 0 10"};
   ASSERT_EQ(description.elements.size(), std::size(expected));
   for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(Joined(description.elements[i]), expected[i]) << i;
@@ -86,9 +87,10 @@ TEST(TakeDxfSelection, APointLayerThatGivesNoPointStopsTheRun) {
             "plan.dxf: the point layer \"HATCH\" holds no point or polyline vertex; nothing was run");
   std::vector<std::string> notes;
   for (const CText& note : taken.notes) notes.push_back(English(note));
-  EXPECT_EQ(notes, (std::vector<std::string>{"plan.dxf: skipped 2 INSERT", "plan.dxf: skipped 1 POINT",
-                                             "plan.dxf: skipped 1 TEXT", "plan.dxf: skipped 1 LINE (on the point layer)",
-                                             "plan.dxf: skipped 1 ARC (on the point layer)"}));
+  EXPECT_EQ(notes,
+            (std::vector<std::string>{"plan.dxf: skipped 2 INSERT", "plan.dxf: skipped 1 POINT",
+                                      "plan.dxf: skipped 1 TEXT", "plan.dxf: skipped 1 LINE (on the point layer)",
+                                      "plan.dxf: skipped 1 ARC (on the point layer)"}));
 }
 
 TEST(DxfOfRun, ResultOnTheToolsLayerSelectionOnItsOwnCaptionBelow) {

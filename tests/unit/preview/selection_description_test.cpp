@@ -22,8 +22,7 @@ TEST(SelectionText, PointKeysAsEachToolReadsThem) {
   EXPECT_EQ(SelectionText(d, PickedKeysOfProgram("Fendra.exe")),
             head + "hp1- 0 0\r\nhp2- 1 0\r\nhp3- 1 1\r\nhp4 2 2\r\n");
   for (const char* program : {"kessra", "lumo", "LUMO.EXE", "my-tool"}) {
-    EXPECT_EQ(SelectionText(d, PickedKeysOfProgram(program)),
-              head + "hp1- 0 0\r\nhp2- 1 0\r\nhp3- 1 1\r\nhp4- 2 2\r\n")
+    EXPECT_EQ(SelectionText(d, PickedKeysOfProgram(program)), head + "hp1- 0 0\r\nhp2- 1 0\r\nhp3- 1 1\r\nhp4- 2 2\r\n")
         << program;
   }
 }
@@ -63,9 +62,8 @@ TEST(AddDescriptionOption, BadValuesSayWhatIsWrong) {
   struct CCase {
     const char* option;
     const char* value;
-  } cases[] = {{"--point", "1"},       {"--point", "1,2,3"}, {"--point", "a,b"}, {"--segment", "1,2,3"},
-               {"--arc", "0,0,1,0"}, {"--scale", "0"},     {"--scale", "1.5"}, {"--group", "16"},
-               {"--group", "a"},     {"--angle", "x"}};
+  } cases[] = {{"--point", "1"}, {"--point", "1,2,3"}, {"--point", "a,b"}, {"--segment", "1,2,3"}, {"--arc", "0,0,1,0"},
+               {"--scale", "0"}, {"--scale", "1.5"},   {"--group", "16"},  {"--group", "a"},       {"--angle", "x"}};
   for (const CCase& c : cases) {
     CSelectionDescription d;
     std::string error = English(AddDescriptionOption(c.option, c.value, d));

@@ -23,17 +23,21 @@ TEST(RenderSvg, DrawsEveryKindInItsColor) {
   picture.result.arcs.push_back({CPoint2D(50, 50), 20.0, 0.0, 360.0});
   picture.result.arcs.push_back({CPoint2D(50, 50), 30.0, 0.0, 270.0});
   picture.result.solids.push_back({{CPoint2D(0, 0), CPoint2D(1, 0), CPoint2D(1, 1), CPoint2D(0, 1)}});
-  picture.captions.push_back("\xe5\xb7\xbe\xe3\x80\x80" "3.000000");
+  picture.captions.push_back(
+      "\xe5\xb7\xbe\xe3\x80\x80"
+      "3.000000");
   picture.messages.push_back("Kessra: \x82");
   std::string svg = RenderSvg(picture);
   EXPECT_EQ(svg, RenderSvg(picture));  // the same bytes every time
   EXPECT_NE(svg.find("kessra /T5-2 &lt;&amp;&gt;"), std::string::npos);
   EXPECT_EQ(Count(svg, "<line "), 2u);
   EXPECT_EQ(Count(svg, "<polygon "), 1u);
-  EXPECT_EQ(Count(svg, " A"), 2u);  // two arcs as paths, the full circle as a circle
+  EXPECT_EQ(Count(svg, " A"), 2u);                    // two arcs as paths, the full circle as a circle
   EXPECT_NE(svg.find(" 0 0 0 "), std::string::npos);  // the short arc: small, counter-clockwise
   EXPECT_NE(svg.find(" 0 1 0 "), std::string::npos);  // the 270 degrees: large, counter-clockwise
-  EXPECT_NE(svg.find("\xe5\xb7\xbe\xe3\x80\x80" "3.000000"), std::string::npos);
+  EXPECT_NE(svg.find("\xe5\xb7\xbe\xe3\x80\x80"
+                     "3.000000"),
+            std::string::npos);
   EXPECT_NE(svg.find("Kessra: \xef\xbf\xbd"), std::string::npos);
   EXPECT_NE(svg.find("stroke=\"#9a9a9a\""), std::string::npos);
 }

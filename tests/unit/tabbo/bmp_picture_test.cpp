@@ -13,8 +13,8 @@
 
 namespace {
 
-using tabbo_test::CBmpLayout;
 using tabbo_test::BuildBmp;
+using tabbo_test::CBmpLayout;
 using tabbo_test::CMemoryFiles;
 using tabbo_test::GrayTable;
 
@@ -22,7 +22,9 @@ std::string Bytes(const std::vector<unsigned char>& bytes) { return std::string(
 
 TEST(BmpPicture, TrueColorPictureGivesHeaderAndRows) {
   CBmpLayout layout;
-  layout.pixels = "ABCDEFgh" "IJKLMNij";
+  layout.pixels =
+      "ABCDEFgh"
+      "IJKLMNij";
   const std::string file = BuildBmp(layout) + "trailing bytes";
   CBmpPicture picture;
   ASSERT_EQ(ParseBmp(file, picture), PictureStatus::kReady);
@@ -127,18 +129,31 @@ TEST(BmpPicture, FilesThatWouldBeReadPastTheirEndAreRejected) {
       {"offset past the end", Spoiled([](CBmpLayout& s) { s.offset = 1000; }), PictureStatus::kPixelsPastEnd},
       {"offset far past the end", Spoiled([](CBmpLayout& s) { s.offset = 0xFFFFFFF0; }), PictureStatus::kPixelsPastEnd},
       {"rows past the end", Spoiled([](CBmpLayout& s) { s.height = 3; }), PictureStatus::kPixelsPastEnd},
-      {"color table past the end",
-       Spoiled([](CBmpLayout& s) { s.bitCount = 8; s.table = GrayTable(2); }), PictureStatus::kColorTablePastEnd},
-      {"colors used beyond the file",
-       Spoiled([](CBmpLayout& s) { s.colorsUsed = 0xFFFFFFFF; }), PictureStatus::kColorTablePastEnd},
-      {"masks past the end",
-       Spoiled([](CBmpLayout& s) { s.bitCount = 32; s.compression = 3; s.pixels = "12345678"; }),
+      {"color table past the end", Spoiled([](CBmpLayout& s) {
+         s.bitCount = 8;
+         s.table = GrayTable(2);
+       }),
        PictureStatus::kColorTablePastEnd},
-      {"compressed without biSizeImage",
-       Spoiled([](CBmpLayout& s) { s.bitCount = 8; s.compression = 1; s.table = GrayTable(256); }),
+      {"colors used beyond the file", Spoiled([](CBmpLayout& s) { s.colorsUsed = 0xFFFFFFFF; }),
+       PictureStatus::kColorTablePastEnd},
+      {"masks past the end", Spoiled([](CBmpLayout& s) {
+         s.bitCount = 32;
+         s.compression = 3;
+         s.pixels = "12345678";
+       }),
+       PictureStatus::kColorTablePastEnd},
+      {"compressed without biSizeImage", Spoiled([](CBmpLayout& s) {
+         s.bitCount = 8;
+         s.compression = 1;
+         s.table = GrayTable(256);
+       }),
        PictureStatus::kPixelsPastEnd},
-      {"compressed size past the end",
-       Spoiled([](CBmpLayout& s) { s.bitCount = 8; s.compression = 1; s.table = GrayTable(256); s.sizeImage = 17; }),
+      {"compressed size past the end", Spoiled([](CBmpLayout& s) {
+         s.bitCount = 8;
+         s.compression = 1;
+         s.table = GrayTable(256);
+         s.sizeImage = 17;
+       }),
        PictureStatus::kPixelsPastEnd},
       {"width 0", Spoiled([](CBmpLayout& s) { s.width = 0; }), PictureStatus::kSizeNotDrawable},
       {"height 0", Spoiled([](CBmpLayout& s) { s.height = 0; }), PictureStatus::kSizeNotDrawable},
@@ -146,11 +161,18 @@ TEST(BmpPicture, FilesThatWouldBeReadPastTheirEndAreRejected) {
       {"absurd width", Spoiled([](CBmpLayout& s) { s.width = 0x7FFFFFFF; }), PictureStatus::kPixelsPastEnd},
       {"most negative height", Spoiled([](CBmpLayout& s) { s.height = -2147483647 - 1; }),
        PictureStatus::kSizeNotDrawable},
-      {"bit count 0 (JPEG inside)", Spoiled([](CBmpLayout& s) { s.bitCount = 0; s.compression = 4; }),
+      {"bit count 0 (JPEG inside)", Spoiled([](CBmpLayout& s) {
+         s.bitCount = 0;
+         s.compression = 4;
+       }),
        PictureStatus::kUnsupportedFormat},
       {"bit count 7", Spoiled([](CBmpLayout& s) { s.bitCount = 7; }), PictureStatus::kUnsupportedFormat},
-      {"top-down run lengths",
-       Spoiled([](CBmpLayout& s) { s.height = -2; s.bitCount = 8; s.compression = 1; s.sizeImage = 2; }),
+      {"top-down run lengths", Spoiled([](CBmpLayout& s) {
+         s.height = -2;
+         s.bitCount = 8;
+         s.compression = 1;
+         s.sizeImage = 2;
+       }),
        PictureStatus::kUnsupportedFormat},
   };
   for (const CBadCase& c : cases) {
@@ -227,8 +249,8 @@ TEST(BmpPicture, SizeLimitsOnlyWhereMemoryNeedsThem) {
        PictureStatus::kExpandsTooLarge},
       {"4-bit run-length rows far beyond the limit", layout(0x7FFFFFFF, 0x7FFFFFFF, 4, 2, endOfPicture),
        PictureStatus::kExpandsTooLarge},
-      {"a height of -2^31, which no int holds as a positive height",
-       layout(1, INT32_MIN, 1, 0, std::string(64, '\0')), PictureStatus::kSizeNotDrawable},
+      {"a height of -2^31, which no int holds as a positive height", layout(1, INT32_MIN, 1, 0, std::string(64, '\0')),
+       PictureStatus::kSizeNotDrawable},
   };
   for (const CSizeCase& c : cases) {
     CBmpPicture picture;
@@ -247,8 +269,8 @@ TEST(BmpPicture, SizeLimitsOnlyWhereMemoryNeedsThem) {
   ASSERT_EQ(ParseBmp(BuildBmp(cases[0].layout), wide), PictureStatus::kReady);
   const CPixelReader pixels(wide);
   ASSERT_TRUE(pixels.IsValid());
-  EXPECT_EQ(pixels.At(8998, 0), MakeRgb(0, 0, 0));    // 0x55: the even columns 0,
-  EXPECT_EQ(pixels.At(8999, 0), MakeRgb(1, 1, 1));    // the odd ones 1
+  EXPECT_EQ(pixels.At(8998, 0), MakeRgb(0, 0, 0));  // 0x55: the even columns 0,
+  EXPECT_EQ(pixels.At(8999, 0), MakeRgb(1, 1, 1));  // the odd ones 1
 }
 
 TEST(BmpPicture, AFileAboveTheReadLimitIsAFormatProblemAndIsNotRead) {
@@ -339,10 +361,14 @@ TEST(BmpPicture, DecodePixelsTopRowFirst) {
   };
   const CDecodeCase cases[] = {
       {"24 bits, bottom-up",
-       layout(2, 24, 0, "", std::string("\x00\x00\xff\x00\xff\x00\0\0" "\xff\x00\x00\xff\xff\xff\0\0", 16)),
+       layout(2, 24, 0, "",
+              std::string("\x00\x00\xff\x00\xff\x00\0\0"
+                          "\xff\x00\x00\xff\xff\xff\0\0",
+                          16)),
        {blue, white, red, green}},
       {"8 bits, top-down, an index past the table",
-       layout(-2, 8, 0, palette, std::string("\x00\x01\0\0\x02\x09\0\0", 8)), {blue, green, red, kBlack}},
+       layout(-2, 8, 0, palette, std::string("\x00\x01\0\0\x02\x09\0\0", 8)),
+       {blue, green, red, kBlack}},
       {"4 bits", layout(1, 4, 0, palette, std::string("\x21\0\0\0", 4)), {red, green}},
       {"1 bit", layout(1, 1, 0, palette, std::string("\x40\0\0\0", 4)), {blue, green}},
       {"16 bits, 5-5-5", layout(1, 16, 0, "", std::string("\x00\x7c\x1f\x00", 4)), {red, blue}},

@@ -55,21 +55,20 @@ TEST(LaunchBatch, AnEarlierCommandDoesNotOutliveAFailedWrite) {
     bool locked;          // held by another program: not even read
     bool isProtected;     // read-only: read, but neither written nor removed
     BatchWrite expected;
-    const char* left;     // what Zep0.bat holds afterwards; nullptr: no file
+    const char* left;  // what Zep0.bat holds afterwards; nullptr: no file
   };
   const std::string cancel = CancelBatchText();
   const CCase cases[] = {
       {"no earlier file", nullptr, false, false, BatchWrite::kNoCommandLeft, nullptr},
-      {"an earlier launch form that can be removed", earlierLaunch.c_str(), false, false,
-       BatchWrite::kNoCommandLeft, nullptr},
+      {"an earlier launch form that can be removed", earlierLaunch.c_str(), false, false, BatchWrite::kNoCommandLeft,
+       nullptr},
       {"a protected cancel form", cancel.c_str(), false, true, BatchWrite::kNoCommandLeft, cancel.c_str()},
       {"a protected empty file", "", false, true, BatchWrite::kNoCommandLeft, ""},
       {"a protected launch form", earlierLaunch.c_str(), false, true, BatchWrite::kEarlierFileLeft,
        earlierLaunch.c_str()},
       {"a locked cancel form (it cannot be read)", cancel.c_str(), true, false, BatchWrite::kEarlierFileLeft,
        cancel.c_str()},
-      {"a locked launch form", earlierLaunch.c_str(), true, false, BatchWrite::kEarlierFileLeft,
-       earlierLaunch.c_str()},
+      {"a locked launch form", earlierLaunch.c_str(), true, false, BatchWrite::kEarlierFileLeft, earlierLaunch.c_str()},
   };
   for (const CCase& c : cases) {
     for (bool launch : {true, false}) {
@@ -102,8 +101,9 @@ TEST(LaunchBatch, ProblemTextsSayWhetherTheEarlierFileIsLeft) {
   EXPECT_EQ(LaunchBatchProblemText(BatchWrite::kNoCommandLeft), notWritable);
   // ... + "。前回の内容が残っています。"
   EXPECT_EQ(LaunchBatchProblemText(BatchWrite::kEarlierFileLeft),
-            notWritable + "\x81\x42\x91\x4f\x89\xf1\x82\xcc\x93\xe0\x97\x65\x82\xaa\x8e\x63\x82\xc1\x82\xc4"
-                          "\x82\xa2\x82\xdc\x82\xb7\x81\x42");
+            notWritable +
+                "\x81\x42\x91\x4f\x89\xf1\x82\xcc\x93\xe0\x97\x65\x82\xaa\x8e\x63\x82\xc1\x82\xc4"
+                "\x82\xa2\x82\xdc\x82\xb7\x81\x42");
 }
 
 TEST(LaunchBatch, RealFileHoldsOnlyTheLastWrite) {

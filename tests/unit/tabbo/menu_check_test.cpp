@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/messages.h"
 #include "frame/cp932_text.h"
-#include "tests/support/english_text.h"
+#include "frame/messages.h"
 #include "tabbo/bmp_picture.h"
+#include "tests/support/english_text.h"
 #include "tests/unit/tabbo/tabbo_test_support.h"
 
 namespace {
@@ -18,29 +18,29 @@ using namespace tabbo_test;
 // A menu whose only problems are the ones named at each line.
 std::string MenuOfProblems() {
   const std::vector<std::string> lines = {
-      "REM every kind of problem",                  // 1
-      kPicture + " early.bmp",                      // 2 before any button number
-      kTitle + " Problems",                         // 3
-      kTabName + "a Letters",                       // 4 tab index 10
-      "",                                           // 5 blank: no problem
-      "Colour 1 2 3",                               // 6 unknown key
-      kButtonNumber + " 10",                        // 7 never shown
-      kPicture + " gone.bmp",                       // 8 not checked: never shown
-      kButtonNumber + " 1",                         // 9
-      kPicture + " good.bmp",                       // 10
-      kCommand + " run.bat",                        // 11
-      kButtonNumber + " 2",                         // 12
-      kPicture + " gone.bmp",                       // 13 missing
-      kCommand + " gone.bat",                       // 14 missing
-      kButtonNumber + " 3",                         // 15
-      kPicture + " short.bmp",                      // 16 rows past the end
-      kButtonNumber + " 4",                         // 17
-      kPicture + " text.bmp",                       // 18 not a BMP
-      kButtonNumber + " 5",                         // 19
-      kPicture + " folder.bmp",                     // 20 cannot be read
-      kButtonNumber + " 60",                        // 21 out of range
-      kCaption + " lost",                           // 22 belongs to 60: reported at 21
-      "rem lower-case is no comment",               // 23 unknown key
+      "REM every kind of problem",     // 1
+      kPicture + " early.bmp",         // 2 before any button number
+      kTitle + " Problems",            // 3
+      kTabName + "a Letters",          // 4 tab index 10
+      "",                              // 5 blank: no problem
+      "Colour 1 2 3",                  // 6 unknown key
+      kButtonNumber + " 10",           // 7 never shown
+      kPicture + " gone.bmp",          // 8 not checked: never shown
+      kButtonNumber + " 1",            // 9
+      kPicture + " good.bmp",          // 10
+      kCommand + " run.bat",           // 11
+      kButtonNumber + " 2",            // 12
+      kPicture + " gone.bmp",          // 13 missing
+      kCommand + " gone.bat",          // 14 missing
+      kButtonNumber + " 3",            // 15
+      kPicture + " short.bmp",         // 16 rows past the end
+      kButtonNumber + " 4",            // 17
+      kPicture + " text.bmp",          // 18 not a BMP
+      kButtonNumber + " 5",            // 19
+      kPicture + " folder.bmp",        // 20 cannot be read
+      kButtonNumber + " 60",           // 21 out of range
+      kCaption + " lost",              // 22 belongs to 60: reported at 21
+      "rem lower-case is no comment",  // 23 unknown key
   };
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
@@ -78,7 +78,9 @@ TEST(MenuCheck, ListsEveryProblemWithItsLine) {
       {0, "tab 2:"},
       {0, "tab 3:"},
       {0, "tab 4:"},
-      {0, "\"BitS0.bmp\", the picture shown in place of a missing one, is missing; a button whose picture is missing shows two messages"},
+      {0,
+       "\"BitS0.bmp\", the picture shown in place of a missing one, is missing; a button whose picture is missing "
+       "shows two messages"},
   };
   CMenuCheck check = CheckMenu(MenuOfProblems(), files);
   // The settings are those of the same reading: the title, button 2's picture.
@@ -168,13 +170,16 @@ TEST(MenuCheck, NearMissesNameTheKeyMeant) {
                                .value();
   const std::pair<int, std::string> expected[] = {
       {1, "unknown key \"ダイアログの名称\", probably \"ダイヤログの名称\"; the line is ignored"},
-      {2, "unknown key \"ボタン番号　1\": a full-width blank after \"ボタン番号\", where a half-width one belongs; "
-          "the line is ignored"},
+      {2,
+       "unknown key \"ボタン番号　1\": a full-width blank after \"ボタン番号\", where a half-width one belongs; "
+       "the line is ignored"},
       {3, "unknown key \"画像hatch.bmp\": no blank between \"画像\" and its value; the line is ignored"},
-      {4, "\"タブの名称0　作図\": a full-width blank after \"タブの名称0\", where a half-width one belongs; Tabbo "
-          "reads it all as the key, and the tab's name is lost"},
-      {5, "\"タブの名称1線\": no blank between \"タブの名称1\" and its value; Tabbo reads it all as the key, and the "
-          "tab's name is lost"},
+      {4,
+       "\"タブの名称0　作図\": a full-width blank after \"タブの名称0\", where a half-width one belongs; Tabbo "
+       "reads it all as the key, and the tab's name is lost"},
+      {5,
+       "\"タブの名称1線\": no blank between \"タブの名称1\" and its value; Tabbo reads it all as the key, and the "
+       "tab's name is lost"},
   };
   std::vector<CLineProblem> findings = CheckMenu(text, files).problems;
   ASSERT_GE(findings.size(), std::size(expected));

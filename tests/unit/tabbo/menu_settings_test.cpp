@@ -32,17 +32,18 @@ struct CColorCase {
 
 TEST(MenuSettings, ColorLinesKeepTheLowEightBitsOfEachComponent) {
   const CColorCase cases[] = {
-      {"255 0 0", 255},          // pure red
-      {"0 0 255", 16711680},     // pure blue
-      {"256 0 0", 0},            // only the low 8 bits count
+      {"255 0 0", 255},       // pure red
+      {"0 0 255", 16711680},  // pure blue
+      {"256 0 0", 0},         // only the low 8 bits count
       {"-1 0 0", 255},
-      {"a b c", 0x0C0B0A},       // one lone letter a to f reads 10 to 15
+      {"a b c", 0x0C0B0A},  // one lone letter a to f reads 10 to 15
       {"ff 0 0", 0},
-      {"12x 1 2", 0x02010C},     // digits up to the first other character
-      {"7", 7},                  // missing values read 0
+      {"12x 1 2", 0x02010C},  // digits up to the first other character
+      {"7", 7},               // missing values read 0
   };
   for (const CColorCase& c : cases) {
-    CMenuSettings settings = ReadLines({kButtonColor + " " + c.values, kTextColor + " " + c.values, kButtonNumber + " 1"});
+    CMenuSettings settings =
+        ReadLines({kButtonColor + " " + c.values, kTextColor + " " + c.values, kButtonNumber + " 1"});
     EXPECT_EQ(settings.m_entries[1].m_buttonColor, c.expected) << c.values;
     EXPECT_EQ(settings.m_entries[1].m_textColor, c.expected) << c.values;
   }
@@ -51,8 +52,8 @@ TEST(MenuSettings, ColorLinesKeepTheLowEightBitsOfEachComponent) {
 TEST(MenuSettings, ColorAndEditorLinesRunUntilTheNextLineOfTheirKey) {
   CMenuSettings settings = ReadLines({
       kButtonColor + " 0 0 255", kEditor + " notepad.exe", kButtonNumber + " 1", kCaption + " one",
-      kButtonColor + " 0 255 0", kTextColor + " 255 0 0", kButtonNumber + " 2",
-      kEditor + " vi", kButtonNumber + " 1",  // again: new running values, texts kept
+      kButtonColor + " 0 255 0", kTextColor + " 255 0 0", kButtonNumber + " 2", kEditor + " vi",
+      kButtonNumber + " 1",  // again: new running values, texts kept
   });
   EXPECT_EQ(settings.m_entries[2].m_buttonColor, MakeRgb(0, 255, 0));
   EXPECT_EQ(settings.m_entries[2].m_textColor, MakeRgb(255, 0, 0));
@@ -61,8 +62,8 @@ TEST(MenuSettings, ColorAndEditorLinesRunUntilTheNextLineOfTheirKey) {
   EXPECT_EQ(settings.m_entries[1].m_editor, "vi");
   EXPECT_EQ(settings.m_entries[1].m_caption, "one");
 
-  settings = ReadLines({kButtonColor + " 0 0 255", kButtonNumber + " 1", kButtonColor + " 0 255 0",
-                        kButtonNumber + " 2"});
+  settings =
+      ReadLines({kButtonColor + " 0 0 255", kButtonNumber + " 1", kButtonColor + " 0 255 0", kButtonNumber + " 2"});
   EXPECT_EQ(settings.m_entries[1].m_buttonColor, MakeRgb(0, 0, 255));
   EXPECT_EQ(settings.m_entries[2].m_buttonColor, MakeRgb(0, 255, 0));
 }
@@ -80,7 +81,7 @@ TEST(MenuSettings, EntriesNoColorLineReachedGetTheButtonFaceAndBlack) {
 TEST(MenuSettings, EntryTextsGoToTheLatestButtonNumberAsSplit) {
   CMenuSettings settings = ReadLines({
       kButtonNumber + " 12",
-      kCaption + "    Spaced",            // several spaces between key and value
+      kCaption + "    Spaced",             // several spaces between key and value
       "  " + kCommand + " run.bat extra",  // leading spaces; fields after the value ignored
       kPicture + " my picture.bmp",        // a value ends at its first space
       kPicture + " second.bmp",            // a repeated key replaces the value
@@ -97,8 +98,15 @@ TEST(MenuSettings, EntryTextsGoToTheLatestButtonNumberAsSplit) {
 
 TEST(MenuSettings, CommentsAndOtherWordsChangeNothing) {
   CMenuSettings settings = ReadLines({
-      "REM " + kTitle + " hidden", "REM", kButtonNumber + " 5", "REM " + kCaption + " hidden",
-      "rem " + kCaption + " lower", "Title x", "", "   ", kTitle + "x y",
+      "REM " + kTitle + " hidden",
+      "REM",
+      kButtonNumber + " 5",
+      "REM " + kCaption + " hidden",
+      "rem " + kCaption + " lower",
+      "Title x",
+      "",
+      "   ",
+      kTitle + "x y",
   });
   EXPECT_EQ(settings.m_title, "");
   EXPECT_EQ(settings.m_entries[5].m_caption, "");
@@ -118,8 +126,8 @@ TEST(MenuSettings, TitleAndTabNames) {
   } cases[] = {
       {kTabName + "4", 4, LineEffect::kApplied},
       {kTabName + "0", 0, LineEffect::kApplied},
-      {kTabName + "12", 2, LineEffect::kApplied},      // the last byte only
-      {kTabName, 0, LineEffect::kApplied},             // its own last byte reads 0
+      {kTabName + "12", 2, LineEffect::kApplied},  // the last byte only
+      {kTabName, 0, LineEffect::kApplied},         // its own last byte reads 0
       {kTabName + "a", 10, LineEffect::kTabOutOfRange},
       {kTabName + "5", 5, LineEffect::kTabOutOfRange},
   };

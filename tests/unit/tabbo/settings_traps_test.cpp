@@ -45,9 +45,9 @@ TEST(NearMissKey, NamesTheKeyAFieldProbablyMeans) {
       {"ボタン番", KeyMiss::kMisspelt, "ボタン番号"},                // dropped
       {"編集ソフト", KeyMiss::kMisspelt, "編集用ソフト"},            // dropped
       {"起動分", KeyMiss::kMisspelt, "起動文"},
-      {"ボタンの番号", KeyMiss::kMisspelt, "ボタン番号"},            // added
-      {"文字色", KeyMiss::kMisspelt, "文字の色"},      // nearer the longer key than "文字" and a value
-      {"タブ名称0", KeyMiss::kMisspelt, "タブの名称0"},  // the tab's digit kept
+      {"ボタンの番号", KeyMiss::kMisspelt, "ボタン番号"},  // added
+      {"文字色", KeyMiss::kMisspelt, "文字の色"},          // nearer the longer key than "文字" and a value
+      {"タブ名称0", KeyMiss::kMisspelt, "タブの名称0"},    // the tab's digit kept
       {"タブの名前2", KeyMiss::kMisspelt, "タブの名称2"},
       {"ボタン番号　1", KeyMiss::kFullWidthBlank, "ボタン番号"},
       {"　画像", KeyMiss::kFullWidthBlank, "画像"},

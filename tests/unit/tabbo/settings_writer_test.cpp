@@ -51,8 +51,7 @@ TEST(EditedSettingsText, AnEditedMenuReadsBackAsEditedAndKeepsTheOtherLines) {
   } cases[] = {
       {"the title, in its line", [](CMenuSettings& s) { s.m_title = Cp932("新しい名前"); },
        "REM 作図メニュー\r\nダイヤログの名称 新しい名前\r\n"},
-      {"a caption, in its line", [](CMenuSettings& s) { s.m_entries[1].m_caption = Cp932("半分"); },
-       "文字 半分\r\n"},
+      {"a caption, in its line", [](CMenuSettings& s) { s.m_entries[1].m_caption = Cp932("半分"); }, "文字 半分\r\n"},
       {"a tab named nowhere: its line at the start", [](CMenuSettings& s) { s.m_tabNames[3] = Cp932("帯"); },
        "タブの名称3 帯\r\nREM 作図メニュー\r\n"},
       {"a command not yet set: after the button's last number line",
@@ -67,7 +66,8 @@ TEST(EditedSettingsText, AnEditedMenuReadsBackAsEditedAndKeepsTheOtherLines) {
          s.m_entries[45].m_caption = Cp932("予備");
          s.m_entries[45].m_editor = "edit.exe";
        },
-       "画像 ticks.bmp\r\nボタンの色 240 240 240\r\n文字の色 0 0 0\r\n編集用ソフト edit.exe\r\nボタン番号 45\r\n文字 予備\r\n"},
+       "画像 ticks.bmp\r\nボタンの色 240 240 240\r\n文字の色 0 0 0\r\n編集用ソフト edit.exe\r\nボタン番号 45\r\n文字 "
+       "予備\r\n"},
   };
   for (const CCase& c : cases) {
     CMenuSettings edited = Read(kMenu);
@@ -118,8 +118,7 @@ TEST(CheckSettingsValue, BlanksCharactersOutsideCodePage932AndLongLines) {
       {SettingsKey::kCaption, "Ω≠①", std::nullopt},
       {SettingsKey::kCaption, "\xff", SettingsValueProblem::kNotCp932},
       {SettingsKey::kPicture, std::string(kSettingsLineMostBytes - key, 'x'), std::nullopt},
-      {SettingsKey::kPicture, std::string(kSettingsLineMostBytes - key + 1, 'x'),
-       SettingsValueProblem::kLineTooLong},
+      {SettingsKey::kPicture, std::string(kSettingsLineMostBytes - key + 1, 'x'), SettingsValueProblem::kLineTooLong},
       {SettingsKey::kTabName, std::string(kSettingsLineMostBytes - 12, 'x'), std::nullopt},  // "タブの名称0 "
       {SettingsKey::kTabName, std::string(kSettingsLineMostBytes - 11, 'x'), SettingsValueProblem::kLineTooLong},
   };

@@ -55,10 +55,10 @@ class CMemoryFiles : public CFileAccess {
 
   std::map<std::string, std::string> m_files;
   std::set<std::string> m_folders;
-  size_t m_readLimit = std::string::npos;  // reading fails after this many bytes
-  bool m_refuseWrites = false;             // no file can be written
-  std::set<std::string> m_locked;          // held by another program: no reading, writing or removing
-  std::set<std::string> m_protected;       // read-only: it can be read, not written or removed
+  size_t m_readLimit = std::string::npos;               // reading fails after this many bytes
+  bool m_refuseWrites = false;                          // no file can be written
+  std::set<std::string> m_locked;                       // held by another program: no reading, writing or removing
+  std::set<std::string> m_protected;                    // read-only: it can be read, not written or removed
   std::map<std::string, std::uint64_t> m_claimedSizes;  // FileSize says this instead of the real size
 };
 
@@ -104,7 +104,8 @@ inline std::string BuildBmp(const CBmpLayout& layout) {
 // A color table of `count` entries (blue, green, red, 0), entry i gray i.
 inline std::string GrayTable(int count) {
   std::string table;
-  for (int i = 0; i < count; ++i) table += std::string{static_cast<char>(i), static_cast<char>(i), static_cast<char>(i), 0};
+  for (int i = 0; i < count; ++i)
+    table += std::string{static_cast<char>(i), static_cast<char>(i), static_cast<char>(i), 0};
   return table;
 }
 

@@ -29,8 +29,8 @@ int main() {
   const DWORD share = std::wstring(arguments[2]) == L"delete" ? FILE_SHARE_DELETE : 0;
   HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return 1;
-  HANDLE held = CreateFileW((path + L".held").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE held =
+      CreateFileW((path + L".held").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
   for (int waited = 0; waited < 600 && !FileExists(path + L".release"); ++waited) Sleep(100);
   CloseHandle(file);

@@ -162,10 +162,13 @@ int main() {
   if (window == nullptr) return 1;
   bool done = false;
   if (command == L"client") done = PrintClientOrigin(window);
-  if (command == L"text" && count > 3) done = PrintControlText(window, static_cast<int>(std::wcstol(arguments[3], nullptr, 10)));
-  if (command == L"style" && count > 3) done = PrintControlStyle(window, static_cast<int>(std::wcstol(arguments[3], nullptr, 10)));
+  if (command == L"text" && count > 3)
+    done = PrintControlText(window, static_cast<int>(std::wcstol(arguments[3], nullptr, 10)));
+  if (command == L"style" && count > 3)
+    done = PrintControlStyle(window, static_cast<int>(std::wcstol(arguments[3], nullptr, 10)));
   if (command == L"gdi") done = PrintGdiCount(window);
-  if (command == L"tab" && count > 3) done = PrintTabLabelCenter(window, static_cast<int>(std::wcstol(arguments[3], nullptr, 10)));
+  if (command == L"tab" && count > 3)
+    done = PrintTabLabelCenter(window, static_cast<int>(std::wcstol(arguments[3], nullptr, 10)));
   if (command == L"closebox") done = PrintCloseBoxCenter(window);
   std::fflush(stdout);
   return done ? 0 : 1;

@@ -1,6 +1,6 @@
 // Test code: its calls do not count.
-#include "lib/orphan.h"
 #include "lib/shapes.h"
+#include "lib/orphan.h"
 
 int main() {
   CBox box;

@@ -108,7 +108,7 @@ if $native_only; then
 fi
 build_and_test debug "Linux programs with sanitizers"
 build_and_test fuzz "fuzz targets, brief runs"
-build_and_test wasm "the tools in WebAssembly, tests under node and in chromium"
+build_and_test wasm "WebAssembly tools (node) and page (chromium)"
 build_and_test windows "Windows programs, tests under Wine"
 
 phase "every declaration has a caller outside tests/"

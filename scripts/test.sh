@@ -52,8 +52,10 @@ phase() {
   local wall=$SECONDS cpu
   take_cpu_time
   if [ -n "$phase_name" ]; then
-    summary+=("$(printf '%-48s %6d s wall %6d s CPU' "$phase_name" $((wall - phase_wall)) $(((cpu - phase_cpu) / 1000)))")
-    echo "== $phase_name: done, ${summary[-1]:48}"
+    local times
+    times=$(printf '%6d s wall %6d s CPU' $((wall - phase_wall)) $(((cpu - phase_cpu) / 1000)))
+    summary+=("$(printf '%-48s %s' "$phase_name" "$times")")
+    echo "== $phase_name: done, $times"
   fi
   phase_name=$1
   phase_wall=$wall
@@ -108,7 +110,7 @@ if $native_only; then
 fi
 build_and_test debug "Linux programs with sanitizers"
 build_and_test fuzz "fuzz targets, brief runs"
-build_and_test wasm "WebAssembly tools (node) and page (chromium)"
+build_and_test wasm "WebAssembly tools and page"
 build_and_test windows "Windows programs, tests under Wine"
 
 phase "every declaration has a caller outside tests/"

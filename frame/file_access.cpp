@@ -6,17 +6,15 @@
 
 #include "platform/platform.h"
 
-namespace {
-
-bool IsAbsolute(const std::string& path) {
+bool IsAbsolutePath(const std::string& path) {
   if (path.empty()) return false;
   if (path[0] == '/' || path[0] == '\\') return true;
   return path.size() >= 2 && path[1] == ':';
 }
 
-}  // namespace
-
-std::string CStdFileAccess::Resolve(const std::string& path) const { return IsAbsolute(path) ? path : m_folder + path; }
+std::string CStdFileAccess::Resolve(const std::string& path) const {
+  return IsAbsolutePath(path) ? path : m_folder + path;
+}
 
 bool CStdFileAccess::Exists(const std::string& path) {
   if (path.empty()) return false;  // the folder itself is no file of the menu

@@ -18,6 +18,10 @@
 #include <string>
 #include <utility>
 
+// Whether `path` names its file without the folder it is taken from: it
+// begins with "/" or a backslash, or with a drive letter and ":".
+bool IsAbsolutePath(const std::string& path);
+
 class CFileAccess {
  public:
   // Files beyond this size are not read: the whole file is held in memory,
@@ -68,8 +72,7 @@ class CStdFileAccess : public CFileAccess {
   bool RemoveFile(const std::string& path) override;
 
   // The path by which `path` is opened: `path` itself when it is absolute
-  // (it begins with "/" or a backslash, or with a drive letter and ":"), else the
-  // folder followed by `path`.
+  // (IsAbsolutePath), else the folder followed by `path`.
   std::string Resolve(const std::string& path) const;
 
   // As ReadAll, for a path the system gave (on Windows a wide command-line

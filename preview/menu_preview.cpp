@@ -113,11 +113,14 @@ std::vector<std::string> ShownPicturePaths(const CMenuSettings& settings) {
   return paths;
 }
 
-CButtonPictures LoadButtonPictures(const CMenuSettings& settings, CFileAccess& files) {
+CButtonPictures LoadButtonPictures(const CMenuSettings& settings, CFileAccess& files,
+                                   const std::string& settingsFolder) {
   CButtonPictures pictures;
   for (const std::string& path : ShownPicturePaths(settings)) {
     CBmpPicture picture;
-    if (LoadButtonPicture(files, path, picture).status == PictureStatus::kReady) pictures.emplace(path, picture);
+    if (LoadButtonPicture(files, path, settingsFolder, picture).status == PictureStatus::kReady) {
+      pictures.emplace(path, picture);
+    }
   }
   return pictures;
 }

@@ -22,9 +22,11 @@ using CButtonPictures = std::map<std::string, CBmpPicture>;
 std::vector<std::string> ShownPicturePaths(const CMenuSettings& settings);
 
 // The pictures the menu's buttons show, read through `files` as the menu
-// loads them (the fallback picture where nothing exists at a path); one
-// that cannot be drawn is left out, as the menu leaves it out.
-CButtonPictures LoadButtonPictures(const CMenuSettings& settings, CFileAccess& files);
+// loads them (beside the settings file in `settingsFolder` too, as
+// LoadButtonPicture; the fallback picture where a path is found nowhere);
+// one that cannot be drawn is left out, as the menu leaves it out.
+CButtonPictures LoadButtonPictures(const CMenuSettings& settings, CFileAccess& files,
+                                   const std::string& settingsFolder = "");
 
 // The menu as one SVG sheet, UTF-8: the title, then the five tabs side by
 // side, each as the menu shows it with that tab chosen (tab labels, nine

@@ -243,17 +243,19 @@ int DrawResult(const CPreviewCommand& command, CFileAccess& files, CReport& repo
 }
 
 // Picture and command paths are taken from the current folder, as the menu
-// takes them from the folder it runs in.
+// takes them from the folder it runs in, and a picture found nowhere there
+// from the settings file's folder, as the menu looks for it there too.
 int DrawMenu(const CPreviewCommand& command, CFileAccess& files, CReport& report) {
   auto bytes = ReadNamedFile(command.inputFile, TextId::kCannotReadSettings, files, report);
   if (!bytes) return report.Status();
-  CMenuCheck check = CheckMenu(*bytes, files);
+  const std::string settingsFolder = SettingsFolder(platform::PathFromCp932(command.inputFile));
+  CMenuCheck check = CheckMenu(*bytes, files, settingsFolder);
   for (const CLineProblem& p : check.problems) {
     report.Problem(InFile(Shown(command.inputFile), static_cast<size_t>(p.lineNumber), p.what));
   }
   std::string name = Shown(platform::PathFromCp932(command.inputFile).filename());
-  return WritePicture(RenderMenuSvg(check, name, LoadButtonPictures(check.settings, files)), command.outputFile, files,
-                      report);
+  return WritePicture(RenderMenuSvg(check, name, LoadButtonPictures(check.settings, files, settingsFolder)),
+                      command.outputFile, files, report);
 }
 
 }  // namespace

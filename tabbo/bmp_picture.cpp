@@ -310,16 +310,21 @@ PictureStatus ReadPicture(CFileAccess& files, const std::string& path, CBmpPictu
   return ParseBmp(bytes, picture);
 }
 
-CPictureLoad LoadButtonPicture(CFileAccess& files, const std::string& path, CBmpPicture& picture) {
-  // ReadPicture tells kMissing by the same existence test, so a draw asks
-  // the disk once for the entry's path.
+std::string MenuPicturePath(CFileAccess& files, const std::string& path, const std::string& settingsFolder) {
+  if (path.empty() || IsAbsolutePath(path) || settingsFolder.empty() || files.Exists(path)) return path;
+  const std::string beside = settingsFolder + path;
+  return files.Exists(beside) ? beside : path;
+}
+
+CPictureLoad LoadButtonPicture(CFileAccess& files, const std::string& path, const std::string& settingsFolder,
+                               CBmpPicture& picture) {
   CPictureLoad load;
-  load.path = path;
-  load.status = ReadPicture(files, path, picture);
+  load.path = MenuPicturePath(files, path, settingsFolder);
+  load.status = ReadPicture(files, load.path, picture);
   load.fellBack = load.status == PictureStatus::kMissing;
   if (load.fellBack) {
-    load.path = kFallbackPicture;
-    load.status = ReadPicture(files, kFallbackPicture, picture);
+    load.path = MenuPicturePath(files, kFallbackPicture, settingsFolder);
+    load.status = ReadPicture(files, load.path, picture);
   }
   return load;
 }

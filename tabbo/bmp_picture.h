@@ -88,19 +88,34 @@ PictureStatus ParseBmp(const std::string& fileBytes, CBmpPicture& picture);
 // is not read), kUnreadable when it cannot be read, else as ParseBmp.
 PictureStatus ReadPicture(CFileAccess& files, const std::string& path, CBmpPicture& picture);
 
+// Where the menu reads a picture named `path` in its settings file. The host
+// starts the menu in its own working folder, not in the menu's, so a relative
+// path that names nothing in the folder the menu runs in is looked for beside
+// the settings file too, and a menu started in its own folder reads what it
+// always read. Returns `path` when something exists there, when it is empty
+// or absolute (IsAbsolutePath), or when nothing exists beside the settings
+// file either (it is missing); else `settingsFolder` followed by `path`.
+// `settingsFolder` is SettingsFolder of the settings file's path ("" when it
+// names no folder: the menu's own folder is then the one it runs in).
+std::string MenuPicturePath(CFileAccess& files, const std::string& path, const std::string& settingsFolder);
+
 // How a button finds its picture when it draws. `path` is the entry's
-// picture; when nothing exists there the button uses kFallbackPicture instead
-// (it shows FileMissingText(path) with the error icon first, and keeps the
-// fallback until its entry is set again).
+// picture, looked for as MenuPicturePath says; when it is found nowhere the
+// button uses kFallbackPicture instead, looked for the same way (it shows
+// FileMissingText(path) with the error icon first, and keeps the fallback
+// until its entry is set again).
 struct CPictureLoad {
-  bool fellBack = false;  // nothing existed at the entry's path
-  std::string path;       // the path read: the entry's, or kFallbackPicture
+  bool fellBack = false;  // the entry's picture was found nowhere
+  // The path read: the entry's or kFallbackPicture, in the settings file's
+  // folder where it was found there.
+  std::string path;
   // Of reading `path`: kReady; kMissing or kUnreadable (the button shows
   // FileMissingText(path) with the error icon and the menu ends with the
   // cancel result); or a format problem (IsFormatProblem).
   PictureStatus status = PictureStatus::kMissing;
 };
-CPictureLoad LoadButtonPicture(CFileAccess& files, const std::string& path, CBmpPicture& picture);
+CPictureLoad LoadButtonPicture(CFileAccess& files, const std::string& path, const std::string& settingsFolder,
+                               CBmpPicture& picture);
 
 // Single pixels of a picture as colors, for drawings made without the
 // system (the menu preview), which read only the pixels they show: a large

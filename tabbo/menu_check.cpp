@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "frame/ascii_text.h"
 #include "platform/platform.h"
@@ -68,7 +69,8 @@ CText NearMissFinding(const std::string& field, const CKeyNearMiss& miss, TextId
 // those of the menu as a whole.
 class CMenuChecker {
  public:
-  CMenuChecker(CFileAccess& files, std::vector<CLineProblem>& problems) : m_files(files), m_problems(problems) {}
+  CMenuChecker(CFileAccess& files, std::string settingsFolder, std::vector<CLineProblem>& problems)
+      : m_files(files), m_settingsFolder(std::move(settingsFolder)), m_problems(problems) {}
 
   void CheckLine(int lineNumber, const CSettingsLineResult& result, const CSettingsReader& reader) {
     std::optional<CText> text = LineProblem(result, reader);
@@ -78,7 +80,7 @@ class CMenuChecker {
   void CheckMenuAsAWhole(const CMenuSettings& settings) {
     for (int tab = 0; tab < kTabCount; ++tab) ReportButtonsWithoutPicture(settings, tab);
     CBmpPicture picture;
-    PictureStatus status = ReadPicture(m_files, kFallbackPicture, picture);
+    PictureStatus status = ReadPicture(m_files, MenuPicturePath(m_files, kFallbackPicture, m_settingsFolder), picture);
     if (status != PictureStatus::kReady) {
       m_problems.push_back({0, Text(TextId::kMenuFallbackProblem, kFallbackPicture, PictureProblem(status),
                                     FallbackConsequence(status))});
@@ -141,7 +143,7 @@ class CMenuChecker {
 
   std::optional<CText> ButtonPictureFinding(const std::string& path) {
     CBmpPicture picture;
-    PictureStatus status = ReadPicture(m_files, path, picture);
+    PictureStatus status = ReadPicture(m_files, MenuPicturePath(m_files, path, m_settingsFolder), picture);
     if (status == PictureStatus::kReady) return std::nullopt;
     return Text(TextId::kMenuPictureProblem, QuotedValue(path), PictureProblem(status),
                 ButtonPictureConsequence(status));
@@ -159,12 +161,13 @@ class CMenuChecker {
   }
 
   CFileAccess& m_files;
+  const std::string m_settingsFolder;
   std::vector<CLineProblem>& m_problems;
 };
 
 }  // namespace
 
-CMenuCheck CheckMenu(const std::string& settingsText, CFileAccess& files) {
+CMenuCheck CheckMenu(const std::string& settingsText, CFileAccess& files, const std::string& settingsFolder) {
   CMenuCheck check;
   if (IsSavedAsUtf8(settingsText)) {
     // Every Japanese key is unknown to Tabbo then: one finding says why.
@@ -172,7 +175,7 @@ CMenuCheck CheckMenu(const std::string& settingsText, CFileAccess& files) {
     check.problems.push_back({0, Text(TextId::kMenuSavedAsUtf8)});
     return check;
   }
-  CMenuChecker checker(files, check.problems);
+  CMenuChecker checker(files, settingsFolder, check.problems);
   check.settings =
       ReadSettingsText(settingsText, kDefaultButtonFace,
                        [&checker](int lineNumber, const CSettingsLineResult& result, const CSettingsReader& reader) {

@@ -4,8 +4,9 @@
 //
 // Files are looked up through a CFileAccess as Tabbo looks them up: relative
 // paths from the folder Tabbo runs in (its current directory, where the host
-// starts it), not from the folder of the settings file. A caller checking a
-// menu for another folder passes CStdFileAccess(thatFolder).
+// starts it), and a picture found nowhere there beside the settings file too
+// (MenuPicturePath). A caller checking a menu for another folder passes
+// CStdFileAccess(thatFolder).
 #ifndef TABBO_MENU_CHECK_H_
 #define TABBO_MENU_CHECK_H_
 
@@ -41,7 +42,10 @@ struct CMenuCheck {
 //   Tabbo's picture reader rejects, and command files that are missing;
 // - shown buttons without a picture (Tabbo shows a message for each);
 // - a missing or unusable kFallbackPicture.
-// No problems means Tabbo shows no message for this menu.
-CMenuCheck CheckMenu(const std::string& settingsText, CFileAccess& files);
+// Pictures are looked for beside the settings file in `settingsFolder`
+// (SettingsFolder of its path; "" when it has none, as a menu the page
+// edits, which has no folders). No problems means Tabbo, started in the
+// folder of `files` on this settings file, shows no message.
+CMenuCheck CheckMenu(const std::string& settingsText, CFileAccess& files, const std::string& settingsFolder = "");
 
 #endif  // TABBO_MENU_CHECK_H_

@@ -154,3 +154,9 @@ CSettingsFile ReadSettingsFile(const std::filesystem::path& path, RgbColor butto
   if (!wasRead) file.problem = messages::FileMissingText(platform::Cp932FromPath(path));
   return file;
 }
+
+std::string SettingsFolder(const std::filesystem::path& path) {
+  const std::filesystem::path folder = path.parent_path();
+  // Appending an empty name ends the folder in the system's separator.
+  return folder.empty() ? std::string() : platform::Cp932FromPath(folder / "");
+}

@@ -148,4 +148,11 @@ struct CSettingsFile {
 // `buttonFace`.
 CSettingsFile ReadSettingsFile(const std::filesystem::path& path, RgbColor buttonFace);
 
+// The folder of the settings file at `path` (as ReadSettingsFile takes it),
+// where the menu looks for a picture it does not find in the folder it runs
+// in (MenuPicturePath): "" when the path names no folder, else the folder
+// with a separator at its end, as code page 932 text (a character that code
+// page cannot hold comes back as "?", and nothing is then found there).
+std::string SettingsFolder(const std::filesystem::path& path);
+
 #endif  // TABBO_MENU_SETTINGS_H_

@@ -37,7 +37,7 @@ void SendCommandToParent(HWND button, int command) {
 }  // namespace
 
 bool CMenuButton::CreateInRegion(const std::string& caption, DWORD style, int x, int y, HRGN region, HWND parent,
-                                 int id, CButtonEntry entry) {
+                                 int id, CButtonEntry entry, std::string settingsFolder) {
   m_region = gdi::CopyRegion(region);
   RECT box{};
   GetRgnBox(m_region.Get(), &box);
@@ -45,6 +45,7 @@ bool CMenuButton::CreateInRegion(const std::string& caption, DWORD style, int x,
   m_textX = anchor.x;
   m_textY = anchor.y;
   m_entry = std::move(entry);
+  m_settingsFolder = std::move(settingsFolder);
 
   m_hWnd = CreateWindowExW(0, L"BUTTON", platform::WideFromCp932(caption).c_str(), style | BS_OWNERDRAW, x + box.left,
                            y + box.top, box.right - box.left, box.bottom - box.top, parent,
@@ -183,7 +184,7 @@ void CMenuButton::PaintButton(HDC screen, int width, int height, UINT state) {
 bool CMenuButton::LoadPicture(CBmpPicture& picture) {
   if (m_openFailed) return false;
   const std::string entryPicture = m_entry.m_picture;
-  const CPictureLoad load = LoadButtonPicture(m_files, entryPicture, picture);
+  const CPictureLoad load = LoadButtonPicture(m_files, entryPicture, m_settingsFolder, picture);
   // Everything this draw decides is kept at once: a draw before the messages
   // are shown, or while their box is open, finds the fallback and finds no
   // message of its own.

@@ -48,10 +48,11 @@ class CMenuButton {
   // Creates the button window as a child of `parent` with window text
   // `caption` (code page 932, never drawn), `style` plus owner drawing, the
   // bounding box of `region` (button coordinates) moved to (`x`, `y`), and a
-  // copy of `region` as its window region; shows `entry`. Returns false when
+  // copy of `region` as its window region; shows `entry`, whose picture it
+  // also looks for in `settingsFolder` (MenuPicturePath). Returns false when
   // the window could not be created.
   bool CreateInRegion(const std::string& caption, DWORD style, int x, int y, HRGN region, HWND parent, int id,
-                      CButtonEntry entry);
+                      CButtonEntry entry, std::string settingsFolder);
 
   // Shows `entry` from the next draw on, as if the button were new: the next
   // draw shows the raised face, the button is no longer armed for editing, and
@@ -101,6 +102,7 @@ class CMenuButton {
   bool m_openFailed = false;
   std::vector<CPendingMessage> m_pending;  // found by draws, not yet shown
   CStdFileAccess m_files;
+  std::string m_settingsFolder;  // SettingsFolder of the menu's settings file
 };
 
 #endif  // TABBO_WIN32_MENU_BUTTON_H_

@@ -118,11 +118,12 @@ void CTabboDlg::AddAboutItem() {
 void CTabboDlg::CreateButtons(const CMenuLayout& layout) {
   // Only the model of the buttons' regions: each button takes a copy.
   gdi::CScopedRegion square(CreateRectRgn(0, 0, layout.buttonSide, layout.buttonSide));
+  const std::string settingsFolder = SettingsFolder(std::filesystem::path(m_settingsPath));
   for (int position = 1; position <= kButtonsPerTab; ++position) {
     const CPixelPoint origin = layout.buttonOrigins[position - 1];
     m_buttons[position - 1].CreateInRegion(ButtonWindowText(position), WS_CHILD | WS_VISIBLE, origin.x, origin.y,
                                            square.Get(), m_hWnd, IDC_FIRST_MENU_BUTTON + position - 1,
-                                           m_entries[EntryIndex(0, position)]);
+                                           m_entries[EntryIndex(0, position)], settingsFolder);
   }
 }
 

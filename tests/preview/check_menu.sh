@@ -83,4 +83,14 @@ grep -qF 'cadpreview: near.txt line 2: unknown key "ボタン番号　1": a full
 # The sample menu is clean.
 cd "$samples/tabbo" && "$preview" menu --out "$work/sample.svg" TabboMenu.txt > /dev/null 2> "$work/sample.err" ||
   fail "the sample menu has problems: $(cat "$work/sample.err")"
+
+# Named by its full path from another folder (as the host starts the menu),
+# its pictures are found beside it: the same buttons, and no problem but the
+# command files, which are looked for in the current folder only.
+mkdir -p "$work/elsewhere" && cd "$work/elsewhere" || exit 1
+"$preview" menu --out "$work/elsewhere.svg" "$samples/tabbo/TabboMenu.txt" > /dev/null 2> "$work/elsewhere.err"
+grep -v 'command file "[a-z_]*\.bat" is missing$' "$work/elsewhere.err" | grep . &&
+  fail "the sample menu from another folder has problems beyond its command files"
+cmp -s <(grep '<rect' "$work/sample.svg") <(grep '<rect' "$work/elsewhere.svg") ||
+  fail "the sample menu from another folder shows other buttons than from its own"
 exit $failed

@@ -279,7 +279,7 @@ TEST(BmpPicture, AFileAboveTheReadLimitIsAFormatProblemAndIsNotRead) {
   files.m_claimedSizes["huge.bmp"] = CFileAccess::kMaxFileBytes + 1;
   files.m_locked.insert("huge.bmp");  // reading it would fail as unreadable
   CBmpPicture picture;
-  const CPictureLoad load = LoadButtonPicture(files, "huge.bmp", picture);
+  const CPictureLoad load = LoadButtonPicture(files, "huge.bmp", "", picture);
   EXPECT_FALSE(load.fellBack);
   EXPECT_EQ(load.path, "huge.bmp");
   EXPECT_EQ(load.status, PictureStatus::kFileTooLarge);
@@ -319,23 +319,67 @@ TEST(BmpPicture, LoadButtonPictureFallsBackOnlyWhenNothingExists) {
   files.m_files["a.bmp"] = BuildBmp(CBmpLayout());
   files.m_files["text.bmp"] = "hello";
   CBmpPicture picture;
-  CPictureLoad load = LoadButtonPicture(files, "a.bmp", picture);
+  CPictureLoad load = LoadButtonPicture(files, "a.bmp", "", picture);
   EXPECT_FALSE(load.fellBack);
   EXPECT_EQ(load.path, "a.bmp");
   EXPECT_EQ(load.status, PictureStatus::kReady);
 
-  load = LoadButtonPicture(files, "text.bmp", picture);  // exists: no fallback, a format problem
+  load = LoadButtonPicture(files, "text.bmp", "", picture);  // exists: no fallback, a format problem
   EXPECT_FALSE(load.fellBack);
   EXPECT_EQ(load.status, PictureStatus::kNotBmp);
 
   for (const char* path : {"gone.bmp", ""}) {
-    load = LoadButtonPicture(files, path, picture);
+    load = LoadButtonPicture(files, path, "", picture);
     EXPECT_TRUE(load.fellBack) << path;
     EXPECT_EQ(load.path, "BitS0.bmp") << path;
     EXPECT_EQ(load.status, PictureStatus::kMissing) << path;  // no fallback picture either
   }
   files.m_files["BitS0.bmp"] = BuildBmp(CBmpLayout());
-  EXPECT_EQ(LoadButtonPicture(files, "gone.bmp", picture).status, PictureStatus::kReady);
+  EXPECT_EQ(LoadButtonPicture(files, "gone.bmp", "", picture).status, PictureStatus::kReady);
+}
+
+// The host starts the menu in its own folder: a picture named by a relative
+// path is read from there when it is there, else from beside the settings
+// file, else the fallback picture is looked for the same way.
+TEST(BmpPicture, LoadButtonPictureLooksBesideTheSettingsFile) {
+  const std::string menu = "C:\\CadTools\\";
+  CMemoryFiles files;
+  files.m_files["both.bmp"] = BuildBmp(CBmpLayout());
+  files.m_files[menu + "both.bmp"] = "not read";
+  files.m_files[menu + "divide.bmp"] = BuildBmp(CBmpLayout());
+  files.m_files[menu + "text.bmp"] = "hello";
+  files.m_files["D:\\pictures\\own.bmp"] = BuildBmp(CBmpLayout());
+  files.m_files[menu + "BitS0.bmp"] = BuildBmp(CBmpLayout());
+  struct CLookupCase {
+    const char* picture;
+    std::string path;  // the path read
+    bool fellBack;
+    PictureStatus status;
+  };
+  const CLookupCase cases[] = {
+      {"both.bmp", "both.bmp", false, PictureStatus::kReady},  // the current folder first
+      {"divide.bmp", menu + "divide.bmp", false, PictureStatus::kReady},
+      {"text.bmp", menu + "text.bmp", false, PictureStatus::kNotBmp},  // found there: its own problem
+      {"D:\\pictures\\own.bmp", "D:\\pictures\\own.bmp", false, PictureStatus::kReady},
+      {"D:\\pictures\\gone.bmp", menu + "BitS0.bmp", true, PictureStatus::kReady},  // absolute: never moved
+      {"gone.bmp", menu + "BitS0.bmp", true, PictureStatus::kReady},
+      {"", menu + "BitS0.bmp", true, PictureStatus::kReady},
+  };
+  for (const CLookupCase& c : cases) {
+    CBmpPicture picture;
+    const CPictureLoad load = LoadButtonPicture(files, c.picture, menu, picture);
+    EXPECT_EQ(load.path, c.path) << c.picture;
+    EXPECT_EQ(load.fellBack, c.fellBack) << c.picture;
+    EXPECT_EQ(load.status, c.status) << c.picture;
+  }
+
+  // Without a folder of its own (the settings file in the current folder)
+  // nothing is looked for elsewhere.
+  CBmpPicture picture;
+  const CPictureLoad load = LoadButtonPicture(files, "divide.bmp", "", picture);
+  EXPECT_TRUE(load.fellBack);
+  EXPECT_EQ(load.path, "BitS0.bmp");
+  EXPECT_EQ(load.status, PictureStatus::kMissing);
 }
 
 TEST(BmpPicture, DecodePixelsTopRowFirst) {

@@ -120,11 +120,8 @@ TEST(MenuCheck, LongTextOfTheFileIsQuotedByItsStart) {
   EXPECT_EQ(English(findings[0].what), "unknown key \"" + sixty + "\"; the line is ignored");
 }
 
-TEST(MenuCheck, ACompleteMenuHasNoFindings) {
-  CMemoryFiles files;
-  files.m_files["BitS0.bmp"] = BuildBmp(CBmpLayout());
-  files.m_files["p.bmp"] = BuildBmp(CBmpLayout());
-  files.m_files["c.bat"] = "";
+// Every shown button with the picture p.bmp and the command file c.bat.
+std::string CompleteMenu() {
   std::string text = "REM\n" + kTitle + " Menu\n";
   for (int tab = 0; tab < 5; ++tab) {
     for (int position = 1; position <= 9; ++position) {
@@ -132,6 +129,15 @@ TEST(MenuCheck, ACompleteMenuHasNoFindings) {
               kCommand + " c.bat\n";
     }
   }
+  return text;
+}
+
+TEST(MenuCheck, ACompleteMenuHasNoFindings) {
+  CMemoryFiles files;
+  files.m_files["BitS0.bmp"] = BuildBmp(CBmpLayout());
+  files.m_files["p.bmp"] = BuildBmp(CBmpLayout());
+  files.m_files["c.bat"] = "";
+  const std::string text = CompleteMenu();
   EXPECT_TRUE(CheckMenu(text, files).problems.empty());
 
   files.m_files["BitS0.bmp"] = "BM";
@@ -141,6 +147,34 @@ TEST(MenuCheck, ACompleteMenuHasNoFindings) {
   EXPECT_NE(English(findings[0].what).find("\"BitS0.bmp\", the picture shown in place of a missing one, is cut short"),
             std::string::npos)
       << English(findings[0].what);
+}
+
+// The checker looks for pictures where the menu does: beside the settings
+// file when they are not in the folder the menu runs in; command files only
+// in that folder.
+TEST(MenuCheck, PicturesBesideTheSettingsFileAreFound) {
+  CMemoryFiles files;
+  files.m_files["menu/BitS0.bmp"] = BuildBmp(CBmpLayout());
+  files.m_files["menu/p.bmp"] = BuildBmp(CBmpLayout());
+  files.m_files["menu/c.bat"] = "";
+  files.m_files["c.bat"] = "";
+  const std::string text = CompleteMenu();
+  EXPECT_TRUE(CheckMenu(text, files, "menu/").problems.empty());
+
+  // No folder of its own: every picture is missing, the fallback too.
+  std::vector<CLineProblem> findings = CheckMenu(text, files).problems;
+  EXPECT_EQ(findings.size(), 45u + 1u);
+  for (const CLineProblem& finding : findings) {
+    const std::string what = English(finding.what);
+    EXPECT_TRUE(what.find("\"p.bmp\"") != std::string::npos || what.find("\"BitS0.bmp\"") != std::string::npos) << what;
+  }
+
+  files.m_files.erase("c.bat");
+  findings = CheckMenu(text, files, "menu/").problems;
+  EXPECT_EQ(findings.size(), 45u);
+  for (const CLineProblem& finding : findings) {
+    EXPECT_NE(English(finding.what).find("\"c.bat\""), std::string::npos) << English(finding.what);
+  }
 }
 
 // A settings file saved in UTF-8 is named as such, once, in place of a

@@ -9,6 +9,7 @@
 
 #include "frame/messages.h"
 #include "platform/platform.h"
+#include "tabbo/bmp_picture.h"
 #include "tests/support/tool_fixture.h"
 #include "tests/unit/tabbo/tabbo_test_support.h"
 
@@ -198,6 +199,29 @@ TEST(ReadSettingsFile, AFileThatCannotBeReadIsTheProblemThatEndsTheMenu) {
     EXPECT_EQ(file.settings.m_title, "") << path;
     EXPECT_EQ(file.settings.m_entries[1], CButtonEntry(kBlack, MakeRgb(1, 2, 3))) << path;
   }
+}
+
+// A menu started from another folder (the host's) finds its pictures beside
+// its settings file, however the settings file is named: by a full path, a
+// path from the current folder, or a folder whose name ends in a byte that
+// reads as a backslash ("ソ", 0x83 0x5C).
+TEST(SettingsFolder, FindsThePicturesBesideTheSettingsFile) {
+  CTempFolder root;
+  const std::string menuFolder = "\x83\x5c";
+  for (const std::string& folder : {menuFolder, std::string("drawing")}) {
+    std::filesystem::create_directory(platform::PathFromCp932(root.Path() + folder));
+  }
+  root.WriteFile(menuFolder + "/divide.bmp", BuildBmp(CBmpLayout()));
+  CStdFileAccess drawing(root.Path() + "drawing/");  // the folder the menu runs in
+  for (const std::string& settings :
+       {root.Path() + menuFolder + "/TabboMenu.txt", "../" + menuFolder + "/TabboMenu.txt"}) {
+    const std::string besideSettings = SettingsFolder(platform::PathFromCp932(settings));
+    CBmpPicture picture;
+    const CPictureLoad load = LoadButtonPicture(drawing, "divide.bmp", besideSettings, picture);
+    EXPECT_EQ(load.status, PictureStatus::kReady) << settings << " gives the folder " << besideSettings;
+    EXPECT_FALSE(load.fellBack) << settings;
+  }
+  EXPECT_EQ(SettingsFolder(platform::PathFromCp932("TabboMenu.txt")), "");
 }
 
 }  // namespace

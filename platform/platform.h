@@ -14,9 +14,10 @@ namespace platform {
 enum class MessageIcon { kError, kQuestion, kWarning };
 
 // Shows a modal message with an OK button and waits until the user closes it.
-// Windows: a real message box captioned `caption`. POSIX: one line
-// "caption: text" on standard error, the text converted to UTF-8
-// (frame/cp932_text.h).
+// Windows: a real message box captioned `caption`, and first, when the
+// program has a standard error (a GUI program the host starts has none),
+// the line below there too. POSIX: one line "caption: text" on standard
+// error (message_line.h), the text converted to UTF-8 (frame/cp932_text.h).
 void ShowMessageBox(const std::string& caption, const std::string& text, MessageIcon icon);
 
 // The two text streams a console program writes to.
@@ -75,14 +76,13 @@ std::string ProgramFileSuffix();
 struct CProgramRun {
   bool started = false;   // false: the program could not be started at all
   int exitStatus = -1;    // its exit status; -1 when it did not end normally
-  std::string errorText;  // its standard error (POSIX; empty on Windows)
+  std::string errorText;  // its standard error
 };
 
 // Starts `program` (a path) with `arguments` (argument 1 on, each passed as
 // one argument, never through a shell) in the folder `directory`, waits
-// until it ends and collects its exit status and standard error. POSIX: the
-// program's standard input is empty and its standard output discarded;
-// Windows: it inherits no handles.
+// until it ends and collects its exit status and standard error. The
+// program's standard input is empty and its standard output discarded.
 CProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                        const std::string& directory);
 

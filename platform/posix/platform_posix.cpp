@@ -14,7 +14,7 @@
 #include <system_error>
 #include <vector>
 
-#include "frame/cp932_text.h"
+#include "platform/message_line.h"
 
 namespace platform {
 namespace {
@@ -127,9 +127,7 @@ std::filesystem::path OwnProgramPath() {
 }
 
 void ShowMessageBox(const std::string& caption, const std::string& text, MessageIcon) {
-  std::string line = caption + ": " + Utf8FromCp932(text) + "\n";
-  std::fwrite(line.data(), 1, line.size(), stderr);
-  std::fflush(stderr);
+  WriteStandardText(StandardStream::kError, MessageLine(caption, text));
 }
 
 CProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,

@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 
+#include "platform/message_line.h"
 #include "platform/win32/owned_handles.h"
 #include "platform/win32/owned_message_box.h"
 #include "platform/win32/wide_text.h"
@@ -57,6 +58,21 @@ bool WriteConsoleText(HANDLE console, const std::wstring& wide) {
   return true;
 }
 
+bool HasStandardError() {
+  HANDLE handle = GetStdHandle(STD_ERROR_HANDLE);
+  return handle != nullptr && handle != INVALID_HANDLE_VALUE;
+}
+
+// Reads `pipe` to its end: until every program holding its write end has
+// closed it.
+std::string ReadAll(HANDLE pipe) {
+  std::string text;
+  char buffer[4096];
+  DWORD count = 0;
+  while (ReadFile(pipe, buffer, sizeof buffer, &count, nullptr) && count > 0) text.append(buffer, count);
+  return text;
+}
+
 UINT IconStyle(MessageIcon icon) {
   switch (icon) {
     case MessageIcon::kQuestion:
@@ -96,7 +112,11 @@ void PrepareFileWriting() {}
 
 void PreferLargePages(void*, size_t) {}
 
+// A program started with a standard error (a console, a file, or the pipe
+// CadPreview gives the tools) also writes there what the box shows, as the
+// POSIX half does; one the host starts has none, and only shows the box.
 void ShowMessageBox(const std::string& caption, const std::string& text, MessageIcon icon) {
+  if (HasStandardError()) WriteStandardText(StandardStream::kError, MessageLine(caption, text));
   ShowOwnedMessageBox(nullptr, caption, text, icon);
 }
 
@@ -117,8 +137,9 @@ std::filesystem::path OwnProgramPath() {
   }
 }
 
-// The tools are GUI programs with message boxes and no standard error, so
-// nothing is collected from it here.
+// The program's standard input and output are the null device and its
+// standard error a pipe, read here to its end before the wait, so a program
+// that writes much never blocks on a full pipe.
 CProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                        const std::string& directory) {
   CProgramRun run;
@@ -127,16 +148,33 @@ CProgramRun RunProgram(const std::string& program, const std::vector<std::string
   for (const std::string& argument : arguments) commandLine += L" " + QuotedArgument(WideFromCp932(argument));
   std::wstring wideDirectory = WideFromCp932(directory);
 
-  STARTUPINFOW startup = {};
-  startup.cb = sizeof startup;
+  SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
+  HANDLE readEnd = nullptr;
+  HANDLE writeEnd = nullptr;
+  if (!CreatePipe(&readEnd, &writeEnd, &inherited, 0)) return run;
+  CScopedHandle errorRead(readEnd);
   PROCESS_INFORMATION process = {};
-  if (!CreateProcessW(widePath.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                      wideDirectory.empty() ? nullptr : wideDirectory.c_str(), &startup, &process)) {
-    return run;
-  }
+  {
+    CScopedHandle errorWrite(writeEnd);
+    CScopedHandle nothing(CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                      &inherited, OPEN_EXISTING, 0, nullptr));
+    // Only the program's own ends are inherited: the read end stays here.
+    if (!nothing.Valid() || !SetHandleInformation(errorRead.Get(), HANDLE_FLAG_INHERIT, 0)) return run;
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = nothing.Get();
+    startup.hStdOutput = nothing.Get();
+    startup.hStdError = errorWrite.Get();
+    if (!CreateProcessW(widePath.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr,
+                        wideDirectory.empty() ? nullptr : wideDirectory.c_str(), &startup, &process)) {
+      return run;
+    }
+  }  // the program holds the write end now: the read below ends when it has closed it
   CScopedHandle thread(process.hThread);
   CScopedHandle started(process.hProcess);
   run.started = true;
+  run.errorText = ReadAll(errorRead.Get());
   WaitForSingleObject(started.Get(), INFINITE);
   DWORD exitCode = 0;
   if (GetExitCodeProcess(started.Get(), &exitCode)) run.exitStatus = static_cast<int>(exitCode);

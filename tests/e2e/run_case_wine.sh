@@ -5,7 +5,8 @@
 # standard error it checks the message boxes: each one is found by its
 # caption (the program's name), photographed, dismissed with Enter, and the
 # boxes' texts, as "Caption: text" lines in UTF-8, must be the case's
-# expected messages (case_lib.sh describes a case folder). A box that never
+# expected messages (case_lib.sh describes a case folder); its standard
+# error, as the Linux program's, must hold those lines too. A box that never
 # appears or never closes fails the case within kRunLimit seconds.
 #
 #   run_case_wine.sh SESSION_DIR PROGRAM.exe CASE_DIR ARTIFACTS_DIR [LOCALE]
@@ -66,6 +67,11 @@ expected_count=$(expected_messages "$case_dir" | wc -l)
 if ! cmp -s <(shown_messages "$work/.trace") <(expected_messages "$case_dir"); then
   fail "message texts differ (expected, then shown):"
   diff <(expected_messages "$case_dir") <(shown_messages "$work/.trace")
+fi
+# Standard error holds the msgbox trace and what the program wrote.
+if ! cmp -s <(grep -v 'trace:msgbox:' "$work/.trace" | tr -d '\r') <(expected_messages "$case_dir"); then
+  fail "standard error differs from the messages (expected, then written):"
+  diff <(expected_messages "$case_dir") <(grep -v 'trace:msgbox:' "$work/.trace" | tr -d '\r')
 fi
 check_result "$case_dir"
 

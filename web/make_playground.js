@@ -27,7 +27,7 @@ function samples() {
       if (names.includes('args') && names.includes('temp.txt')) {
         const id = path.relative(path.join(sourceDir, 'samples'), dir).split(path.sep).join('/');
         const args = read(path.join(dir, 'args')).toString('utf8').split('\n').filter((a) => a !== '');
-        found.push({ id: id, tool: tool, title: id + ': ' + args.join(' '), args: args,
+        found.push({ id: id, tool: tool, args: args,
                      selection: base64(path.join(dir, 'temp.txt')) });
       }
       for (const name of names) {

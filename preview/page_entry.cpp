@@ -199,8 +199,8 @@ void Draw(CRequest& request, CAnswer& answer) {
   const platform::Language language = request.NextLanguage();
   const CPictureView view = ReadView(request);
   const std::vector<CToldLine> told = DrawFinishedRun(run, picture);
-  // The picture's messages are in English in every language, as cadpreview's.
-  for (const CToldLine& line : told) picture.messages.push_back(line.text.In(platform::Language::kEnglish));
+  // The picture speaks the page's language; in English it is cadpreview's picture.
+  for (const CToldLine& line : told) picture.messages.push_back(line.text.In(language));
   const CPictureFrame frame = PictureFrame(picture, view);
   answer.Add(RenderSvg(picture, view)).Add(frame.scale).Add(frame.left).Add(frame.top).Add(frame.height);
   AddTold(answer, told, language);

@@ -112,7 +112,6 @@ const kPageTexts = {
   saveDxf: ['Save as DXF', 'DXF で保存'],
   messagesHeading: ['What the tool said', 'ツールの表示'],
   noMessages: ['(nothing)', '（なし）'],
-  exitStatus: ['Exit status {1}', '終了コード {1}'],
 
   // The menu editor.
   menuHeading: ['Menu settings file for Tabbo', 'Tabbo のメニュー設定ファイル'],

@@ -778,7 +778,7 @@
     const optionsRefused = answer.take() === '1';
     $('picture').innerHTML = svg;
     playground.svg = svg;
-    showMessages(told, run.status !== 0 ? say('exitStatus', run.status) : '');
+    showMessages(told, '');  // a status other than 0 is among what is told, in words
     showCommandLine(optionsRefused);
   }
 

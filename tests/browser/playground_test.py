@@ -530,6 +530,7 @@ def test_forms(driver):
         set_field(driver, 'options', options)
         shown = driver.find_element(By.ID, 'messages').text
         check(message in shown.split('\n'), '%s %s shows the tool\'s message: %r' % (tool, options, shown))
+        check(shown.count('exit status') == 1, '%s %s: the exit status told once: %r' % (tool, options, shown))
         check(last_run(driver)['status'] == 1, '%s %s: exit status 1' % (tool, options))
 
 
@@ -695,6 +696,10 @@ def test_language(downloads):
         Select(driver.find_element(By.ID, 'language')).select_by_value('en')
         check(driver.title == 'Try the tools' and
               driver.find_element(By.ID, 'save-result').text == 'Save jwc_temp.txt', 'switched to English')
+        driver.refresh()
+        wait_for(driver, 'return window.playground && window.playground.ready', 'the page to start again')
+        check(driver.title == 'Try the tools' and driver.find_element(By.ID, 'language').get_attribute('value') == 'en',
+              'the language chosen is kept on reload')
         check_log(driver)
     finally:
         stop_browser(driver)

@@ -15,6 +15,9 @@ const kPageTexts = {
   loading: ['Loading the tools...', 'ツールを読み込んでいます...'],
 
   // The selection.
+  workKept: ['Your drawing from before ({1} elements) is kept in this browser.', '前の図面（要素 {1} 個）がこのブラウザーに残っています。'],
+  workRestore: ['Take it up again', '続きから始める'],
+  workDiscard: ['Discard it', '破棄する'],
   selectionHeading: ['Selection', '選択'],
   sample: ['Start from a sample', '見本から始める'],
   openSelection: ['Open temp.txt', 'temp.txt を開く'],
@@ -110,6 +113,10 @@ const kPageTexts = {
   saveResult: ['Save jwc_temp.txt', 'jwc_temp.txt を保存'],
   saveSvg: ['Save the picture (SVG)', '図を保存（SVG）'],
   saveDxf: ['Save as DXF', 'DXF で保存'],
+  running: ['The tool is running...', 'ツールを実行しています...'],
+  stopRun: ['Stop', '中止'],
+  pictureLabel: ['The drawing: {2} elements of the selection in grey, and what {1} drew from them in black ({3})',
+                 '図面：灰色の選択の要素 {2} 個と、そこから {1} が黒で描いたもの（{3}）'],
   messagesHeading: ['What the tool said', 'ツールの表示'],
   noMessages: ['(nothing)', '（なし）'],
 
@@ -156,6 +163,10 @@ const kPageTexts = {
   menuNotSaved: ['The settings file cannot be written with these values.', 'この値では設定ファイルを書けません。'],
   typedTakes: ['A point is typed as two numbers, x and y, such as "10, 20"; not "{1}".', '点は x と y の 2 つの数で「10, 20」のように入力します。「{1}」は使えません。'],
   selectionTooLarge: ['The selection is larger than this page can hold; use the tool itself.', '選択がこのページで扱える大きさを超えています。ツール本体を使ってください。'],
+  runStopped: ['The run was stopped; the picture is of an earlier run.', '実行を中止しました。図は前の実行のものです。'],
+  runOutOfMemory: ['The tool ran out of the memory this page may have (its result would be too large); take fewer points or a larger pitch, or use the tool itself.',
+                   'ツールがこのページで使えるメモリーを使い切りました（結果が大きすぎます）。点を減らすかピッチを大きくするか、ツール本体を使ってください。'],
+  resultTooLarge: ['The result is {1} MB, too large to draw here; Save jwc_temp.txt still saves it.', '結果は {1} MB で、ここに描くには大きすぎます。「jwc_temp.txt を保存」で保存はできます。'],
   fileUnreadable: ['The file cannot be read.', 'ファイルを読めません。'],
   optionsNotAscii: ['The options hold a character that code page 932 cannot hold.', 'オプションにコード ページ 932 にない文字があります。'],
   optionsNotForBatch: ['The options hold a character that a command file reads as its own (& | < > ^ " %): no command-file line.',
@@ -166,7 +177,7 @@ const kPageTexts = {
 // every guide documents.
 const kMessages = ['valueBlank', 'valueCp932', 'valueLong', 'menuUtf8', 'menuNotConverted', 'menuNotSaved',
                    'menuRefusedValue', 'scaleTakes', 'groupTakes', 'angleTakes', 'typedTakes', 'selectionTooLarge',
-                   'notSelectionFile', 'dxfNothingTaken', 'fileUnreadable', 'optionsNotAscii', 'optionsNotForBatch',
-                   'optionsRefused'];
+                   'notSelectionFile', 'dxfNothingTaken', 'runStopped', 'runOutOfMemory', 'resultTooLarge',
+                   'fileUnreadable', 'optionsNotAscii', 'optionsNotForBatch', 'optionsRefused'];
 
 if (typeof module === 'object' && module.exports) module.exports = { kPageTexts: kPageTexts, kMessages: kMessages };

@@ -1,7 +1,8 @@
 // The page that tries the tools: the user's selection (a sample, a temp.txt,
 // a DXF drawing, or points, segments and arcs drawn here), a tool with its
 // options as a form and as option text, the tool run at every change by
-// cadTools.run and the run drawn by the preview's own picture writer
+// cadTools.run (off the page's thread: toolRuns) and the run drawn by the
+// preview's own picture writer
 // (pageCall 'draw'); and the menu editor for Tabbo's settings file. Every
 // file the page reads or writes goes through the module that owns its
 // format (pageCall); the page itself keeps only what the user did.
@@ -84,7 +85,7 @@
     showModeHint();
     showElementCount();
     drawMenuAdded();
-    if (lastDrawn) drawRun(lastDrawn.run, lastDrawn.token);
+    redraw();
     if (menu.settings) refreshMenu();
     for (const input of document.querySelectorAll('[data-key]')) checkField(input);
   }
@@ -173,6 +174,7 @@
   }
 
   function changeSelection(change) {
+    edited = true;
     remember();
     change();
     selection.bytes = null;
@@ -388,6 +390,7 @@
     }
     if (!drag.moved) remember();
     drag.moved = true;
+    edited = true;
     const at = drawingPointOf(event);
     const element = selection.elements[drag.index];
     element.values[drag.ix] = at[0];
@@ -449,7 +452,7 @@
   }
 
   function redraw() {
-    if (lastDrawn) drawRun(lastDrawn.run, lastDrawn.token);
+    if (lastDrawn && !lastDrawn.undrawn) drawRun(lastDrawn.run, lastDrawn.token);
   }
 
   function fitView() {
@@ -676,6 +679,7 @@
   }
 
   function optionsChanged() {
+    if (playground.ready) edited = true;
     showCommandLine(false);
     runSoon();
   }
@@ -707,9 +711,34 @@
   let lastDrawn = null;
   let changedAt = 0;
 
+  // A run that takes longer than this shows that it runs, with Stop; a
+  // change made meanwhile stops it and runs anew.
+  const kMomentMs = 300;
+  // A larger result is not drawn (the picture would hold the page up): it
+  // is told in words, and can still be saved.
+  const kMostDrawnResultBytes = 4 * 1024 * 1024;
+  let busy = false;
+
+  function showBusy(on) {
+    busy = on;
+    $('run-busy').hidden = !on;
+    if (on) tell('run-busy-note', 'running'); else tell('run-busy-note', null);
+  }
+
+  // The user's Stop: the run going on ends, and no change waiting runs it again.
+  function stopRun() {
+    again = false;
+    toolRuns.stop();
+  }
+
   function runSoon() {
     changedAt = performance.now();
-    if (running) { again = true; return; }
+    keepWorkSoon();
+    if (running) {
+      again = true;
+      if (busy) toolRuns.stop();
+      return;
+    }
     running = true;
     runOnce().finally(() => {
       running = false;
@@ -725,17 +754,29 @@
     showSelectionProblem(given);
     if (given.problem) { forgetRun(); return; }
     const runStarted = performance.now();
+    const slow = setTimeout(() => showBusy(true), kMomentMs);
     let run;
     try {
-      run = await cadTools.run(name, given.bytes, options);
+      run = await toolRuns.run(name, given.bytes, options);
     } catch (error) {
       forgetRun();
-      showMessages([], error.name === 'CadToolsAborted' ? say('selectionTooLarge') : String(error));
+      const words = { CadToolsAborted: 'runOutOfMemory', CadToolsStopped: 'runStopped' }[error.name];
+      showMessages([], words ? say(words) : String(error));
       return;
+    } finally {
+      clearTimeout(slow);
+      showBusy(false);
     }
     const runTime = performance.now() - runStarted;
     const token = { tool: name, options: options, selection: given.bytes };
-    drawRun(run, token);
+    if (run.result && run.result.length > kMostDrawnResultBytes) {
+      forgetRun();
+      lastDrawn = { run: run, token: token, undrawn: true };
+      showSaveButtons();
+      showMessages([], say('resultTooLarge', (run.result.length / 1048576).toFixed(1)));
+    } else {
+      drawRun(run, token);
+    }
     const drawnAt = performance.now();
     playground.lastRun = { tool: name, options: options, selection: base64OfBytes(given.bytes),
                            result: run.result ? base64OfBytes(run.result) : null, messages: run.messages,
@@ -758,7 +799,7 @@
 
   function showSaveButtons() {
     $('save-result').disabled = !(lastDrawn && lastDrawn.run.result);
-    $('save-svg').disabled = $('save-dxf').disabled = !lastDrawn;
+    $('save-svg').disabled = $('save-dxf').disabled = !lastDrawn || Boolean(lastDrawn.undrawn);
   }
 
   function drawRun(run, token) {
@@ -777,9 +818,19 @@
     for (let i = 0; i < toldCount; ++i) { answer.take(); told.push(answer.take()); }
     const optionsRefused = answer.take() === '1';
     $('picture').innerHTML = svg;
+    describePicture(token);
     playground.svg = svg;
     showMessages(told, '');  // a status other than 0 is among what is told, in words
     showCommandLine(optionsRefused);
+  }
+
+  // The drawing's accessible name: what it shows.
+  function describePicture(token) {
+    const svg = $('picture').querySelector('svg');
+    svg.setAttribute('role', 'img');
+    svg.setAttribute('tabindex', '0');
+    svg.setAttribute('aria-label', say('pictureLabel', $('tool').selectedOptions[0].textContent, selection.elements.length,
+                                       [token.tool].concat(token.options).join(' ')));
   }
 
   function showMessages(lines, last) {
@@ -921,6 +972,7 @@
 
   function undo() {
     if (!undoStack.length) return;
+    edited = true;
     selection = undoStack.pop();
     showSelectionFields();
     showElementCount();
@@ -1137,6 +1189,80 @@
     }
   }
 
+  // ---- The work kept in the browser ---------------------------------------
+  // The selection as drawn, the tool and its options, kept a moment after
+  // each change the user makes and offered back when the page is opened
+  // again; leaving the page after a change asks first.
+  const kWorkKey = 'playground.work';
+  const kElementOptions = ['--point', '--segment', '--arc', '--circle'];
+  let edited = false;
+  let keepTimer = null;
+
+  function keepWorkSoon() {
+    if (!edited || keepTimer !== null) return;
+    keepTimer = setTimeout(() => {
+      keepTimer = null;
+      const work = { elements: selection.elements, scale: selection.scale, group: selection.group,
+                     angle: selection.angle, tool: tool(), options: $('options').value };
+      try {
+        localStorage.setItem(kWorkKey, JSON.stringify(work));
+      } catch (error) {
+        // too large to keep, or a browser that keeps nothing: the page goes on
+      }
+    }, 500);
+  }
+
+  // The work kept, or null where there is none the page can take.
+  function keptWork() {
+    try {
+      const work = JSON.parse(localStorage.getItem(kWorkKey));
+      const element = (e) => kElementOptions.includes(e.option) && Array.isArray(e.values) &&
+                             e.values.every((v) => typeof v === 'string');
+      const fits = work && Array.isArray(work.elements) && work.elements.every(element) && forms[work.tool];
+      return fits ? work : null;
+    } catch (error) {
+      return null;
+    }
+  }
+
+  function offerKeptWork() {
+    const work = keptWork();
+    if (!work) return;
+    tell('work-kept-note', 'workKept', work.elements.length);
+    $('work-kept').hidden = false;
+  }
+
+  function restoreWork() {
+    const work = keptWork();
+    $('work-kept').hidden = true;
+    if (!work) return;
+    $('tool').value = work.tool;
+    changeSelection(() => {
+      Object.assign(selection, { elements: work.elements, scale: String(work.scale), group: String(work.group),
+                                 angle: String(work.angle), tool: null });
+    });
+    showSelectionFields();
+    showElementCount();
+    $('options').value = String(work.options);
+    formFromOptions();
+    newDrawing();
+  }
+
+  function discardWork() {
+    $('work-kept').hidden = true;
+    try {
+      localStorage.removeItem(kWorkKey);
+    } catch (error) {
+      // nothing was kept
+    }
+  }
+
+  function askBeforeLeaving(event) {
+    if (!edited) return;
+    event.preventDefault();
+    event.returnValue = '';
+  }
+
   // ---- Starting ----------------------------------------------------------
 
   function showPanel(name) {
@@ -1147,9 +1273,19 @@
     if (name === 'menu' && !menu.settings) startSampleMenu();
   }
 
+  // The tabs by the arrow keys, as a tab list is used.
+  function tabKey(event) {
+    if (event.key !== 'ArrowLeft' && event.key !== 'ArrowRight') return;
+    event.preventDefault();
+    const next = $('tools-panel').hidden ? 'tools' : 'menu';
+    showPanel(next);
+    $('tab-' + next).focus();
+  }
+
   function listen() {
     $('language').addEventListener('change', () => chooseLanguage($('language').value));
     $('tab-tools').addEventListener('click', () => showPanel('tools'));
+    $('tabs').addEventListener('keydown', tabKey);
     $('tab-menu').addEventListener('click', () => showPanel('menu'));
     $('sample').addEventListener('change', () => startSample($('sample').value));
     $('open-selection').addEventListener('change', openSelection);
@@ -1182,6 +1318,10 @@
     $('zoom-in').addEventListener('click', () => zoom(kZoomStep));
     $('zoom-out').addEventListener('click', () => zoom(1 / kZoomStep));
     $('fit-view').addEventListener('click', fitView);
+    $('run-stop').addEventListener('click', stopRun);
+    $('work-restore').addEventListener('click', restoreWork);
+    $('work-discard').addEventListener('click', discardWork);
+    window.addEventListener('beforeunload', askBeforeLeaving);
     $('typed-enter').addEventListener('click', typedPoint);
     $('typed').addEventListener('keydown', (event) => { if (event.key === 'Enter') typedPoint(); });
     window.addEventListener('mousemove', onPictureMove);
@@ -1220,9 +1360,11 @@
     listen();
     setMode('point');
     for (const tool of Object.keys(cadToolsWasm)) cadToolsWasm[tool] = bytesOfBase64(cadToolsWasm[tool]);
+    toolRuns.start();
     await pageCall.start(bytesOfBase64(data.pageWasm));
     showTexts();
     startSample(data.samples[0].id);
+    offerKeptWork();
     $('status').removeAttribute('data-text');
     $('status').textContent = '';
     playground.ready = true;

@@ -36,6 +36,7 @@ import traceback
 import chromium_session
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
 PAGE, NATIVE, SOURCE, ARTIFACTS = (os.path.abspath(p) for p in sys.argv[1:5])
@@ -308,6 +309,28 @@ def test_drawing(driver):
     check(driver.find_element(By.ID, 'typed-problem').text ==
           driver.execute_script('return window.playground.say("typedTakes", "x")'), 'a typed point that is none')
     driver.find_element(By.ID, 'typed').clear()
+
+
+def test_stop(driver):
+    """A long run shows that it runs and stops at Stop; the page goes on."""
+    choose_sample(driver, 'madrel')
+    settled(driver)
+    options = driver.find_element(By.ID, 'options')
+    options.clear()
+    options.send_keys('/999999')
+    wait_for(driver, 'return !document.getElementById("run-busy").hidden', 'the run shown as running')
+    check(driver.find_element(By.ID, 'run-busy-note').text ==
+          driver.execute_script('return window.playground.say("running")'), 'the run said to be running')
+    driver.find_element(By.ID, 'run-stop').click()
+    settled(driver)
+    check(driver.find_element(By.ID, 'messages').text ==
+          driver.execute_script('return window.playground.say("runStopped")') and
+          'stale' in driver.find_element(By.ID, 'picture').get_attribute('class') and
+          not driver.find_element(By.ID, 'save-result').is_enabled(), 'stopped: said, the picture not current')
+    set_field(driver, 'options', '/5.7')
+    run = last_run(driver)
+    check(run['options'] == ['/5.7'] and run['status'] == 0 and
+          'stale' not in driver.find_element(By.ID, 'picture').get_attribute('class'), 'after a stop the runs go on')
 
 
 def test_dxf(driver):
@@ -688,6 +711,36 @@ def screenshots(driver, language):
     driver.find_element(By.ID, 'tab-tools').click()
 
 
+def test_phone_and_keys(driver):
+    """At a phone's width the columns stack and the drawing takes the width; the tabs follow the arrow keys."""
+    driver.find_element(By.ID, 'tab-tools').click()
+    choose_sample(driver, 'kessra/wave')
+    settled(driver)
+    try:
+        driver.set_window_size(390, 844)
+        time.sleep(0.3)
+        widths = driver.execute_script(
+            'return [document.documentElement.scrollWidth, document.documentElement.clientWidth, '
+            'document.querySelector("#picture svg").getBoundingClientRect().width]')
+        check(widths[0] <= widths[1] and widths[2] >= widths[1] * 0.8, 'a phone: no sideways scroll, the drawing '
+              'the width: %r' % widths)
+        for language in ['en', 'ja']:
+            driver.execute_script('window.playground.setLanguage(arguments[0])', language)
+            settled(driver)
+            driver.save_screenshot(os.path.join(ARTIFACTS, 'playground-phone-%s.png' % language))
+        driver.execute_script('window.playground.setLanguage("en")')
+        settled(driver)
+    finally:
+        driver.set_window_size(1500, 1400)
+    label = driver.execute_script('return document.querySelector("#picture svg").getAttribute("aria-label")')
+    check(label and '/N5-600-1' in label, 'the drawing has a name that says what it shows: %r' % label)
+    driver.find_element(By.ID, 'tab-tools').send_keys(Keys.ARROW_RIGHT)
+    check(driver.find_element(By.ID, 'menu-panel').is_displayed() and
+          driver.switch_to.active_element.get_attribute('id') == 'tab-menu', 'the arrow key moves to the next tab')
+    driver.find_element(By.ID, 'tab-menu').send_keys(Keys.ARROW_LEFT)
+    check(driver.find_element(By.ID, 'tools-panel').is_displayed(), 'and back')
+
+
 def test_language(downloads):
     driver = start_browser('ja', downloads)
     try:
@@ -700,6 +753,19 @@ def test_language(downloads):
         wait_for(driver, 'return window.playground && window.playground.ready', 'the page to start again')
         check(driver.title == 'Try the tools' and driver.find_element(By.ID, 'language').get_attribute('value') == 'en',
               'the language chosen is kept on reload')
+        # The work in hand is kept and offered back.
+        before = driver.find_element(By.ID, 'element-count').text
+        type_point(driver, '5, 5')
+        drawn = driver.find_element(By.ID, 'element-count').text
+        check(drawn != before, 'a typed point drawn')
+        time.sleep(1)
+        driver.refresh()
+        wait_for(driver, 'return window.playground && window.playground.ready', 'the page to start once more')
+        check(driver.find_element(By.ID, 'work-kept').is_displayed(), 'the work kept is offered back')
+        driver.find_element(By.ID, 'work-restore').click()
+        settled(driver)
+        check(driver.find_element(By.ID, 'element-count').text == drawn and
+              b' 5 5\r\n' in last_run(driver)['selection'], 'the work taken up again')
         check_log(driver)
     finally:
         stop_browser(driver)
@@ -716,8 +782,8 @@ def main():
     driver = start_browser('en', downloads)
     try:
         check(driver.title == 'Try the tools', 'English where the browser prefers it')
-        tests = [test_form_starts, test_samples, test_forms, test_clicks, test_undo, test_drawing, test_bad_files,
-                 test_dxf, test_too_large, test_menu]
+        tests = [test_form_starts, test_samples, test_forms, test_clicks, test_undo, test_drawing, test_stop,
+                 test_bad_files, test_dxf, test_too_large, test_menu, test_phone_and_keys]
         # PLAYGROUND_TESTS=test_undo,test_menu runs only those (while working on them).
         only = os.environ.get('PLAYGROUND_TESTS')
         for test in [t for t in tests if not only or t.__name__ in only.split(',')]:

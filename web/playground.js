@@ -49,6 +49,7 @@
     }
     showTexts();
     runSoon();  // what the page's module told, worded again
+    if (dxfFile && !$('dxf-choice').hidden && $('dxf-told').textContent) tellAsIs('dxf-told', takenDxf().told.join('\n'));
   }
 
   function say(id, ...args) {
@@ -942,9 +943,13 @@
     return { usable: usable, text: text, layers: names, told: told, failed: !usable && !names.length && told.length > 0 };
   }
 
+  // The drawing's selection by the layers chosen.
+  function takenDxf() {
+    return takeDxf(Array.from($('dxf-layers').selectedOptions).map((o) => o.value), $('dxf-point-layer').value);
+  }
+
   function takeDxfSelection() {
-    const layers = Array.from($('dxf-layers').selectedOptions).map((o) => o.value);
-    const taken = takeDxf(layers, $('dxf-point-layer').value);
+    const taken = takenDxf();
     tellAsIs('dxf-told', taken.told.join('\n'));
     if (!taken.usable) return;
     const before = copyOf(selection);

@@ -704,6 +704,9 @@ def screenshots(driver, language):
     choose_sample(driver, 'kessra/wave')
     settled(driver)
     driver.save_screenshot(os.path.join(ARTIFACTS, 'playground-%s.png' % language))
+    told = driver.find_element(By.ID, 'dxf-told').text
+    if language == 'ja':
+        check(told and 'skipped' not in told, 'the DXF note told again in Japanese: %r' % told)
     driver.find_element(By.ID, 'tab-menu').click()
     driver.find_element(By.ID, 'menu-sample').click()
     time.sleep(0.3)

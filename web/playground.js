@@ -1056,6 +1056,30 @@
     return say('menuFieldOf', say(kFieldLabels[key]), Math.floor(place / 10), place % 10);
   }
 
+  // The menu editor's own undo: each step the menu as it was before an
+  // edit (typing in one field is one step) or before another menu replaced
+  // it.
+  const menuUndo = [];
+  let lastMenuEdit = null;
+
+  function rememberMenu(field) {
+    if (!menu.settings || (field !== null && field === lastMenuEdit)) return;
+    lastMenuEdit = field;
+    menuUndo.push({ name: menu.name, original: menu.original, lastGood: menu.lastGood, files: menu.files,
+                    settings: JSON.parse(JSON.stringify(menu.settings)) });
+    if (menuUndo.length > 200) menuUndo.shift();
+  }
+
+  function undoMenu() {
+    const before = menuUndo.pop();
+    if (!before) return;
+    lastMenuEdit = null;
+    Object.assign(menu, before);
+    drawMenuAdded();
+    showMenuFields();
+    refreshMenu();
+  }
+
   function refreshMenu() {
     const edited = editedMenu();
     tellAsIs('menu-save-problem', edited.problem || '');
@@ -1064,6 +1088,7 @@
   }
 
   function openMenu(name, bytes, files) {
+    rememberMenu(null);
     menu.name = name;
     menu.original = bytes;
     menu.lastGood = bytes;
@@ -1143,6 +1168,7 @@
 
   function menuFieldChanged(input) {
     if (!menu.settings) return;
+    rememberMenu(input.id + ':' + currentEntry());
     checkField(input);
     const key = input.dataset.key;
     if (key === 'title') {
@@ -1157,6 +1183,7 @@
 
   function menuColorChanged() {
     if (!menu.settings) return;
+    rememberMenu('color:' + currentEntry());
     const entry = menu.settings.entries[currentEntry()];
     entry.buttonColor = rgbOf($('menu-button-color').value);
     entry.textColor = rgbOf($('menu-text-color').value);
@@ -1336,6 +1363,7 @@
     $('menu-files').addEventListener('change', addMenuFiles);
     $('menu-convert').addEventListener('click', convertMenu);
     $('menu-save').addEventListener('click', saveMenu);
+    $('menu-undo').addEventListener('click', undoMenu);
     for (const input of document.querySelectorAll('[data-key]')) {
       input.addEventListener('input', () => menuFieldChanged(input));
     }

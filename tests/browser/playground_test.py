@@ -698,6 +698,27 @@ def test_menu(driver):
     driver.find_element(By.ID, 'tab-tools').click()
 
 
+def test_menu_undo(driver):
+    """The menu editor's undo: an edit, then another menu opened over the edits, each taken back."""
+    driver.find_element(By.ID, 'tab-menu').click()
+    driver.find_element(By.ID, 'menu-sample').click()
+    settled(driver)
+    sample = menu_bytes(driver)
+    set_field(driver, 'menu-title', 'Mine')
+    edited = menu_bytes(driver)
+    check(edited != sample, 'the menu edited')
+    open_menu_file(driver, os.path.join(FIXTURES, 'japanese-menu.txt'))
+    driver.find_element(By.ID, 'menu-undo').click()
+    settled(driver)
+    check(menu_bytes(driver) == edited and
+          driver.find_element(By.ID, 'menu-title').get_attribute('value') == 'Mine',
+          'undo after another menu was opened: the edited menu again')
+    driver.find_element(By.ID, 'menu-undo').click()
+    settled(driver)
+    check(menu_bytes(driver) == sample, 'undo of the typing: the sample menu again')
+    driver.find_element(By.ID, 'tab-tools').click()
+
+
 def screenshots(driver, language):
     driver.find_element(By.ID, 'tab-tools').click()
     driver.execute_script('window.playground.setLanguage(arguments[0])', language)
@@ -786,7 +807,7 @@ def main():
     try:
         check(driver.title == 'Try the tools', 'English where the browser prefers it')
         tests = [test_form_starts, test_samples, test_forms, test_clicks, test_undo, test_drawing, test_stop,
-                 test_bad_files, test_dxf, test_too_large, test_menu, test_phone_and_keys]
+                 test_bad_files, test_dxf, test_too_large, test_menu, test_menu_undo, test_phone_and_keys]
         # PLAYGROUND_TESTS=test_undo,test_menu runs only those (while working on them).
         only = os.environ.get('PLAYGROUND_TESTS')
         for test in [t for t in tests if not only or t.__name__ in only.split(',')]:

@@ -32,6 +32,7 @@ configure_file(${CMAKE_SOURCE_DIR}/web/cad_tools.js ${web_dir}/cad_tools.js COPY
 
 set(page_sources ${CMAKE_SOURCE_DIR}/web/playground.html ${CMAKE_SOURCE_DIR}/web/playground.js
     ${CMAKE_SOURCE_DIR}/web/page_texts.js ${CMAKE_SOURCE_DIR}/web/page_call.js ${CMAKE_SOURCE_DIR}/web/cad_tools.js
+    ${CMAKE_SOURCE_DIR}/web/tool_runs.js ${CMAKE_SOURCE_DIR}/web/run_worker.js
     ${CMAKE_SOURCE_DIR}/web/make_playground.js)
 file(GLOB_RECURSE sample_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/samples/*)
 set(module_targets "")

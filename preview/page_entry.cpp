@@ -11,18 +11,25 @@
 // PageCall returns, PageAnswerSize() bytes long, valid until the next call.
 // Texts are UTF-8 unless said otherwise; a language is "en" or "ja".
 //
-//   draw TOOL TITLE SELECTION? RESULT? ERROR-TEXT STATUS LANGUAGE
-//       (SELECTION? and RESULT?: "1" and the bytes, or "0" and "")
-//     -> SVG SCALE LEFT TOP N (KIND TEXT)xN   the picture as cadpreview draws
-//        the run, where the drawing lies in it, and what is told about
-//        the run (KIND "tool" or "problem"), in LANGUAGE
+//   draw TOOL TITLE SELECTION? RESULT? ERROR-TEXT STATUS LANGUAGE VIEW
+//       (SELECTION? and RESULT?: "1" and the bytes, or "0" and ""; VIEW:
+//       "fit", or "box" MIN-X MIN-Y MAX-X MAX-Y, or "frame" SCALE LEFT TOP
+//       HEIGHT as an earlier answer gave it)
+//     -> SVG SCALE LEFT TOP HEIGHT N (KIND TEXT)xN REFUSED   the picture
+//        as cadpreview draws the run (fitted to its figures, or to the box,
+//        or at the frame), where the drawing lies in it, what is told about
+//        the run (KIND "tool" or "problem"), in LANGUAGE, and "1" when the
+//        tool stopped at its options, else "0"
 //   dxfOfRun TOOL SELECTION RESULT -> DXF          the run as cadpreview --out x.dxf
 //   readSelection BYTES LANGUAGE
-//     -> SCALE GROUP ANGLE N (OPTION VALUE)xN M (TEXT)xM
-//        a temp.txt as a described selection ("--point" "0,0", ...) and
-//        the lines left out
+//     -> SCALE GROUP ANGLE N (OPTION VALUE)xN M (TEXT)xM SELECTION
+//        a temp.txt as a described selection ("--point" "0,0", ...), the
+//        lines left out, and "1" when BYTES can be a selection file at
+//        all, "0" when not (IsSelectionText)
 //   writeSelection TOOL SCALE GROUP ANGLE N (OPTION VALUE)xN LANGUAGE
-//     -> "1" TEMP-TXT   or   "0" PROBLEM         the selection file for TOOL
+//     -> "1" TEMP-TXT   or   "0" FIELD PROBLEM   the selection file for TOOL,
+//        or why not: FIELD "scale", "group" or "angle" for a value the
+//        page's field of that name holds, "" for an element
 //   readDxf BYTES FILE-NAME TOOL POINT-LAYER SCALE GROUP ANGLE N (LAYER)xN LANGUAGE
 //     -> USABLE TEMP-TXT M (LAYER)xM K (KIND TEXT)xK
 //        the drawing's selection for TOOL, its layers, what is told
@@ -34,7 +41,10 @@
 //        "*fallback" is the picture drawn for a picture not yet added,
 //        never checked as added; colours "R,G,B"
 //   writeMenu SETTINGS TITLE (TAB)x5 ((the six values as above)x50)
-//     -> "1" BYTES   or   "0"                      the edited settings file
+//     -> "1" BYTES   or   "0" KEY PLACE WHY        the edited settings file,
+//        or the first value it cannot hold: its key (as for checkValue),
+//        its tab or button number and why (as checkValue answers); KEY ""
+//        when the values are good and the file still cannot be written
 //   checkValue KEY VALUE -> "" or "blank", "cp932", "long" (why VALUE cannot
 //       stand in a settings file); "key" for a KEY other than title, tab,
 //       caption, picture, command, editor
@@ -42,7 +52,9 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -57,6 +69,9 @@
 #include "frame/number_text.h"
 #include "frame/selection_file.h"
 #include "frame/text_lines.h"
+#include "kessra/kessra_messages.h"
+#include "lumo/lumo_messages.h"
+#include "madrel/madrel_messages.h"
 #include "preview/drawing.h"
 #include "preview/dxf_exchange.h"
 #include "preview/menu_preview.h"
@@ -137,6 +152,41 @@ void AddTold(CAnswer& answer, const std::vector<CToldLine>& told, platform::Lang
   for (const CToldLine& line : told) answer.Add(KindName(line.kind)).Add(line.text.In(language));
 }
 
+// Whether a run stopped at its options: it showed the message its tool
+// shows for options it cannot take (Fendra takes any).
+bool OptionsRefused(const std::string& tool, const std::string& errorText) {
+  static const std::map<std::string, const char*> kOptionMessages = {{"kessra", kessra_messages::kBadCondition},
+                                                                     {"lumo", lumo_messages::kBadOption},
+                                                                     {"madrel", madrel_messages::kCountTooLarge}};
+  auto found = kOptionMessages.find(tool);
+  return found != kOptionMessages.end() && errorText.find(Utf8FromCp932(found->second)) != std::string::npos;
+}
+
+// A number the page sent for a view; nullopt for text that is none, or one
+// not finite.
+std::optional<double> ViewNumber(const std::string& text) {
+  const std::optional<double> number = CFieldList::ParseWholeReal(text);
+  return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
+// The view the page asks for; fitted to the figures when it is not one.
+CPictureView ReadView(CRequest& request) {
+  const std::string kind = request.Next();
+  std::optional<double> numbers[4];
+  for (std::optional<double>& n : numbers) n = ViewNumber(request.Next());
+  const bool given = std::all_of(std::begin(numbers), std::end(numbers), [](const auto& n) { return n.has_value(); });
+  CPictureView view;
+  if (given && kind == "box" && *numbers[0] < *numbers[2] && *numbers[1] < *numbers[3]) {
+    view.box = CBounds();
+    view.box->Add(CPoint2D(*numbers[0], *numbers[1]));
+    view.box->Add(CPoint2D(*numbers[2], *numbers[3]));
+  }
+  if (given && kind == "frame" && *numbers[0] > 0.0 && *numbers[3] > 0.0) {
+    view.frame = CPictureFrame{*numbers[0], *numbers[1], *numbers[2], *numbers[3]};
+  }
+  return view;
+}
+
 void Draw(CRequest& request, CAnswer& answer) {
   CFinishedRun run;
   run.programName = request.Next();
@@ -147,12 +197,14 @@ void Draw(CRequest& request, CAnswer& answer) {
   run.errorText = request.Next();
   run.exitStatus = request.NextInt();
   const platform::Language language = request.NextLanguage();
+  const CPictureView view = ReadView(request);
   const std::vector<CToldLine> told = DrawFinishedRun(run, picture);
-  // The picture's messages are in English in every language, as cadpreview's.
-  for (const CToldLine& line : told) picture.messages.push_back(line.text.In(platform::Language::kEnglish));
-  const CPictureFrame frame = PictureFrame(picture);
-  answer.Add(RenderSvg(picture)).Add(frame.scale).Add(frame.left).Add(frame.top);
+  // The picture speaks the page's language; in English it is cadpreview's picture.
+  for (const CToldLine& line : told) picture.messages.push_back(line.text.In(language));
+  const CPictureFrame frame = PictureFrame(picture, view);
+  answer.Add(RenderSvg(picture, view)).Add(frame.scale).Add(frame.left).Add(frame.top).Add(frame.height);
   AddTold(answer, told, language);
+  answer.Add(run.exitStatus != 0 && OptionsRefused(run.programName, run.errorText) ? "1" : "0");
 }
 
 void DxfOfRunCall(CRequest& request, CAnswer& answer) {
@@ -197,6 +249,22 @@ struct CDescribedLine {
   }
 };
 
+// Whether `bytes` can be a selection file: no NUL byte (a binary file),
+// and empty or holding a line the format knows (a figure, readable or not,
+// or a line of the host's keys).
+bool IsSelectionText(const std::string& bytes) {
+  if (bytes.find('\0') != std::string::npos) return false;
+  bool blank = true;
+  bool known = false;
+  ForEachLine(bytes, [&](std::string_view line) {
+    if (line.find_first_not_of(" \t\r") == std::string_view::npos) return;
+    blank = false;
+    if (!std::holds_alternative<CNoFigure>(ReadSelectionLine(line))) known = true;
+    for (const char* key : {"hs", "lg", "hk", "hp"}) known = known || line.substr(0, 2) == key;
+  });
+  return blank || known;
+}
+
 // The scale, group and angle lines are read as the tools read them; the
 // figures by the preview's typed reader, each as the option that writes it.
 void ReadSelectionCall(CRequest& request, CAnswer& answer) {
@@ -222,36 +290,46 @@ void ReadSelectionCall(CRequest& request, CAnswer& answer) {
   DrawSelectionBytes(bytes, kSelectionFileName, picture, told);
   answer.AddCount(told.size());
   for (const CToldLine& line : told) answer.Add(line.text.In(language));
+  answer.Add(IsSelectionText(bytes) ? "1" : "0");
 }
+
+// What is wrong with a value of a selection: the page's field that holds
+// it ("" for an element) and the problem.
+struct CValueProblem {
+  std::string field;
+  CText what;
+};
 
 // The scale, group and angle of a described selection; the problem with
 // them, if any.
-std::optional<CText> ReadSelectionValues(CRequest& request, CSelectionDescription& description) {
-  const std::string scale = request.Next();
-  const std::string group = request.Next();
-  const std::string angle = request.Next();
-  std::optional<CText> problem = AddDescriptionOption("--scale", scale, description);
-  if (!problem) problem = AddDescriptionOption("--group", group, description);
-  if (!problem && !angle.empty()) problem = AddDescriptionOption("--angle", angle, description);
-  return problem;
+std::optional<CValueProblem> ReadSelectionValues(CRequest& request, CSelectionDescription& description) {
+  const std::string values[] = {request.Next(), request.Next(), request.Next()};
+  const char* const fields[] = {"scale", "group", "angle"};
+  for (size_t i = 0; i < std::size(values); ++i) {
+    if (i == 2 && values[i].empty()) continue;  // no reference angle
+    std::optional<CText> problem = AddDescriptionOption(std::string("--") + fields[i], values[i], description);
+    if (problem) return CValueProblem{fields[i], *problem};
+  }
+  return std::nullopt;
 }
 
 void WriteSelection(CRequest& request, CAnswer& answer) {
   const std::string tool = request.Next();
   CSelectionDescription description;
-  std::optional<CText> problem = ReadSelectionValues(request, description);
+  std::optional<CValueProblem> problem = ReadSelectionValues(request, description);
   const int count = request.NextInt();
   for (int i = 0; i < count; ++i) {
     const std::string option = request.Next();
     const std::string value = request.Next();
     if (problem) continue;
     // The page sends the description's own options; another is named as the problem.
-    problem = IsDescriptionOption(option) ? AddDescriptionOption(option, value, description)
-                                          : std::optional<CText>(CText::Verbatim(option));
+    std::optional<CText> wrong = IsDescriptionOption(option) ? AddDescriptionOption(option, value, description)
+                                                             : std::optional<CText>(CText::Verbatim(option));
+    if (wrong) problem = CValueProblem{"", *wrong};
   }
   const platform::Language language = request.NextLanguage();
   if (problem) {
-    answer.Add("0").Add(problem->In(language));
+    answer.Add("0").Add(problem->field).Add(problem->what.In(language));
   } else {
     answer.Add("1").Add(SelectionText(description, PickedKeysOfProgram(tool)));
   }
@@ -264,7 +342,7 @@ void ReadDxf(CRequest& request, CAnswer& answer) {
   CDxfChoice choice;
   choice.pointLayer = request.Next();
   CSelectionDescription description;
-  std::optional<CText> problem = ReadSelectionValues(request, description);
+  const std::optional<CValueProblem> problem = ReadSelectionValues(request, description);
   const int count = request.NextInt();
   for (int i = 0; i < count; ++i) choice.layers.push_back(request.Next());
   const platform::Language language = request.NextLanguage();
@@ -272,7 +350,7 @@ void ReadDxf(CRequest& request, CAnswer& answer) {
   std::vector<CToldLine> told;
   bool usable = false;
   if (problem) {
-    told.push_back({CToldLine::Kind::kProblem, *problem});
+    told.push_back({CToldLine::Kind::kProblem, problem->what});
   } else if (read.failure) {
     told.push_back({CToldLine::Kind::kProblem, InFile(fileName, 0, *read.failure)});
   } else {
@@ -377,27 +455,6 @@ bool TakeCp932(CRequest& request, std::string& value) {
   return cp932.has_value();
 }
 
-void WriteMenu(CRequest& request, CAnswer& answer) {
-  const std::string original = request.Next();
-  CMenuSettings edited;
-  bool fits = TakeCp932(request, edited.m_title);
-  for (std::string& name : edited.m_tabNames) fits = TakeCp932(request, name) && fits;
-  for (CButtonEntry& entry : edited.m_entries) {
-    fits = TakeCp932(request, entry.m_caption) && fits;
-    fits = TakeCp932(request, entry.m_picture) && fits;
-    fits = TakeCp932(request, entry.m_command) && fits;
-    fits = TakeCp932(request, entry.m_editor) && fits;
-    entry.m_buttonColor = ColorOf(request.Next());
-    entry.m_textColor = ColorOf(request.Next());
-  }
-  std::optional<std::string> text = fits ? EditedSettingsText(original, edited) : std::nullopt;
-  if (text) {
-    answer.Add("1").Add(*text);
-  } else {
-    answer.Add("0");
-  }
-}
-
 const char* ProblemWord(const std::optional<SettingsValueProblem>& problem) {
   if (!problem) return "";
   switch (*problem) {
@@ -411,13 +468,74 @@ const char* ProblemWord(const std::optional<SettingsValueProblem>& problem) {
   return "";
 }
 
-void CheckValue(CRequest& request, CAnswer& answer) {
+// The settings key the page names a field by ("title", "tab", "caption",
+// "picture", "command", "editor"); nullopt for another name.
+std::optional<SettingsKey> KeyNamed(const std::string& name) {
   static const std::map<std::string, SettingsKey> kKeys = {
       {"title", SettingsKey::kTitle},     {"tab", SettingsKey::kTabName},     {"caption", SettingsKey::kCaption},
       {"picture", SettingsKey::kPicture}, {"command", SettingsKey::kCommand}, {"editor", SettingsKey::kEditor}};
-  auto key = kKeys.find(request.Next());
+  auto found = kKeys.find(name);
+  return found == kKeys.end() ? std::nullopt : std::optional<SettingsKey>(found->second);
+}
+
+// The edited menu's values read in order, each checked as its field checks
+// it; the first one the file cannot hold is kept to be named.
+class CMenuValues {
+ public:
+  explicit CMenuValues(CRequest& request) : m_request(request) {}
+  void Take(const char* key, size_t place, std::string& value) {
+    const std::string given = m_request.Next();
+    const std::optional<SettingsValueProblem> problem = CheckSettingsValue(*KeyNamed(key), given);
+    if (problem && m_refusedKey.empty()) {
+      m_refusedKey = key;
+      m_refusedPlace = place;
+      m_problem = *problem;
+    }
+    value = Cp932FromUtf8(given).value_or(std::string());
+  }
+  bool Refused() const { return !m_refusedKey.empty(); }
+  void AddRefusal(CAnswer& answer) const {
+    answer.Add(m_refusedKey).AddCount(m_refusedPlace).Add(ProblemWord(m_problem));
+  }
+
+ private:
+  CRequest& m_request;
+  std::string m_refusedKey;
+  size_t m_refusedPlace = 0;
+  std::optional<SettingsValueProblem> m_problem;
+};
+
+void WriteMenu(CRequest& request, CAnswer& answer) {
+  const std::string original = request.Next();
+  CMenuSettings edited;
+  CMenuValues values(request);
+  values.Take("title", 0, edited.m_title);
+  for (size_t t = 0; t < edited.m_tabNames.size(); ++t) values.Take("tab", t, edited.m_tabNames[t]);
+  for (size_t e = 0; e < edited.m_entries.size(); ++e) {
+    CButtonEntry& entry = edited.m_entries[e];
+    values.Take("caption", e, entry.m_caption);
+    values.Take("picture", e, entry.m_picture);
+    values.Take("command", e, entry.m_command);
+    values.Take("editor", e, entry.m_editor);
+    entry.m_buttonColor = ColorOf(request.Next());
+    entry.m_textColor = ColorOf(request.Next());
+  }
+  if (values.Refused()) {
+    values.AddRefusal(answer.Add("0"));
+    return;
+  }
+  const std::optional<std::string> text = EditedSettingsText(original, edited);
+  if (text) {
+    answer.Add("1").Add(*text);
+  } else {
+    answer.Add("0").Add("").Add("").Add("");
+  }
+}
+
+void CheckValue(CRequest& request, CAnswer& answer) {
+  const std::optional<SettingsKey> key = KeyNamed(request.Next());
   const std::string value = request.Next();
-  answer.Add(key == kKeys.end() ? "key" : ProblemWord(CheckSettingsValue(key->second, value)));
+  answer.Add(key ? ProblemWord(CheckSettingsValue(*key, value)) : "key");
 }
 
 void Cp932(CRequest& request, CAnswer& answer) {

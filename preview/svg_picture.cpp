@@ -22,10 +22,8 @@ constexpr char kSelectionColor[] = "#9a9a9a";
 // Drawing units to pixels: y up in the drawing, down in the picture.
 class CView {
  public:
-  CView(const CDrawing& selection, const CDrawing& result, double top) {
-    CBounds bounds;
-    AddDrawing(bounds, selection);
-    AddDrawing(bounds, result);
+  // Fitted to `bounds` (empty: the origin) below `top`.
+  CView(CBounds bounds, double top) {
     if (bounds.Empty()) bounds.Add(CPoint2D(0.0, 0.0));
     // A line or a point still gets a view of some size around it.
     double span = std::max({bounds.maxX - bounds.minX, bounds.maxY - bounds.minY, 1e-9});
@@ -43,7 +41,10 @@ class CView {
     m_top = top + m_height / 2.0 + centerY * m_scale;
   }
 
-  CPictureFrame Frame() const { return {m_scale, m_left, m_top}; }
+  explicit CView(const CPictureFrame& frame)
+      : m_scale(frame.scale), m_height(frame.height), m_left(frame.left), m_top(frame.top) {}
+
+  CPictureFrame Frame() const { return {m_scale, m_left, m_top, m_height}; }
   double X(double x) const { return m_left + x * m_scale; }
   double Y(double y) const { return m_top - y * m_scale; }
   double Scale() const { return m_scale; }
@@ -133,17 +134,33 @@ std::string ScaleBar(const CView& view, double y) {
   return svg;
 }
 
-}  // namespace
-
-CPictureFrame PictureFrame(const CPicture& picture) {
-  return CView(DrawablePart(picture.selection), DrawablePart(picture.result), kTitleHeight).Frame();
+CView ViewOf(const CDrawing& selection, const CDrawing& result, const CPictureView& asked) {
+  if (asked.frame) return CView(*asked.frame);
+  if (asked.box) return CView(*asked.box, kTitleHeight);
+  CBounds bounds;
+  AddDrawing(bounds, selection);
+  AddDrawing(bounds, result);
+  return CView(bounds, kTitleHeight);
 }
 
-std::string RenderSvg(const CPicture& picture) {
+// The drawing's figures kept within its area, for a view not fitted to them.
+std::string ClippedFigures(const CView& view, const std::string& figures) {
+  return "<clipPath id=\"drawing-area\"><rect x=\"0\" y=\"" + Number(kTitleHeight) + "\" width=\"" + Number(kWidth) +
+         "\" height=\"" + Number(view.Height()) + "\"/></clipPath>\n" + "<g clip-path=\"url(#drawing-area)\">\n" +
+         figures + "</g>\n";
+}
+
+}  // namespace
+
+CPictureFrame PictureFrame(const CPicture& picture, const CPictureView& view) {
+  return ViewOf(DrawablePart(picture.selection), DrawablePart(picture.result), view).Frame();
+}
+
+std::string RenderSvg(const CPicture& picture, const CPictureView& asked) {
   const double drawingTop = kTitleHeight;
   const CDrawing selection = DrawablePart(picture.selection);
   const CDrawing result = DrawablePart(picture.result);
-  CView view(selection, result, drawingTop);
+  const CView view = ViewOf(selection, result, asked);
   double y = drawingTop + view.Height() + kScaleBarHeight;
   const double scaleBarY = y - 10.0;
   std::string texts;
@@ -159,8 +176,9 @@ std::string RenderSvg(const CPicture& picture) {
 
   std::string svg = SvgDocumentStart(kWidth, height);
   svg += SvgText(kMargin, 22.0, picture.title, " font-size=\"16\" font-weight=\"bold\"");
-  svg += DrawingGroup(view, selection, kSelectionColor, "1.2");
-  svg += DrawingGroup(view, result, "#000", "1.5");
+  const std::string figures =
+      DrawingGroup(view, selection, kSelectionColor, "1.2") + DrawingGroup(view, result, "#000", "1.5");
+  svg += asked.box || asked.frame ? ClippedFigures(view, figures) : figures;
   svg += ScaleBar(view, scaleBarY);
   svg += texts;
   svg += SvgDocumentEnd();

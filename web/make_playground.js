@@ -1,7 +1,8 @@
 // Makes web/playground.html, the page that tries the tools, as one file
 // that opens from anywhere, offline, by a double click: the page's template
-// with every script of it inline, each tool's module and the page's own
-// module with their WebAssembly as base64, the samples and the sample menu.
+// with every script of it inline, each tool's module (as text for the
+// worker that runs the tools) and the page's own module with their
+// WebAssembly as base64, the samples and the sample menu.
 //
 //   node make_playground.js SOURCE_DIR WEB_BUILD_DIR OUTPUT_HTML
 'use strict';
@@ -27,7 +28,7 @@ function samples() {
       if (names.includes('args') && names.includes('temp.txt')) {
         const id = path.relative(path.join(sourceDir, 'samples'), dir).split(path.sep).join('/');
         const args = read(path.join(dir, 'args')).toString('utf8').split('\n').filter((a) => a !== '');
-        found.push({ id: id, tool: tool, title: id + ': ' + args.join(' '), args: args,
+        found.push({ id: id, tool: tool, args: args,
                      selection: base64(path.join(dir, 'temp.txt')) });
       }
       for (const name of names) {
@@ -56,12 +57,18 @@ const data = {
 const wasm = {};
 for (const tool of tools) wasm[tool] = base64(path.join(webDir, tool + '-module.wasm'));
 
+// The tools' modules and cadTools as text, for the worker that runs them
+// (tool_runs.js), with the worker's own part.
+const cadToolsSource = [...tools.map((tool) => read(path.join(webDir, tool + '-module.js')).toString('utf8')),
+                        read(path.join(sourceDir, 'web', 'cad_tools.js')).toString('utf8')].join('\n');
 const scripts = [
   'globalThis.playgroundData = ' + JSON.stringify(data) + ';',
   'globalThis.cadToolsWasm = ' + JSON.stringify(wasm) + ';',
-  ...tools.map((tool) => read(path.join(webDir, tool + '-module.js')).toString('utf8')),
+  'globalThis.cadToolsSource = ' + JSON.stringify(cadToolsSource) + ';',
+  'globalThis.runWorkerSource = ' + JSON.stringify(read(path.join(sourceDir, 'web', 'run_worker.js')).toString('utf8')) +
+      ';',
   read(path.join(webDir, 'page-module.js')).toString('utf8'),
-  read(path.join(sourceDir, 'web', 'cad_tools.js')).toString('utf8'),
+  read(path.join(sourceDir, 'web', 'tool_runs.js')).toString('utf8'),
   read(path.join(sourceDir, 'web', 'page_call.js')).toString('utf8'),
   read(path.join(sourceDir, 'web', 'page_texts.js')).toString('utf8'),
   read(path.join(sourceDir, 'web', 'playground.js')).toString('utf8'),

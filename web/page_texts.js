@@ -15,6 +15,9 @@ const kPageTexts = {
   loading: ['Loading the tools...', 'ツールを読み込んでいます...'],
 
   // The selection.
+  workKept: ['Your drawing from before ({1} elements) is kept in this browser.', '前の図面（要素 {1} 個）がこのブラウザーに残っています。'],
+  workRestore: ['Take it up again', '続きから始める'],
+  workDiscard: ['Discard it', '破棄する'],
   selectionHeading: ['Selection', '選択'],
   sample: ['Start from a sample', '見本から始める'],
   openSelection: ['Open temp.txt', 'temp.txt を開く'],
@@ -31,6 +34,18 @@ const kPageTexts = {
   modeSegment: ['Draw segments', '線を描く'],
   modeArc: ['Draw arcs', '円弧を描く'],
   modeDelete: ['Delete', '削除'],
+  modePan: ['Pan', '画面移動'],
+  hintPan: ['Drag the drawing to move the view; the wheel zooms.', 'ドラッグで表示を動かします。ホイールで拡大・縮小します。'],
+  typedLabel: ['Point typed as x, y', '座標の入力（x, y）'],
+  typedEnter: ['Enter', '入力'],
+  zoomIn: ['Zoom in', '拡大'],
+  zoomOut: ['Zoom out', '縮小'],
+  fitView: ['Fit', '全体表示'],
+  snap: ['Snap to points, ends and centres', '点・端点・中心にスナップ'],
+  cursorAt: ['at x {1}, y {2}', '位置 x {1}、y {2}'],
+  legend: ['Grey: the selection; black: what the tool drew. hp1-, hp2- ... are the picked points, in the order the tool reads them.',
+           '灰色：選択、黒：ツールが描いたもの。hp1-、hp2- … は指示点で、ツールが読む順です。'],
+  sampleEmpty: ['An empty drawing', '空の図面'],
   undo: ['Undo', '元に戻す'],
   saveSelection: ['Save temp.txt', 'temp.txt を保存'],
   hintPoint: ['Click to place a picked point.', 'クリックで指示点を置きます。'],
@@ -39,6 +54,22 @@ const kPageTexts = {
   hintArc: ['Click the centre, then the start, then the end (counter-clockwise).', '中心、始点、終点（左回り）の順にクリックします。'],
   hintDelete: ['Click an element to delete it.', '消す要素をクリックします。'],
   elements: ['{1} elements', '要素 {1} 個'],
+
+  // The samples, as the guide names them (the page adds the options).
+  sampleKessra: ['Kessra: 3 picked points and an arc', 'Kessra：指示点 3 点と円弧'],
+  sampleKessraTicks: ['Kessra: a segment, an arc and a segment, scale 1:100', 'Kessra：線分、円弧、線分。縮尺 1:100'],
+  sampleKessraBand: ['Kessra: a road of 2 picked points, an arc and a segment, scale 1:100', 'Kessra：指示点 2 点、円弧、線分の道路。縮尺 1:100'],
+  sampleKessraWave: ['Kessra: the same road, as a wave line', 'Kessra：同じ道路を波線で'],
+  sampleKessraLength: ['Kessra: the same road at scale 1, parts of at most a length', 'Kessra：同じ道路。縮尺 1、最大の長さで等分'],
+  sampleKessraPitch: ['Kessra: the same road at scale 1, a point every pitch', 'Kessra：同じ道路。縮尺 1、一定間隔の点'],
+  sampleMadrel: ['Madrel: 3 picked points, steps that shrink', 'Madrel：指示点 3 点、縮む間隔'],
+  sampleMadrelEqual: ['Madrel: a roof triangle, equal steps', 'Madrel：屋根の三角形、等間隔'],
+  sampleFendra: ['Fendra: 3 picked points', 'Fendra：指示点 3 点'],
+  sampleFendraClosed: ['Fendra: 1 picked point, reference angle 45', 'Fendra：指示点 1 点、基準角度 45 度'],
+  sampleFendraFourPoints: ['Fendra: 4 picked points, scale 1:50', 'Fendra：指示点 4 点、縮尺 1:50'],
+  sampleLumo: ['Lumo: 4 picked points', 'Lumo：指示点 4 点'],
+  sampleLumoStraight: ['Lumo: a road of 4 picked points', 'Lumo：指示点 4 点の道路'],
+  sampleLumoOutline: ["Lumo: a building's outline", 'Lumo：建物の外形'],
 
   // The tool and its options.
   toolHeading: ['Tool and options', 'ツールとオプション'],
@@ -82,9 +113,12 @@ const kPageTexts = {
   saveResult: ['Save jwc_temp.txt', 'jwc_temp.txt を保存'],
   saveSvg: ['Save the picture (SVG)', '図を保存（SVG）'],
   saveDxf: ['Save as DXF', 'DXF で保存'],
+  running: ['The tool is running...', 'ツールを実行しています...'],
+  stopRun: ['Stop', '中止'],
+  pictureLabel: ['The drawing: {2} elements of the selection in grey, and what {1} drew from them in black ({3})',
+                 '図面：灰色の選択の要素 {2} 個と、そこから {1} が黒で描いたもの（{3}）'],
   messagesHeading: ['What the tool said', 'ツールの表示'],
   noMessages: ['(nothing)', '（なし）'],
-  exitStatus: ['Exit status {1}', '終了コード {1}'],
 
   // The menu editor.
   menuHeading: ['Menu settings file for Tabbo', 'Tabbo のメニュー設定ファイル'],
@@ -108,6 +142,8 @@ const kPageTexts = {
   menuLine: ['line {1}', '{1} 行目'],
   menuFilesNote: ['A page cannot read the files beside the settings file: add the pictures and command files to check them and see the pictures; a picture not yet added is drawn as the fallback picture.',
                   'ページは設定ファイルの隣のファイルを読めません。画像と起動文のファイルを追加すると確認され、画像が描かれます。追加していない画像は代わりの画像で描きます。'],
+  menuTabNameOf: ['the name of tab {1}', 'タブ {1} の名称'],
+  menuFieldOf: ['{1} of tab {2}, button {3}', 'タブ {2} のボタン {3} の{1}'],
   menuConvert: ['Convert to code page 932', 'シフト JIS（コード ページ 932）に変換'],
 
   // Messages: each is in every guide of its language, with what to do.
@@ -116,8 +152,21 @@ const kPageTexts = {
   valueLong: ['the line would be over 199 bytes', '行が 199 バイトを超えます'],
   menuUtf8: ['This file is saved in UTF-8; Tabbo reads code page 932 (Shift-JIS).', 'このファイルは UTF-8 で保存されています。Tabbo はシフト JIS（コード ページ 932）で読みます。'],
   menuNotConverted: ['The file holds a character that code page 932 cannot hold; it is not converted.', 'コード ページ 932 にない文字があるため変換できません。'],
+  menuRefusedValue: ['Not saved: {1} holds a value the file cannot hold ({2}).', '保存しません。{1}に設定ファイルに書けない値があります（{2}）。'],
+  notSelectionFile: ['{1} is not a selection file: none of its lines is a point, a segment or an arc. The selection is unchanged.',
+                     '{1} は選択ファイルではありません（点・線・円弧の行が一つもありません）。選択は変わりません。'],
+  dxfNothingTaken: ['No element of {1} could be taken. The selection is unchanged.', '{1} から取れる要素がありません。選択は変わりません。'],
+  optionsRefused: ['The tool refuses these options (see what it said): no command-file line.', 'ツールがこのオプションを受け付けません（ツールの表示を見てください）。起動文の行は作りません。'],
+  scaleTakes: ['The scale takes a whole number above 0, not "{1}".', '縮尺には 0 より大きい整数を書きます。「{1}」は使えません。'],
+  groupTakes: ['The layer group takes a whole number from 0 to 15, not "{1}".', 'レイヤグループには 0～15 の整数を書きます。「{1}」は使えません。'],
+  angleTakes: ['The reference angle takes a number of degrees, or nothing, not "{1}".', '基準角度には角度（度）を数で書くか、空欄にします。「{1}」は使えません。'],
   menuNotSaved: ['The settings file cannot be written with these values.', 'この値では設定ファイルを書けません。'],
+  typedTakes: ['A point is typed as two numbers, x and y, such as "10, 20"; not "{1}".', '点は x と y の 2 つの数で「10, 20」のように入力します。「{1}」は使えません。'],
   selectionTooLarge: ['The selection is larger than this page can hold; use the tool itself.', '選択がこのページで扱える大きさを超えています。ツール本体を使ってください。'],
+  runStopped: ['The run was stopped; the picture is of an earlier run.', '実行を中止しました。図は前の実行のものです。'],
+  runOutOfMemory: ['The tool ran out of the memory this page may have (its result would be too large); take fewer points or a larger pitch, or use the tool itself.',
+                   'ツールがこのページで使えるメモリーを使い切りました（結果が大きすぎます）。点を減らすかピッチを大きくするか、ツール本体を使ってください。'],
+  resultTooLarge: ['The result is {1} MB, too large to draw here; Save jwc_temp.txt still saves it.', '結果は {1} MB で、ここに描くには大きすぎます。「jwc_temp.txt を保存」で保存はできます。'],
   fileUnreadable: ['The file cannot be read.', 'ファイルを読めません。'],
   optionsNotAscii: ['The options hold a character that code page 932 cannot hold.', 'オプションにコード ページ 932 にない文字があります。'],
   optionsNotForBatch: ['The options hold a character that a command file reads as its own (& | < > ^ " %): no command-file line.',
@@ -127,6 +176,8 @@ const kPageTexts = {
 // The rows that are messages (what went wrong, shown to the user), which
 // every guide documents.
 const kMessages = ['valueBlank', 'valueCp932', 'valueLong', 'menuUtf8', 'menuNotConverted', 'menuNotSaved',
-                   'selectionTooLarge', 'fileUnreadable', 'optionsNotAscii', 'optionsNotForBatch'];
+                   'menuRefusedValue', 'scaleTakes', 'groupTakes', 'angleTakes', 'typedTakes', 'selectionTooLarge',
+                   'notSelectionFile', 'dxfNothingTaken', 'runStopped', 'runOutOfMemory', 'resultTooLarge',
+                   'fileUnreadable', 'optionsNotAscii', 'optionsNotForBatch', 'optionsRefused'];
 
 if (typeof module === 'object' && module.exports) module.exports = { kPageTexts: kPageTexts, kMessages: kMessages };

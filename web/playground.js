@@ -1,13 +1,14 @@
 // The page that tries the tools: the user's selection (a sample, a temp.txt,
 // a DXF drawing, or points, segments and arcs drawn here), a tool with its
 // options as a form and as option text, the tool run at every change by
-// cadTools.run and the run drawn by the preview's own picture writer
+// cadTools.run (off the page's thread: toolRuns) and the run drawn by the
+// preview's own picture writer
 // (pageCall 'draw'); and the menu editor for Tabbo's settings file. Every
 // file the page reads or writes goes through the module that owns its
 // format (pageCall); the page itself keeps only what the user did.
 //
 // The page's data (globalThis.playgroundData, made by make_playground.js):
-// samples [{id, tool, title, args, selection (base64)}], menu {name,
+// samples [{id, tool, args, selection (base64)}], menu {name,
 // settings, files [{name, bytes}]}, fallbackPicture, pageWasm (base64); and
 // globalThis.cadToolsWasm, each tool's WebAssembly as base64, which the page
 // turns into the bytes cadTools takes.
@@ -25,7 +26,31 @@
 
   // ---- Texts -------------------------------------------------------------
 
-  let language = (navigator.languages || [navigator.language || 'en'])[0].toLowerCase().startsWith('ja') ? 'ja' : 'en';
+  // The language chosen on this page before, else the browser's first.
+  const kLanguageKey = 'playground.language';
+  function storedLanguage() {
+    try {
+      return localStorage.getItem(kLanguageKey);
+    } catch (error) {
+      return null;  // a browser that keeps nothing for a file:// page
+    }
+  }
+  function browserLanguage() {
+    return (navigator.languages || [navigator.language || 'en'])[0].toLowerCase().startsWith('ja') ? 'ja' : 'en';
+  }
+  let language = ['en', 'ja'].includes(storedLanguage()) ? storedLanguage() : browserLanguage();
+
+  function chooseLanguage(chosen) {
+    language = chosen;
+    try {
+      localStorage.setItem(kLanguageKey, chosen);
+    } catch (error) {
+      // kept for this visit only
+    }
+    showTexts();
+    runSoon();  // what the page's module told, worded again
+    if (dxfFile && !$('dxf-choice').hidden && $('dxf-told').textContent) tellAsIs('dxf-told', takenDxf().told.join('\n'));
+  }
 
   function say(id, ...args) {
     const row = kPageTexts[id];
@@ -34,17 +59,53 @@
     return text;
   }
 
+  // The notes shown at places of the page ({place: [text id, arguments]}),
+  // worded again when the language changes.
+  const notes = {};
+
+  // Shows the page's text `id` (null: nothing) at the element `place`.
+  function tell(place, id, ...args) {
+    if (id === null) delete notes[place]; else notes[place] = [id, args];
+    $(place).textContent = id === null ? '' : say(id, ...args);
+  }
+
+  // Shows `text`, worded by the page's module in the language of the
+  // moment, at `place`.
+  function tellAsIs(place, text) {
+    delete notes[place];
+    $(place).textContent = text;
+  }
+
   function showTexts() {
     document.documentElement.lang = language;
     document.title = say('pageTitle');
     for (const element of document.querySelectorAll('[data-text]')) element.textContent = say(element.dataset.text);
+    for (const option of $('sample').options) option.textContent = sampleName(option.value);
+    for (const [place, [id, args]] of Object.entries(notes)) $(place).textContent = say(id, ...args);
     $('language').value = language;
     showModeHint();
     showElementCount();
     drawMenuAdded();
-    if (lastDrawn) drawRun(lastDrawn.run, lastDrawn.token);
+    redraw();
     if (menu.settings) refreshMenu();
     for (const input of document.querySelectorAll('[data-key]')) checkField(input);
+  }
+
+  const kSampleTexts = {
+    'kessra': 'sampleKessra', 'kessra/ticks': 'sampleKessraTicks', 'kessra/band': 'sampleKessraBand',
+    'kessra/wave': 'sampleKessraWave', 'kessra/length': 'sampleKessraLength', 'kessra/pitch': 'sampleKessraPitch',
+    'madrel': 'sampleMadrel', 'madrel/equal': 'sampleMadrelEqual', 'fendra': 'sampleFendra',
+    'fendra/closed': 'sampleFendraClosed', 'fendra/four-points': 'sampleFendraFourPoints', 'lumo': 'sampleLumo',
+    'lumo/straight': 'sampleLumoStraight', 'lumo/outline': 'sampleLumoOutline',
+  };
+
+  // A sample as the guide names it, with its options; a sample the table
+  // does not name yet, by its folder.
+  function sampleName(id) {
+    if (id === '') return say('sampleEmpty');
+    const sample = data.samples.find((s) => s.id === id);
+    const name = kSampleTexts[id] ? say(kSampleTexts[id]) : id;
+    return name + ' (' + sample.args.join(' ') + ')';
   }
 
   // ---- Bytes -------------------------------------------------------------
@@ -102,7 +163,11 @@
   let frame = null;        // where the drawing lies in the picture
   let drag = null;
 
-  function copyOf(s) { return JSON.parse(JSON.stringify(s)); }
+  // A copy to undo to: the elements copied, the opened file's bytes shared
+  // (the page never changes them in place).
+  function copyOf(s) {
+    return Object.assign({}, s, { elements: s.elements.map((e) => ({ option: e.option, values: e.values.slice() })) });
+  }
 
   function remember() {
     undoStack.push(copyOf(selection));
@@ -110,6 +175,7 @@
   }
 
   function changeSelection(change) {
+    edited = true;
     remember();
     change();
     selection.bytes = null;
@@ -125,20 +191,28 @@
     $('angle').value = selection.angle;
   }
 
-  // Takes a selection file as the page's selection; false, saying so, for
-  // one larger than the page takes.
-  function takeSelectionFile(bytes, tool) {
+  // Takes a selection file (named `name`) as the page's selection; false,
+  // saying so and keeping the selection, for one larger than the page
+  // takes, or for one that is no selection file at all (binary, or text
+  // none of whose lines is of the format).
+  function takeSelectionFile(bytes, tool, name) {
     const answer = pageCall.call('readSelection', bytes, language);
     const scale = answer.take();
     const group = answer.take();
     const angle = answer.take();
     const count = answer.takeNumber();
     if (count > kMostElements) {
-      $('selection-problem').textContent = say('selectionTooLarge');
+      tell('selection-problem', 'selectionTooLarge');
       return false;
     }
     const elements = [];
     for (let i = 0; i < count; ++i) elements.push({ option: answer.take(), values: answer.take().split(',') });
+    const leftOut = answer.takeNumber();
+    for (let i = 0; i < leftOut; ++i) answer.take();
+    if (answer.take() !== '1') {
+      tell('selection-problem', 'notSelectionFile', name);
+      return false;
+    }
     selection = { elements: elements, scale: scale, group: group, angle: angle, bytes: bytes, tool: tool };
     showSelectionFields();
     showElementCount();
@@ -155,7 +229,22 @@
     const answer = pageCall.call('writeSelection', tool, selection.scale, selection.group, selection.angle,
                                  selection.elements.length, ...parts, language);
     if (answer.take() === '1') return { bytes: answer.takeBytes() };
-    return { problem: answer.take() };
+    const field = answer.take();
+    const problem = answer.take();
+    return { field: field, problem: problem };
+  }
+
+  const kFieldProblems = { scale: 'scaleTakes', group: 'groupTakes', angle: 'angleTakes' };
+
+  // A value of the selection the tools cannot take, said at its field in
+  // the page's words; nothing when every value is good.
+  function showSelectionProblem(given) {
+    for (const field of Object.keys(kFieldProblems)) $(field).classList.toggle('refused', given.field === field);
+    if (kFieldProblems[given.field]) {
+      tell('selection-problem', kFieldProblems[given.field], $(given.field).value.trim());
+    } else {
+      tellAsIs('selection-problem', given.problem || '');
+    }
   }
 
   // ---- Clicks on the drawing ---------------------------------------------
@@ -234,15 +323,11 @@
     return a < 0 ? a + 360 : a;
   }
 
-  function onPictureDown(event) {
-    if (!frame || event.button !== 0) return;
-    event.preventDefault();
-    const p = pixelOf(event);
-    const at = drawingPointOf(event);
+  // A click (or a typed point) at the drawing point `at` ([x, y] as text)
+  // in the current mode; `p`, its pixel, picks what is under it.
+  function actAt(at, p) {
     if (mode === 'point') {
       changeSelection(() => selection.elements.push({ option: '--point', values: at }));
-    } else if (mode === 'move') {
-      drag = nearestHandle(p);
     } else if (mode === 'delete') {
       let best = -1;
       let bestDistance = kPickRadius;
@@ -251,7 +336,7 @@
         if (d <= bestDistance) { best = index; bestDistance = d; }
       });
       if (best >= 0) changeSelection(() => selection.elements.splice(best, 1));
-    } else {
+    } else if (mode === 'segment' || mode === 'arc') {
       pending.push(at);
       if (mode === 'segment' && pending.length === 2) {
         const [a, b] = pending;
@@ -271,10 +356,42 @@
     }
   }
 
+  function onPictureDown(event) {
+    if (!frame || event.button !== 0) return;
+    event.preventDefault();
+    const p = pixelOf(event);
+    if (mode === 'move') {
+      drag = nearestHandle(p);
+    } else if (mode === 'pan') {
+      panning = { x: event.clientX, y: event.clientY };
+    } else {
+      actAt(pointerPoint(event).at, p);
+      drawOverlay(pointerPoint(event));
+    }
+  }
+
+  let panning = null;
+
   function onPictureMove(event) {
-    if (!drag) return;
+    if (panning) {
+      const svg = $('picture').querySelector('svg');
+      const ratio = svg.width.baseVal.value / svg.getBoundingClientRect().width;
+      const dx = (event.clientX - panning.x) * ratio;
+      const dy = (event.clientY - panning.y) * ratio;
+      panning = { x: event.clientX, y: event.clientY };
+      pan(dx, dy);
+      return;
+    }
+    const over = frame && event.target.closest && event.target.closest('#picture svg');
+    if (!drag) {
+      const cursor = over ? pointerPoint(event) : null;
+      showCursorAt(cursor);
+      drawOverlay(cursor);
+      return;
+    }
     if (!drag.moved) remember();
     drag.moved = true;
+    edited = true;
     const at = drawingPointOf(event);
     const element = selection.elements[drag.index];
     element.values[drag.ix] = at[0];
@@ -283,11 +400,28 @@
     runSoon();
   }
 
-  function onPictureUp() { drag = null; }
+  function onPictureUp() {
+    drag = null;
+    panning = null;
+  }
+
+  // A point typed as "x, y" (or "x y"), taken as a click there.
+  function typedPoint() {
+    const m = /^\s*(-?\d+(?:\.\d+)?)\s*[, ]\s*(-?\d+(?:\.\d+)?)\s*$/.exec($('typed').value);
+    if (!m || !frame) {
+      tell('typed-problem', 'typedTakes', $('typed').value);
+      return;
+    }
+    tell('typed-problem', null);
+    const at = [String(Number(m[1])), String(Number(m[2]))];
+    actAt(at, pixelOfDrawing(Number(at[0]), Number(at[1])));
+    $('typed').value = '';
+  }
 
   function setMode(name) {
     mode = name;
     pending = [];
+    drawOverlay(null);
     for (const button of document.querySelectorAll('[data-mode]')) {
       button.setAttribute('aria-pressed', String(button.dataset.mode === mode));
     }
@@ -295,8 +429,147 @@
   }
 
   function showModeHint() {
-    const hints = { point: 'hintPoint', move: 'hintMove', segment: 'hintSegment', arc: 'hintArc', delete: 'hintDelete' };
+    const hints = { point: 'hintPoint', move: 'hintMove', segment: 'hintSegment', arc: 'hintArc', delete: 'hintDelete',
+                    pan: 'hintPan' };
     $('mode-hint').textContent = say(hints[mode]);
+  }
+
+  // ---- The view: zoom, pan, fit --------------------------------------------
+  // The frame the picture keeps while the drawing changes ({scale, left,
+  // top, height}: drawing point (x, y) at pixel (left + x * scale, top - y *
+  // scale)); null: fit the next picture to its figures, then keep that.
+  let keptFrame = null;
+  let emptyView = false;  // an empty start: a box of the drawing, not its figures
+  const kEmptyBox = [0, 0, 100, 60];
+  const kZoomStep = 1.25;
+  // The step a click rounds to stays between these, however far one zooms.
+  const kLeastScale = 1e-6;
+  const kMostScale = 1e6;
+
+  function viewParts() {
+    if (keptFrame) return ['frame', keptFrame.scale, keptFrame.left, keptFrame.top, keptFrame.height];
+    if (emptyView) return ['box', ...kEmptyBox];
+    return ['fit'];
+  }
+
+  function redraw() {
+    if (lastDrawn && !lastDrawn.undrawn) drawRun(lastDrawn.run, lastDrawn.token);
+  }
+
+  function fitView() {
+    keptFrame = null;
+    emptyView = !selection.elements.length;
+    redraw();
+  }
+
+  // Zooms by `factor` about the picture pixel `at` (the centre of the
+  // drawing's area when not given).
+  function zoom(factor, at) {
+    if (!keptFrame) return;
+    const scale = Math.min(kMostScale, Math.max(kLeastScale, keptFrame.scale * factor));
+    const f = scale / keptFrame.scale;
+    const svg = $('picture').querySelector('svg');
+    const p = at || { x: svg.width.baseVal.value / 2, y: keptFrame.top - (keptFrame.top - keptFrame.height / 2) };
+    keptFrame = { scale: scale, left: p.x - (p.x - keptFrame.left) * f, top: p.y - (p.y - keptFrame.top) * f,
+                  height: keptFrame.height };
+    redraw();
+  }
+
+  function pan(dx, dy) {
+    if (!keptFrame) return;
+    keptFrame = Object.assign({}, keptFrame, { left: keptFrame.left + dx, top: keptFrame.top + dy });
+    redraw();
+  }
+
+  function onWheel(event) {
+    if (!frame) return;
+    event.preventDefault();
+    zoom(event.deltaY < 0 ? kZoomStep : 1 / kZoomStep, pixelOf(event));
+  }
+
+  // ---- Snapping, the cursor's coordinates, the rubber band -----------------
+  const kSnapRadius = 10;  // pixels within which the cursor takes a point of the drawing
+
+  // The points a click can snap to: picked points, the ends of segments and
+  // arcs, the centres of arcs and circles; each [x text, y text].
+  function snapPoints() {
+    const points = [];
+    for (const e of selection.elements) {
+      const v = e.values;
+      if (e.option === '--point') points.push([v[0], v[1]]);
+      if (e.option === '--segment') points.push([v[0], v[1]], [v[2], v[3]]);
+      if (e.option === '--arc' || e.option === '--circle') points.push([v[0], v[1]]);
+      if (e.option === '--arc') {
+        for (const degrees of [Number(v[3]), Number(v[4])]) {
+          const a = degrees * Math.PI / 180;
+          const grid = stepOf(frame.scale);
+          points.push([rounded(Number(v[0]) + Number(v[2]) * Math.cos(a), grid),
+                       rounded(Number(v[1]) + Number(v[2]) * Math.sin(a), grid)]);
+        }
+      }
+    }
+    return points;
+  }
+
+  // The drawing point a pointer event means: a point of the drawing within
+  // kSnapRadius when snapping is on ({at, snapped: true}), else the
+  // pointer's place rounded to the click step.
+  function pointerPoint(event) {
+    const p = pixelOf(event);
+    if ($('snap').checked) {
+      let best = null;
+      let bestDistance = kSnapRadius;
+      for (const point of snapPoints()) {
+        const q = pixelOfDrawing(Number(point[0]), Number(point[1]));
+        const d = Math.hypot(q.x - p.x, q.y - p.y);
+        if (d <= bestDistance) { best = point; bestDistance = d; }
+      }
+      if (best) return { at: best.slice(), snapped: true };
+    }
+    return { at: drawingPointOf(event), snapped: false };
+  }
+
+  const kSvgNamespace = 'http://www.w3.org/2000/svg';
+
+  function overlayElement(name, attributes) {
+    const element = document.createElementNS(kSvgNamespace, name);
+    for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, String(value));
+    return element;
+  }
+
+  // What is drawn over the picture as the pointer moves: the snap mark and
+  // the segment or arc being drawn, from the clicks so far to `cursor`.
+  function drawOverlay(cursor) {
+    const svg = $('picture').querySelector('svg');
+    if (!svg || !frame) return;
+    let group = svg.querySelector('#overlay');
+    if (group) group.remove();
+    group = overlayElement('g', { id: 'overlay', fill: 'none', stroke: '#1565c0', 'stroke-width': 1.2 });
+    svg.appendChild(group);
+    if (!cursor) return;
+    const c = pixelOfDrawing(Number(cursor.at[0]), Number(cursor.at[1]));
+    if (cursor.snapped) group.appendChild(overlayElement('circle', { cx: c.x, cy: c.y, r: 6, class: 'snap-mark' }));
+    if (!pending.length) return;
+    const a = pixelOfDrawing(Number(pending[0][0]), Number(pending[0][1]));
+    if (mode === 'segment' || pending.length === 1) {
+      group.appendChild(overlayElement('line', { x1: a.x, y1: a.y, x2: c.x, y2: c.y, 'stroke-dasharray': '4 3',
+                                                 class: 'rubber-band' }));
+      return;
+    }
+    // An arc: its centre and start clicked, its end at the cursor.
+    const s = pixelOfDrawing(Number(pending[1][0]), Number(pending[1][1]));
+    const r = Math.hypot(s.x - a.x, s.y - a.y);
+    const start = degreesOf(pending[0], pending[1]);
+    const end = degreesOf(pending[0], cursor.at);
+    const sweep = ((end - start) % 360 + 360) % 360;
+    const e = { x: a.x + r * Math.cos(end * Math.PI / 180), y: a.y - r * Math.sin(end * Math.PI / 180) };
+    group.appendChild(overlayElement('path', {
+      d: 'M' + s.x + ',' + s.y + ' A' + r + ',' + r + ' 0 ' + (sweep > 180 ? 1 : 0) + ' 0 ' + e.x + ',' + e.y,
+      'stroke-dasharray': '4 3', class: 'rubber-band' }));
+  }
+
+  function showCursorAt(cursor) {
+    $('cursor-at').textContent = cursor ? say('cursorAt', cursor.at[0], cursor.at[1]) : '';
   }
 
   // ---- Options: the form and the option text -----------------------------
@@ -347,12 +620,16 @@
         const ends = $('lumo-ends').value;
         return '/' + $('lumo-left').value.trim() + '..' + $('lumo-right').value.trim() + (ends ? '..' + ends : '');
       },
+      // Lumo reads ".." and "," alike between its fields.
       show(text) {
-        const m = /^\/([^ .]*)\.\.([^ .]*)(?:\.\.([12]))?$/.exec(text);
+        const m = /^\/([^ ]*)$/.exec(text);
         if (!m) return false;
-        $('lumo-left').value = m[1];
-        $('lumo-right').value = m[2];
-        $('lumo-ends').value = m[3] || '';
+        const fields = m[1].split(/\.\.|,/);
+        if (fields.length < 2 || fields.length > 3 || !['', '1', '2'].includes(fields[2] || '')) return false;
+        if (fields.some((f) => f.includes('.') && !/^-?\d*\.?\d*$/.test(f))) return false;
+        $('lumo-left').value = fields[0];
+        $('lumo-right').value = fields[1];
+        $('lumo-ends').value = fields[2] || '';
         return true;
       },
     },
@@ -371,13 +648,13 @@
   // The option text as the form gives it, or the form as the text gives it.
   function optionsFromForm() {
     $('options').value = forms[tool()].text();
-    $('options-note').textContent = '';
+    tell('options-note', null);
     optionsChanged();
   }
 
   function formFromOptions() {
     const shown = forms[tool()].show($('options').value.trim().replace(/\s+/g, ' '));
-    $('options-note').textContent = shown ? '' : say('optionNotInForm');
+    tell('options-note', shown ? null : 'optionNotInForm');
     showToolForm();
     optionsChanged();
   }
@@ -393,10 +670,18 @@
     return '"%~dp0' + kProgramNames[tool()] + '"' + options.map((o) => ' ' + o).join('');
   }
 
-  function optionsChanged() {
-    const line = commandLine();
+  // The command-file line of the options, none for options the tool
+  // refused at its last run (`refused`) or that a command file would read
+  // otherwise.
+  function showCommandLine(refused) {
+    const line = refused ? null : commandLine();
     $('command-line').value = line === null ? '' : line;
-    $('command-problem').textContent = line === null ? say('optionsNotForBatch') : '';
+    tell('command-problem', refused ? 'optionsRefused' : line === null ? 'optionsNotForBatch' : null);
+  }
+
+  function optionsChanged() {
+    if (playground.ready) edited = true;
+    showCommandLine(false);
     runSoon();
   }
 
@@ -414,10 +699,10 @@
   }
 
   function saveCommandFile() {
-    const line = commandLine();
-    if (line === null) return;
+    const line = $('command-line').value;
+    if (!line) return;
     const bytes = cp932('@echo off\r\n' + line + '\r\n');
-    if (bytes) save(tool() + '.bat', bytes); else $('command-problem').textContent = say('optionsNotAscii');
+    if (bytes) save(tool() + '.bat', bytes); else tell('command-problem', 'optionsNotAscii');
   }
 
   // ---- Running and drawing -----------------------------------------------
@@ -427,9 +712,34 @@
   let lastDrawn = null;
   let changedAt = 0;
 
+  // A run that takes longer than this shows that it runs, with Stop; a
+  // change made meanwhile stops it and runs anew.
+  const kMomentMs = 300;
+  // A larger result is not drawn (the picture would hold the page up): it
+  // is told in words, and can still be saved.
+  const kMostDrawnResultBytes = 4 * 1024 * 1024;
+  let busy = false;
+
+  function showBusy(on) {
+    busy = on;
+    $('run-busy').hidden = !on;
+    if (on) tell('run-busy-note', 'running'); else tell('run-busy-note', null);
+  }
+
+  // The user's Stop: the run going on ends, and no change waiting runs it again.
+  function stopRun() {
+    again = false;
+    toolRuns.stop();
+  }
+
   function runSoon() {
     changedAt = performance.now();
-    if (running) { again = true; return; }
+    keepWorkSoon();
+    if (running) {
+      again = true;
+      if (busy) toolRuns.stop();
+      return;
+    }
     running = true;
     runOnce().finally(() => {
       running = false;
@@ -442,19 +752,32 @@
     const name = tool();
     const options = optionList();
     const given = selectionBytes(name);
-    $('selection-problem').textContent = given.problem || '';
-    if (given.problem) return;
+    showSelectionProblem(given);
+    if (given.problem) { forgetRun(); return; }
     const runStarted = performance.now();
+    const slow = setTimeout(() => showBusy(true), kMomentMs);
     let run;
     try {
-      run = await cadTools.run(name, given.bytes, options);
+      run = await toolRuns.run(name, given.bytes, options);
     } catch (error) {
-      showMessages([], error.name === 'CadToolsAborted' ? say('selectionTooLarge') : String(error));
+      forgetRun();
+      const words = { CadToolsAborted: 'runOutOfMemory', CadToolsStopped: 'runStopped' }[error.name];
+      showMessages([], words ? say(words) : String(error));
       return;
+    } finally {
+      clearTimeout(slow);
+      showBusy(false);
     }
     const runTime = performance.now() - runStarted;
     const token = { tool: name, options: options, selection: given.bytes };
-    drawRun(run, token);
+    if (run.result && run.result.length > kMostDrawnResultBytes) {
+      forgetRun();
+      lastDrawn = { run: run, token: token, undrawn: true };
+      showSaveButtons();
+      showMessages([], say('resultTooLarge', (run.result.length / 1048576).toFixed(1)));
+    } else {
+      drawRun(run, token);
+    }
     const drawnAt = performance.now();
     playground.lastRun = { tool: name, options: options, selection: base64OfBytes(given.bytes),
                            result: run.result ? base64OfBytes(run.result) : null, messages: run.messages,
@@ -466,19 +789,49 @@
 
   function optional(bytes) { return bytes ? ['1', bytes] : ['0', '']; }
 
+  // The picture and result of the last run no longer stand for what the
+  // page holds: shown faded, and nothing of them can be saved.
+  function forgetRun() {
+    lastDrawn = null;
+    playground.svg = '';
+    $('picture').classList.add('stale');
+    showSaveButtons();
+  }
+
+  function showSaveButtons() {
+    $('save-result').disabled = !(lastDrawn && lastDrawn.run.result);
+    $('save-svg').disabled = $('save-dxf').disabled = !lastDrawn || Boolean(lastDrawn.undrawn);
+  }
+
   function drawRun(run, token) {
     lastDrawn = { run: run, token: token };
+    $('picture').classList.remove('stale');
+    showSaveButtons();
     const title = [token.tool].concat(token.options).join(' ');
     const answer = pageCall.call('draw', token.tool, title, ...optional(token.selection), ...optional(run.result),
-                                 run.messages, String(run.status), language);
+                                 run.messages, String(run.status), language, ...viewParts());
     const svg = answer.take();
-    frame = { scale: answer.takeNumber(), left: answer.takeNumber(), top: answer.takeNumber() };
+    frame = { scale: answer.takeNumber(), left: answer.takeNumber(), top: answer.takeNumber(),
+              height: answer.takeNumber() };
+    keptFrame = frame;
     const toldCount = answer.takeNumber();
     const told = [];
     for (let i = 0; i < toldCount; ++i) { answer.take(); told.push(answer.take()); }
+    const optionsRefused = answer.take() === '1';
     $('picture').innerHTML = svg;
+    describePicture(token);
     playground.svg = svg;
-    showMessages(told, run.status !== 0 ? say('exitStatus', run.status) : '');
+    showMessages(told, '');  // a status other than 0 is among what is told, in words
+    showCommandLine(optionsRefused);
+  }
+
+  // The drawing's accessible name: what it shows.
+  function describePicture(token) {
+    const svg = $('picture').querySelector('svg');
+    svg.setAttribute('role', 'img');
+    svg.setAttribute('tabindex', '0');
+    svg.setAttribute('aria-label', say('pictureLabel', $('tool').selectedOptions[0].textContent, selection.elements.length,
+                                       [token.tool].concat(token.options).join(' ')));
   }
 
   function showMessages(lines, last) {
@@ -508,11 +861,25 @@
 
   // ---- Samples and files -------------------------------------------------
 
+  // A new drawing is seen whole: the next picture fits it.
+  function newDrawing() {
+    keptFrame = null;
+    emptyView = !selection.elements.length;
+    pending = [];
+  }
+
   function startSample(id) {
+    if (id === '') {
+      changeSelection(() => { selection.elements = []; });
+      newDrawing();
+      return;
+    }
     const sample = data.samples.find((s) => s.id === id);
+    const before = copyOf(selection);
     $('tool').value = sample.tool;
-    takeSelectionFile(bytesOfBase64(sample.selection), sample.tool);
-    undoStack.length = 0;
+    takeSelectionFile(bytesOfBase64(sample.selection), sample.tool, 'temp.txt');
+    if (playground.ready) undoStack.push(before);
+    newDrawing();
     $('options').value = sample.args.join(' ');
     showToolForm();
     formFromOptions();
@@ -521,10 +888,11 @@
   async function openSelection() {
     const file = await readFile($('open-selection'));
     if (!file) return;
-    if (!file.bytes) { $('selection-problem').textContent = say('fileUnreadable'); return; }
+    if (!file.bytes) { tell('selection-problem', 'fileUnreadable'); return; }
     const before = copyOf(selection);
-    if (!takeSelectionFile(file.bytes, tool())) return;
+    if (!takeSelectionFile(file.bytes, tool(), file.name)) return;
     undoStack.push(before);
+    newDrawing();
     runSoon();
   }
 
@@ -533,10 +901,18 @@
   async function openDxf() {
     const file = await readFile($('open-dxf'));
     if (!file) return;
-    if (!file.bytes) { $('selection-problem').textContent = say('fileUnreadable'); return; }
+    if (!file.bytes) { tell('selection-problem', 'fileUnreadable'); return; }
     dxfFile = file;
     const answer = takeDxf([], '');
     const layers = answer.layers;
+    // A file that is not a DXF drawing is named as such; nothing changes.
+    if (answer.failed) {
+      $('dxf-choice').hidden = true;
+      tellAsIs('selection-problem', answer.told.join('\n'));
+      return;
+    }
+    tell('selection-problem', null);
+    tell('dxf-told', null);
     for (const list of [$('dxf-layers'), $('dxf-point-layer')]) list.textContent = '';
     const none = document.createElement('option');
     none.value = '';
@@ -564,16 +940,29 @@
     const toldCount = answer.takeNumber();
     const told = [];
     for (let i = 0; i < toldCount; ++i) { answer.take(); told.push(answer.take()); }
-    return { usable: usable, text: text, layers: names, told: told };
+    return { usable: usable, text: text, layers: names, told: told, failed: !usable && !names.length && told.length > 0 };
+  }
+
+  // The drawing's selection by the layers chosen.
+  function takenDxf() {
+    return takeDxf(Array.from($('dxf-layers').selectedOptions).map((o) => o.value), $('dxf-point-layer').value);
   }
 
   function takeDxfSelection() {
-    const layers = Array.from($('dxf-layers').selectedOptions).map((o) => o.value);
-    const taken = takeDxf(layers, $('dxf-point-layer').value);
-    $('dxf-told').textContent = taken.told.join('\n');
+    const taken = takenDxf();
+    tellAsIs('dxf-told', taken.told.join('\n'));
     if (!taken.usable) return;
     const before = copyOf(selection);
-    if (!takeSelectionFile(taken.text, tool())) return;
+    if (!takeSelectionFile(taken.text, tool(), dxfFile.name)) return;
+    // A drawing none of whose elements could be taken changes nothing.
+    if (!selection.elements.length) {
+      selection = before;
+      showSelectionFields();
+      showElementCount();
+      tell('selection-problem', 'dxfNothingTaken', dxfFile.name);
+      return;
+    }
+    newDrawing();
     undoStack.push(before);
     runSoon();
   }
@@ -588,6 +977,7 @@
 
   function undo() {
     if (!undoStack.length) return;
+    edited = true;
     selection = undoStack.pop();
     showSelectionFields();
     showElementCount();
@@ -597,7 +987,9 @@
   // ---- The menu editor ---------------------------------------------------
 
   const kEntryFields = ['caption', 'picture', 'command', 'editor', 'buttonColor', 'textColor'];
-  const menu = { name: 'menu.txt', original: null, settings: null, files: [], savedAsUtf8: false };
+  // original: the file as opened; lastGood: the last edit that could be
+  // written, whose sheet is shown while a field holds a refused value.
+  const menu = { name: 'menu.txt', original: null, lastGood: null, settings: null, files: [], savedAsUtf8: false };
 
   function readMenuModel(answer) {
     const settings = { title: answer.take(), tabs: [], entries: [] };
@@ -637,27 +1029,72 @@
     playground.menuProblems = lines;
   }
 
-  // The text the editor would save now: the file as opened, changed where
-  // the user changed it (the settings writer keeps every other line).
-  function editedMenuBytes() {
+  // The text the editor would save now, {bytes}: the file as opened,
+  // changed where the user changed it (the settings writer keeps every
+  // other line); or {problem}, naming the field whose value the file cannot
+  // hold (the model keeps a refused value, so that it is never saved as the
+  // value before it).
+  function editedMenu() {
     const parts = [menu.settings.title].concat(menu.settings.tabs);
     for (const entry of menu.settings.entries) for (const field of kEntryFields) parts.push(entry[field]);
     const answer = pageCall.call('writeMenu', menu.original, ...parts);
-    return answer.take() === '1' ? answer.takeBytes() : null;
+    if (answer.take() === '1') return { bytes: answer.takeBytes() };
+    const key = answer.take();
+    const place = answer.takeNumber();
+    const why = kValueProblems[answer.take()];
+    if (!key) return { problem: say('menuNotSaved') };
+    return { problem: say('menuRefusedValue', fieldPlace(key, place), say(why)) };
+  }
+
+  const kValueProblems = { blank: 'valueBlank', cp932: 'valueCp932', long: 'valueLong' };
+  const kFieldLabels = { caption: 'menuCaption', picture: 'menuPicture', command: 'menuCommand',
+                         editor: 'menuEditor' };
+
+  function fieldPlace(key, place) {
+    if (key === 'title') return say('menuTitle');
+    if (key === 'tab') return say('menuTabNameOf', place);
+    return say('menuFieldOf', say(kFieldLabels[key]), Math.floor(place / 10), place % 10);
+  }
+
+  // The menu editor's own undo: each step the menu as it was before an
+  // edit (typing in one field is one step) or before another menu replaced
+  // it.
+  const menuUndo = [];
+  let lastMenuEdit = null;
+
+  function rememberMenu(field) {
+    if (!menu.settings || (field !== null && field === lastMenuEdit)) return;
+    lastMenuEdit = field;
+    menuUndo.push({ name: menu.name, original: menu.original, lastGood: menu.lastGood, files: menu.files,
+                    settings: JSON.parse(JSON.stringify(menu.settings)) });
+    if (menuUndo.length > 200) menuUndo.shift();
+  }
+
+  function undoMenu() {
+    const before = menuUndo.pop();
+    if (!before) return;
+    lastMenuEdit = null;
+    Object.assign(menu, before);
+    drawMenuAdded();
+    showMenuFields();
+    refreshMenu();
   }
 
   function refreshMenu() {
-    const bytes = editedMenuBytes();
-    $('menu-save-problem').textContent = bytes ? '' : say('menuNotSaved');
-    checkMenu(bytes || menu.original, false);
+    const edited = editedMenu();
+    tellAsIs('menu-save-problem', edited.problem || '');
+    if (edited.bytes) menu.lastGood = edited.bytes;
+    checkMenu(menu.lastGood, false);
   }
 
   function openMenu(name, bytes, files) {
+    rememberMenu(null);
     menu.name = name;
     menu.original = bytes;
+    menu.lastGood = bytes;
     menu.files = files;
     checkMenu(bytes, true);
-    $('menu-convert-problem').textContent = '';
+    tell('menu-convert-problem', null);
     drawMenuAdded();
     showMenuFields();
     playground.menusOpened += 1;
@@ -671,7 +1108,7 @@
   async function openMenuFile() {
     const file = await readFile($('menu-open'));
     if (!file) return;
-    if (!file.bytes) { $('menu-save-problem').textContent = say('fileUnreadable'); return; }
+    if (!file.bytes) { tell('menu-save-problem', 'fileUnreadable'); return; }
     openMenu(file.name, file.bytes, menu.files);
   }
 
@@ -694,7 +1131,7 @@
     let text = new TextDecoder().decode(menu.original);
     if (text.charCodeAt(0) === 0xfeff) text = text.slice(1);
     const bytes = cp932(text);
-    if (!bytes) { $('menu-convert-problem').textContent = say('menuNotConverted'); return; }
+    if (!bytes) { tell('menu-convert-problem', 'menuNotConverted'); return; }
     openMenu(menu.name, bytes, menu.files);
   }
 
@@ -722,7 +1159,7 @@
   // A value the file cannot hold is refused at its field, with why.
   function checkField(input) {
     const problem = pageCall.call('checkValue', input.dataset.key, input.value).take();
-    const why = { blank: 'valueBlank', cp932: 'valueCp932', long: 'valueLong' }[problem];
+    const why = kValueProblems[problem];
     input.classList.toggle('refused', Boolean(why));
     const place = document.querySelector('[data-why="' + input.id + '"]');
     if (place) place.textContent = why ? say(why) : '';
@@ -730,7 +1167,9 @@
   }
 
   function menuFieldChanged(input) {
-    if (!menu.settings || !checkField(input)) return;
+    if (!menu.settings) return;
+    rememberMenu(input.id + ':' + currentEntry());
+    checkField(input);
     const key = input.dataset.key;
     if (key === 'title') {
       menu.settings.title = input.value;
@@ -744,6 +1183,7 @@
 
   function menuColorChanged() {
     if (!menu.settings) return;
+    rememberMenu('color:' + currentEntry());
     const entry = menu.settings.entries[currentEntry()];
     entry.buttonColor = rgbOf($('menu-button-color').value);
     entry.textColor = rgbOf($('menu-text-color').value);
@@ -752,9 +1192,9 @@
 
   function saveMenu() {
     if (!menu.settings) return;
-    const bytes = editedMenuBytes();
-    $('menu-save-problem').textContent = bytes ? '' : say('menuNotSaved');
-    if (bytes) save(menu.name, bytes);
+    const edited = editedMenu();
+    tellAsIs('menu-save-problem', edited.problem || '');
+    if (edited.bytes) save(menu.name, edited.bytes);
   }
 
   function buildMenuFields() {
@@ -781,6 +1221,80 @@
     }
   }
 
+  // ---- The work kept in the browser ---------------------------------------
+  // The selection as drawn, the tool and its options, kept a moment after
+  // each change the user makes and offered back when the page is opened
+  // again; leaving the page after a change asks first.
+  const kWorkKey = 'playground.work';
+  const kElementOptions = ['--point', '--segment', '--arc', '--circle'];
+  let edited = false;
+  let keepTimer = null;
+
+  function keepWorkSoon() {
+    if (!edited || keepTimer !== null) return;
+    keepTimer = setTimeout(() => {
+      keepTimer = null;
+      const work = { elements: selection.elements, scale: selection.scale, group: selection.group,
+                     angle: selection.angle, tool: tool(), options: $('options').value };
+      try {
+        localStorage.setItem(kWorkKey, JSON.stringify(work));
+      } catch (error) {
+        // too large to keep, or a browser that keeps nothing: the page goes on
+      }
+    }, 500);
+  }
+
+  // The work kept, or null where there is none the page can take.
+  function keptWork() {
+    try {
+      const work = JSON.parse(localStorage.getItem(kWorkKey));
+      const element = (e) => kElementOptions.includes(e.option) && Array.isArray(e.values) &&
+                             e.values.every((v) => typeof v === 'string');
+      const fits = work && Array.isArray(work.elements) && work.elements.every(element) && forms[work.tool];
+      return fits ? work : null;
+    } catch (error) {
+      return null;
+    }
+  }
+
+  function offerKeptWork() {
+    const work = keptWork();
+    if (!work) return;
+    tell('work-kept-note', 'workKept', work.elements.length);
+    $('work-kept').hidden = false;
+  }
+
+  function restoreWork() {
+    const work = keptWork();
+    $('work-kept').hidden = true;
+    if (!work) return;
+    $('tool').value = work.tool;
+    changeSelection(() => {
+      Object.assign(selection, { elements: work.elements, scale: String(work.scale), group: String(work.group),
+                                 angle: String(work.angle), tool: null });
+    });
+    showSelectionFields();
+    showElementCount();
+    $('options').value = String(work.options);
+    formFromOptions();
+    newDrawing();
+  }
+
+  function discardWork() {
+    $('work-kept').hidden = true;
+    try {
+      localStorage.removeItem(kWorkKey);
+    } catch (error) {
+      // nothing was kept
+    }
+  }
+
+  function askBeforeLeaving(event) {
+    if (!edited) return;
+    event.preventDefault();
+    event.returnValue = '';
+  }
+
   // ---- Starting ----------------------------------------------------------
 
   function showPanel(name) {
@@ -791,9 +1305,19 @@
     if (name === 'menu' && !menu.settings) startSampleMenu();
   }
 
+  // The tabs by the arrow keys, as a tab list is used.
+  function tabKey(event) {
+    if (event.key !== 'ArrowLeft' && event.key !== 'ArrowRight') return;
+    event.preventDefault();
+    const next = $('tools-panel').hidden ? 'tools' : 'menu';
+    showPanel(next);
+    $('tab-' + next).focus();
+  }
+
   function listen() {
-    $('language').addEventListener('change', () => { language = $('language').value; showTexts(); });
+    $('language').addEventListener('change', () => chooseLanguage($('language').value));
     $('tab-tools').addEventListener('click', () => showPanel('tools'));
+    $('tabs').addEventListener('keydown', tabKey);
     $('tab-menu').addEventListener('click', () => showPanel('menu'));
     $('sample').addEventListener('change', () => startSample($('sample').value));
     $('open-selection').addEventListener('change', openSelection);
@@ -821,6 +1345,17 @@
     $('save-svg').addEventListener('click', saveSvg);
     $('save-dxf').addEventListener('click', saveDxf);
     $('picture').addEventListener('mousedown', onPictureDown);
+    $('picture').addEventListener('wheel', onWheel, { passive: false });
+    $('picture').addEventListener('mouseleave', () => { showCursorAt(null); drawOverlay(null); });
+    $('zoom-in').addEventListener('click', () => zoom(kZoomStep));
+    $('zoom-out').addEventListener('click', () => zoom(1 / kZoomStep));
+    $('fit-view').addEventListener('click', fitView);
+    $('run-stop').addEventListener('click', stopRun);
+    $('work-restore').addEventListener('click', restoreWork);
+    $('work-discard').addEventListener('click', discardWork);
+    window.addEventListener('beforeunload', askBeforeLeaving);
+    $('typed-enter').addEventListener('click', typedPoint);
+    $('typed').addEventListener('keydown', (event) => { if (event.key === 'Enter') typedPoint(); });
     window.addEventListener('mousemove', onPictureMove);
     window.addEventListener('mouseup', onPictureUp);
     $('menu-sample').addEventListener('click', startSampleMenu);
@@ -828,6 +1363,7 @@
     $('menu-files').addEventListener('change', addMenuFiles);
     $('menu-convert').addEventListener('click', convertMenu);
     $('menu-save').addEventListener('click', saveMenu);
+    $('menu-undo').addEventListener('click', undoMenu);
     for (const input of document.querySelectorAll('[data-key]')) {
       input.addEventListener('input', () => menuFieldChanged(input));
     }
@@ -839,25 +1375,29 @@
   // read while the page goes on), for the tests to wait on.
   const playground = { ready: false, runs: 0, timings: [], saved: [], lastRun: null, svg: '', menuProblems: [],
                        selectionsTaken: 0, menusOpened: 0, filesAdded: 0,
-                       say: say, setLanguage: (l) => { language = l; showTexts(); },
-                       menuBytes: () => (menu.settings ? base64OfBytes(editedMenuBytes() || new Uint8Array(0)) : null),
+                       say: say, setLanguage: chooseLanguage,
+                       menuBytes: () => (menu.settings ? base64OfBytes(editedMenu().bytes || new Uint8Array(0)) : null),
                        frame: () => frame, idle: () => !running };
   window.playground = playground;
 
   async function start() {
     buildMenuFields();
+    const empty = document.createElement('option');
+    empty.value = '';
+    $('sample').appendChild(empty);
     for (const sample of data.samples) {
       const option = document.createElement('option');
       option.value = sample.id;
-      option.textContent = sample.title;
       $('sample').appendChild(option);
     }
     listen();
     setMode('point');
     for (const tool of Object.keys(cadToolsWasm)) cadToolsWasm[tool] = bytesOfBase64(cadToolsWasm[tool]);
+    toolRuns.start();
     await pageCall.start(bytesOfBase64(data.pageWasm));
     showTexts();
     startSample(data.samples[0].id);
+    offerKeptWork();
     $('status').removeAttribute('data-text');
     $('status').textContent = '';
     playground.ready = true;

@@ -27,6 +27,8 @@ def start(page, language='en', downloads=None):
         prefs.update({'download.default_directory': downloads, 'download.prompt_for_download': False})
     options.add_experimental_option('prefs', prefs)
     options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+    # Leaving the page after a change asks first; the tests leave it anyway.
+    options.set_capability('unhandledPromptBehavior', 'accept')
     driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
     driver.profile = profile
     # The network off: the page must need nothing from outside.

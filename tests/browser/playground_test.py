@@ -36,6 +36,7 @@ import traceback
 import chromium_session
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
 PAGE, NATIVE, SOURCE, ARTIFACTS = (os.path.abspath(p) for p in sys.argv[1:5])
@@ -61,6 +62,15 @@ def start_browser(language, downloads):
 stop_browser = chromium_session.stop
 wait_for = chromium_session.wait_for
 settled = chromium_session.settled
+
+
+def choose_sample(driver, sample_id):
+    """Starts from the sample (or '', the empty drawing), also when it is the one chosen last."""
+    chooser = Select(driver.find_element(By.ID, 'sample'))
+    if chooser.first_selected_option.get_attribute('value') == sample_id:
+        chooser.select_by_value('' if sample_id else 'kessra')
+        settled(driver)
+    chooser.select_by_value(sample_id)
 
 
 def last_run(driver):
@@ -123,7 +133,7 @@ def samples():
 def test_samples(driver):
     """Every sample: the native bytes, cadpreview's picture and DXF."""
     for sample_id, tool, folder, args in samples():
-        Select(driver.find_element(By.ID, 'sample')).select_by_value(sample_id)
+        choose_sample(driver, sample_id)
         settled(driver)
         run = last_run(driver)
         selection = open(os.path.join(folder, 'temp.txt'), 'rb').read()
@@ -188,7 +198,7 @@ def drag(driver, points):
 
 def test_clicks(driver):
     """Points, a drag, a segment, an arc, a deletion and an undo at known places."""
-    Select(driver.find_element(By.ID, 'sample')).select_by_value('kessra')
+    choose_sample(driver, 'kessra')
     settled(driver)
     set_field(driver, 'options', '/D4')
     # The kessra sample: hp1- (0,0) hp2- (40,0) hp3- (40,30) and the arc of
@@ -225,6 +235,104 @@ def test_clicks(driver):
     shutil.rmtree(work)
 
 
+def frame_now(driver):
+    return driver.execute_script('return window.playground.frame()')
+
+
+def move_to(driver, x, y):
+    """Moves the mouse over the drawing point (x, y)."""
+    actions, mouse = pointer(driver)
+    mouse.move_to_location(*[round(v) for v in viewport_point(driver, x, y)])
+    actions.perform()
+
+
+def type_point(driver, text):
+    field = driver.find_element(By.ID, 'typed')
+    field.clear()
+    field.send_keys(text + '\n')
+    settled(driver)
+
+
+def test_drawing(driver):
+    """A path drawn from an empty start: typed points, snapping, the rubber band, a view that stays, zoom and fit."""
+    Select(driver.find_element(By.ID, 'tool')).select_by_value('kessra')
+    set_field(driver, 'options', '/D4')
+    choose_sample(driver, '')
+    settled(driver)
+    empty = frame_now(driver)
+    check(driver.find_element(By.ID, 'element-count').text == driver.execute_script(
+        'return window.playground.say("elements", 0)') and 1 < empty['scale'] < 10,
+        'an empty start with a view of some size: %r' % empty)
+    driver.find_element(By.ID, 'mode-segment').click()
+    type_point(driver, '0, 0')
+    type_point(driver, '40 0')
+    check(frame_now(driver) == empty, 'typed points: the view stays')
+    # A segment from near the first one's end: snapped to it.
+    scale = empty['scale']
+    move_to(driver, 40 + 3 / scale, 2 / scale)
+    check(driver.execute_script('return document.querySelectorAll("#overlay .snap-mark").length') == 1,
+          'the snap is shown')
+    click_at(driver, 40 + 3 / scale, 2 / scale)
+    move_to(driver, 40, 50)
+    check(driver.execute_script('return document.querySelectorAll("#overlay .rubber-band").length') == 1,
+          'the rubber band between the clicks')
+    check(driver.find_element(By.ID, 'cursor-at').text ==
+          driver.execute_script('return window.playground.say("cursorAt", 40, 50)'),
+          'the coordinates under the cursor: %r' % driver.find_element(By.ID, 'cursor-at').text)
+    click_at(driver, 40, 50)  # by the edge of the view ...
+    check(frame_now(driver) == empty, '... and the view stays')
+    run = last_run(driver)
+    work = tempfile.mkdtemp(prefix='playground-drawing-')
+    cadpreview(['run', '--work', work, '--segment', '0,0,40,0', '--segment', '40,0,40,50', '--out', 'OUT.svg',
+                os.path.join(NATIVE, 'kessra', 'kessra'), '/D4'], work)
+    expected = open(os.path.join(work, 'temp.txt'), 'rb').read()
+    shutil.rmtree(work)
+    check(run['selection'] == expected, 'the drawn path: cadpreview\'s selection\n%r\n%r' % (run['selection'], expected))
+    result, messages, status = native_run('kessra', expected, ['/D4'])
+    check(run['result'] == result and status == 0 and run['status'] == 0, 'Kessra on the drawn path: %r' % messages)
+    # Zoom by button and by wheel, pan, and fit.
+    driver.find_element(By.ID, 'zoom-in').click()
+    settled(driver)
+    check(abs(frame_now(driver)['scale'] / scale - 1.25) < 1e-9, 'zoom in')
+    driver.execute_script('const svg = document.querySelector("#picture svg"); const r = svg.getBoundingClientRect(); '
+                          'svg.dispatchEvent(new WheelEvent("wheel", {deltaY: 100, clientX: r.left + r.width / 2, '
+                          'clientY: r.top + r.height / 3, bubbles: true, cancelable: true}));')
+    settled(driver)
+    check(abs(frame_now(driver)['scale'] - scale) < 1e-9, 'the wheel zooms out again')
+    click_at(driver, 10 + 0.4 / scale, 10 - 0.3 / scale, 'point')
+    check(b' 10 10\r\n' in last_run(driver)['selection'], 'a click after zooming: round numbers')
+    before = frame_now(driver)
+    driver.find_element(By.ID, 'fit-view').click()
+    settled(driver)
+    check(frame_now(driver) != before, 'fit: the view fitted to the drawing')
+    driver.find_element(By.ID, 'typed').send_keys('x\n')
+    check(driver.find_element(By.ID, 'typed-problem').text ==
+          driver.execute_script('return window.playground.say("typedTakes", "x")'), 'a typed point that is none')
+    driver.find_element(By.ID, 'typed').clear()
+
+
+def test_stop(driver):
+    """A long run shows that it runs and stops at Stop; the page goes on."""
+    choose_sample(driver, 'madrel')
+    settled(driver)
+    options = driver.find_element(By.ID, 'options')
+    options.clear()
+    options.send_keys('/999999')
+    wait_for(driver, 'return !document.getElementById("run-busy").hidden', 'the run shown as running')
+    check(driver.find_element(By.ID, 'run-busy-note').text ==
+          driver.execute_script('return window.playground.say("running")'), 'the run said to be running')
+    driver.find_element(By.ID, 'run-stop').click()
+    settled(driver)
+    check(driver.find_element(By.ID, 'messages').text ==
+          driver.execute_script('return window.playground.say("runStopped")') and
+          'stale' in driver.find_element(By.ID, 'picture').get_attribute('class') and
+          not driver.find_element(By.ID, 'save-result').is_enabled(), 'stopped: said, the picture not current')
+    set_field(driver, 'options', '/5.7')
+    run = last_run(driver)
+    check(run['options'] == ['/5.7'] and run['status'] == 0 and
+          'stale' not in driver.find_element(By.ID, 'picture').get_attribute('class'), 'after a stop the runs go on')
+
+
 def test_dxf(driver):
     """A DXF drawing with its layer choices: the selection cadpreview takes from it."""
     Select(driver.find_element(By.ID, 'tool')).select_by_value('kessra')
@@ -252,8 +360,10 @@ def test_dxf(driver):
 
 def test_too_large(driver):
     """A selection of more elements than the page takes is refused, saying so; the one before stays."""
-    Select(driver.find_element(By.ID, 'sample')).select_by_value('lumo')
+    choose_sample(driver, 'kessra')
     settled(driver)
+    sample = last_run(driver)['selection']
+    click_at(driver, 10, 10, 'point')
     before = last_run(driver)['selection']
     folder = tempfile.mkdtemp(prefix='playground-large-')
     path = os.path.join(folder, 'temp.txt')
@@ -262,8 +372,108 @@ def test_too_large(driver):
     driver.find_element(By.ID, 'open-selection').send_keys(path)
     wait_for(driver, 'return document.getElementById("selection-problem").textContent === '
                      'window.playground.say("selectionTooLarge")', 'the refusal')
-    set_field(driver, 'options', '/3..3..1')
+    set_field(driver, 'options', '/D3')
     check(last_run(driver)['selection'] == before, 'a selection too large leaves the one before')
+    driver.find_element(By.ID, 'undo').click()
+    settled(driver)
+    check(selection_now(driver) == sample and last_run(driver)['status'] == 0,
+          'undo after a refused file: the selection before, and runs go on')
+    shutil.rmtree(folder)
+
+
+def selection_now(driver):
+    """The selection the page would save as temp.txt now."""
+    driver.execute_script('window.playground.saved.length = 0')
+    driver.find_element(By.ID, 'save-selection').click()
+    check(driver.execute_script('return window.playground.saved.length') == 1, 'temp.txt saved')
+    return saved(driver)[1]
+
+
+def test_form_starts(driver):
+    """Each tool and mode starts from the guide's example; an option text shown fills the form truly."""
+    # The first switch to each tool, before any sample filled its form.
+    for tool, expected in [('fendra', '/30 /5'), ('madrel', '/5.7'), ('lumo', '/3..3..2'), ('kessra', '/D8')]:
+        Select(driver.find_element(By.ID, 'tool')).select_by_value(tool)
+        settled(driver)
+        options = driver.find_element(By.ID, 'options').get_attribute('value')
+        check(options == expected, 'first switch to %s: %r' % (tool, options))
+    choose_sample(driver, 'kessra')
+    settled(driver)
+    for mode, expected in [('T', '/T5-2'), ('R', '/R5-2'), ('N', '/N5-600-1'), ('L', '/L1500'), ('E', '/E1000')]:
+        Select(driver.find_element(By.ID, 'kessra-mode')).select_by_value(mode)
+        settled(driver)
+        options = driver.find_element(By.ID, 'options').get_attribute('value')
+        check(options == expected and last_run(driver)['status'] == 0, 'Kessra switched to %s: %r' % (mode, options))
+    # The lumo/straight sample writes its fields with commas.
+    choose_sample(driver, 'lumo/straight')
+    settled(driver)
+    shown = [driver.find_element(By.ID, i).get_attribute('value') for i in ['lumo-left', 'lumo-right', 'lumo-ends']]
+    check(shown == ['250', '250', '1'] and driver.find_element(By.ID, 'options-note').text == '',
+          'lumo/straight fills the form: %r' % shown)
+    set_form_value(driver, 'lumo-left', '300')
+    settled(driver)
+    check(driver.find_element(By.ID, 'options').get_attribute('value') == '/300..250..1' and
+          last_run(driver)['status'] == 0, 'a width changed in the form keeps the others')
+    # An option the tool refuses gives no command-file line.
+    for tool, options in [('kessra', '/D0'), ('lumo', '/x'), ('madrel', '/2000000')]:
+        Select(driver.find_element(By.ID, 'tool')).select_by_value(tool)
+        set_field(driver, 'options', options)
+        check(driver.find_element(By.ID, 'command-line').get_attribute('value') == '' and
+              driver.find_element(By.ID, 'command-problem').text ==
+              driver.execute_script('return window.playground.say("optionsRefused")'),
+              '%s %s: refused, no command-file line' % (tool, options))
+
+
+def test_undo(driver):
+    """Undo after a click, and after a refused file: the page goes on, nothing stale is saved."""
+    choose_sample(driver, 'kessra')
+    settled(driver)
+    sample = open(os.path.join(SAMPLES, 'kessra', 'temp.txt'), 'rb').read()
+    click_at(driver, 10, 10, 'point')
+    check(selection_now(driver) != sample, 'a click changes the selection')
+    driver.find_element(By.ID, 'undo').click()
+    settled(driver)
+    check(selection_now(driver) == sample, 'undo after a click: the sample\'s temp.txt again')
+    set_field(driver, 'options', '/D5')
+    run = last_run(driver)
+    result, messages, status = native_run('kessra', sample, ['/D5'])
+    check(run['options'] == ['/D5'] and run['result'] == result and run['status'] == status,
+          'undo after a click: option changes run again')
+    check(driver.find_element(By.ID, 'messages').text == driver.execute_script(
+        'return window.playground.say("noMessages")'), 'undo after a click: no error shown')
+    driver.find_element(By.ID, 'save-result').click()
+    check(saved(driver) == ('jwc_temp.txt', result), 'undo after a click: the current result saved')
+
+
+def test_bad_files(driver):
+    """A file that is not what its button expects is named as such and changes nothing."""
+    choose_sample(driver, 'kessra')
+    settled(driver)
+    sample = open(os.path.join(SAMPLES, 'kessra', 'temp.txt'), 'rb').read()
+    folder = tempfile.mkdtemp(prefix='playground-bad-')
+    binary = os.path.join(folder, 'temp.txt')
+    with open(binary, 'wb') as f:
+        f.write(bytes((i * 97 + 13) % 256 for i in range(4000)))
+    not_dxf = os.path.join(folder, 'notes.dxf')
+    with open(not_dxf, 'wb') as f:
+        f.write(b'These are notes, not a drawing.\r\n')
+    cases = [('open-selection', binary, 'return window.playground.say("notSelectionFile", "temp.txt")'),
+             ('open-dxf', not_dxf, 'return arguments[0].includes("notes.dxf")'),
+             ('open-dxf', os.path.join(FIXTURES, 'broken-entities.dxf'),
+              'return window.playground.say("dxfNothingTaken", "broken-entities.dxf")')]
+    for button, path, expected in cases:
+        driver.execute_script('document.getElementById("selection-problem").textContent = ""')
+        driver.find_element(By.ID, button).send_keys(path)
+        if path.endswith('broken-entities.dxf'):
+            wait_for(driver, 'return !document.getElementById("dxf-choice").hidden', 'the layer choice')
+            driver.find_element(By.ID, 'dxf-take').click()
+        problem = wait_for(driver, 'return document.getElementById("selection-problem").textContent', path)
+        settled(driver)
+        wanted = driver.execute_script(expected, problem)
+        check(problem == wanted if isinstance(wanted, str) else wanted, '%s: named: %r' % (os.path.basename(path), problem))
+        check(selection_now(driver) == sample and last_run(driver)['selection'] == sample,
+              '%s: the selection unchanged' % os.path.basename(path))
+        driver.find_element(By.ID, button).clear()
     shutil.rmtree(folder)
 
 
@@ -343,6 +553,7 @@ def test_forms(driver):
         set_field(driver, 'options', options)
         shown = driver.find_element(By.ID, 'messages').text
         check(message in shown.split('\n'), '%s %s shows the tool\'s message: %r' % (tool, options, shown))
+        check(shown.count('exit status') == 1, '%s %s: the exit status told once: %r' % (tool, options, shown))
         check(last_run(driver)['status'] == 1, '%s %s: exit status 1' % (tool, options))
 
 
@@ -396,20 +607,36 @@ def test_menu(driver):
     set_field(driver, 'menu-command', 'kessra_n.bat')
     set_color(driver, 'menu-button-color', '#102030')
     set_field(driver, 'menu-tab-name-4', '波線')
-    before = menu_bytes(driver)
-    # Values the file cannot hold: refused at the field, the menu unchanged.
-    # Each typed whole, as when pasted: a value typed key by key is taken
-    # as far as it can stand.
-    for value, why in [('two words', 'valueBlank'), ('한글', 'valueCp932'), ('x' * 200, 'valueLong')]:
+    # Values the file cannot hold: refused at the field, and never saved
+    # (neither as the value before nor without the line): Save names the
+    # field. Each typed whole, as when pasted; a field cleared first too.
+    for value, why in [('two words', 'valueBlank'), ('한글', 'valueCp932'), ('x' * 200, 'valueLong'),
+                       ('道路 幅員', 'valueBlank')]:
+        if value == '道路 幅員':
+            set_field(driver, 'menu-caption', '')
         driver.execute_script('const f = arguments[0]; f.value = arguments[1]; '
                               'f.dispatchEvent(new Event("input", {bubbles: true}));',
                               driver.find_element(By.ID, 'menu-caption'), value)
         is_refused, shown = refused(driver, 'menu-caption')
         expected_why = driver.execute_script('return window.playground.say(arguments[0])', why)
         check(is_refused and shown == expected_why, 'caption %r refused: %r' % (value[:20], shown))
-        check(menu_bytes(driver) == before, 'caption %r: the menu unchanged' % value[:20])
+        saved_count = driver.execute_script('return window.playground.saved.length')
+        driver.find_element(By.ID, 'menu-save').click()
+        problem = driver.find_element(By.ID, 'menu-save-problem').text
+        expected_problem = driver.execute_script(
+            'const say = window.playground.say; '
+            'return say("menuRefusedValue", say("menuFieldOf", say("menuCaption"), 4, 5), say(arguments[0]))', why)
+        check(driver.execute_script('return window.playground.saved.length') == saved_count and
+              problem == expected_problem, 'caption %r: nothing saved, Save names the field: %r' % (value[:20], problem))
+    # The refused value stays in its field when another button is shown and back.
+    choose_button(driver, 4, 6)
+    choose_button(driver, 4, 5)
+    check(refused(driver, 'menu-caption')[0] and
+          driver.find_element(By.ID, 'menu-caption').get_attribute('value') == '道路 幅員',
+          'a refused value is kept in its field')
     set_field(driver, 'menu-caption', 'Wave')
-    check(refused(driver, 'menu-caption') == (False, ''), 'a good value is taken again')
+    check(refused(driver, 'menu-caption') == (False, '') and
+          driver.find_element(By.ID, 'menu-save-problem').text == '', 'a good value is taken again')
     driver.find_element(By.ID, 'menu-save').click()
     time.sleep(0.2)
     name, edited = saved(driver)
@@ -471,17 +698,71 @@ def test_menu(driver):
     driver.find_element(By.ID, 'tab-tools').click()
 
 
+def test_menu_undo(driver):
+    """The menu editor's undo: an edit, then another menu opened over the edits, each taken back."""
+    driver.find_element(By.ID, 'tab-menu').click()
+    driver.find_element(By.ID, 'menu-sample').click()
+    settled(driver)
+    sample = menu_bytes(driver)
+    set_field(driver, 'menu-title', 'Mine')
+    edited = menu_bytes(driver)
+    check(edited != sample, 'the menu edited')
+    open_menu_file(driver, os.path.join(FIXTURES, 'japanese-menu.txt'))
+    driver.find_element(By.ID, 'menu-undo').click()
+    settled(driver)
+    check(menu_bytes(driver) == edited and
+          driver.find_element(By.ID, 'menu-title').get_attribute('value') == 'Mine',
+          'undo after another menu was opened: the edited menu again')
+    driver.find_element(By.ID, 'menu-undo').click()
+    settled(driver)
+    check(menu_bytes(driver) == sample, 'undo of the typing: the sample menu again')
+    driver.find_element(By.ID, 'tab-tools').click()
+
+
 def screenshots(driver, language):
     driver.find_element(By.ID, 'tab-tools').click()
     driver.execute_script('window.playground.setLanguage(arguments[0])', language)
-    Select(driver.find_element(By.ID, 'sample')).select_by_value('kessra/wave')
+    choose_sample(driver, 'kessra/wave')
     settled(driver)
     driver.save_screenshot(os.path.join(ARTIFACTS, 'playground-%s.png' % language))
+    told = driver.find_element(By.ID, 'dxf-told').text
+    if language == 'ja':
+        check(told and 'skipped' not in told, 'the DXF note told again in Japanese: %r' % told)
     driver.find_element(By.ID, 'tab-menu').click()
     driver.find_element(By.ID, 'menu-sample').click()
     time.sleep(0.3)
     driver.save_screenshot(os.path.join(ARTIFACTS, 'playground-menu-%s.png' % language))
     driver.find_element(By.ID, 'tab-tools').click()
+
+
+def test_phone_and_keys(driver):
+    """At a phone's width the columns stack and the drawing takes the width; the tabs follow the arrow keys."""
+    driver.find_element(By.ID, 'tab-tools').click()
+    choose_sample(driver, 'kessra/wave')
+    settled(driver)
+    try:
+        driver.set_window_size(390, 844)
+        time.sleep(0.3)
+        widths = driver.execute_script(
+            'return [document.documentElement.scrollWidth, document.documentElement.clientWidth, '
+            'document.querySelector("#picture svg").getBoundingClientRect().width]')
+        check(widths[0] <= widths[1] and widths[2] >= widths[1] * 0.8, 'a phone: no sideways scroll, the drawing '
+              'the width: %r' % widths)
+        for language in ['en', 'ja']:
+            driver.execute_script('window.playground.setLanguage(arguments[0])', language)
+            settled(driver)
+            driver.save_screenshot(os.path.join(ARTIFACTS, 'playground-phone-%s.png' % language))
+        driver.execute_script('window.playground.setLanguage("en")')
+        settled(driver)
+    finally:
+        driver.set_window_size(1500, 1400)
+    label = driver.execute_script('return document.querySelector("#picture svg").getAttribute("aria-label")')
+    check(label and '/N5-600-1' in label, 'the drawing has a name that says what it shows: %r' % label)
+    driver.find_element(By.ID, 'tab-tools').send_keys(Keys.ARROW_RIGHT)
+    check(driver.find_element(By.ID, 'menu-panel').is_displayed() and
+          driver.switch_to.active_element.get_attribute('id') == 'tab-menu', 'the arrow key moves to the next tab')
+    driver.find_element(By.ID, 'tab-menu').send_keys(Keys.ARROW_LEFT)
+    check(driver.find_element(By.ID, 'tools-panel').is_displayed(), 'and back')
 
 
 def test_language(downloads):
@@ -492,6 +773,23 @@ def test_language(downloads):
         Select(driver.find_element(By.ID, 'language')).select_by_value('en')
         check(driver.title == 'Try the tools' and
               driver.find_element(By.ID, 'save-result').text == 'Save jwc_temp.txt', 'switched to English')
+        driver.refresh()
+        wait_for(driver, 'return window.playground && window.playground.ready', 'the page to start again')
+        check(driver.title == 'Try the tools' and driver.find_element(By.ID, 'language').get_attribute('value') == 'en',
+              'the language chosen is kept on reload')
+        # The work in hand is kept and offered back.
+        before = driver.find_element(By.ID, 'element-count').text
+        type_point(driver, '5, 5')
+        drawn = driver.find_element(By.ID, 'element-count').text
+        check(drawn != before, 'a typed point drawn')
+        time.sleep(1)
+        driver.refresh()
+        wait_for(driver, 'return window.playground && window.playground.ready', 'the page to start once more')
+        check(driver.find_element(By.ID, 'work-kept').is_displayed(), 'the work kept is offered back')
+        driver.find_element(By.ID, 'work-restore').click()
+        settled(driver)
+        check(driver.find_element(By.ID, 'element-count').text == drawn and
+              b' 5 5\r\n' in last_run(driver)['selection'], 'the work taken up again')
         check_log(driver)
     finally:
         stop_browser(driver)
@@ -508,7 +806,11 @@ def main():
     driver = start_browser('en', downloads)
     try:
         check(driver.title == 'Try the tools', 'English where the browser prefers it')
-        for test in [test_samples, test_forms, test_clicks, test_dxf, test_too_large, test_menu]:
+        tests = [test_form_starts, test_samples, test_forms, test_clicks, test_undo, test_drawing, test_stop,
+                 test_bad_files, test_dxf, test_too_large, test_menu, test_menu_undo, test_phone_and_keys]
+        # PLAYGROUND_TESTS=test_undo,test_menu runs only those (while working on them).
+        only = os.environ.get('PLAYGROUND_TESTS')
+        for test in [t for t in tests if not only or t.__name__ in only.split(',')]:
             try:
                 test(driver)
             except Exception:  # one test's failure must not hide the others'

@@ -50,13 +50,19 @@ const body = html.slice(html.indexOf('<body>'), html.indexOf('<!--SCRIPTS-->'));
 const words = body.replace(/<[^>]*>/g, '\n').split('\n').map((t) => t.trim()).filter((t) => t !== '');
 check(words.join('|') === 'English|日本語', 'the page writes no words of its own: ' + words.join('|'));
 
+// Each message in every guide of its language; what the page puts in
+// ("{1}") a word in capitals there (FILE, FIELD).
+function guideHolds(text, message) {
+  const escaped = message.split(/\{\d\}/).map((part) => part.replace(/[.*+?^${}()|[\]\\]/g, '\\$&'));
+  return new RegExp(escaped.join('[A-Z][A-Z-]*')).test(text);
+}
 // Each message in every guide of its language.
 const guides = [['README.md', 0], ['cmake/README-windows.txt.in', 0], ['README.ja.md', 1],
                 ['cmake/README-windows.ja.txt.in', 1]];
 for (const [guide, column] of guides) {
   // A Markdown table writes a "|" of its text as "\|".
   const text = fs.readFileSync(path.join(sourceDir, guide), 'utf8').replace(/\\\|/g, '|');
-  for (const id of kMessages) check(text.includes(kPageTexts[id][column]), id + ': in ' + guide);
+  for (const id of kMessages) check(guideHolds(text, kPageTexts[id][column]), id + ': in ' + guide);
 }
 
 console.log(passed + ' passed, ' + failed + ' failed');

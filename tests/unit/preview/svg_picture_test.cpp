@@ -70,3 +70,32 @@ TEST(RenderSvg, EmptyAndDegenerateDrawingsStillFitAView) {
 }
 
 }  // namespace
+
+// A page keeps the frame of its first picture while the drawing changes:
+// a figure added far away neither moves nor scales the view, and is clipped
+// to the drawing's area. An empty drawing shown through a box gets that box.
+TEST(RenderSvg, AKeptFrameStaysWhateverTheFigures) {
+  CPicture picture;
+  picture.selection.segments.push_back({CPoint2D(0, 0), CPoint2D(100, 50)});
+  const CPictureFrame fitted = PictureFrame(picture);
+  EXPECT_GT(fitted.height, 0.0);
+  CPictureView kept;
+  kept.frame = fitted;
+  picture.selection.segments.push_back({CPoint2D(0, 0), CPoint2D(1e6, 0)});
+  const CPictureFrame frame = PictureFrame(picture, kept);
+  EXPECT_EQ(frame.scale, fitted.scale);
+  EXPECT_EQ(frame.left, fitted.left);
+  EXPECT_EQ(frame.top, fitted.top);
+  EXPECT_EQ(frame.height, fitted.height);
+  EXPECT_NE(RenderSvg(picture, kept).find("clip-path=\"url(#drawing-area)\""), std::string::npos);
+  EXPECT_EQ(RenderSvg(picture).find("clip-path"), std::string::npos);  // cadpreview's picture: fitted, whole
+
+  CPicture empty;
+  CPictureView box;
+  box.box = CBounds();
+  box.box->Add(CPoint2D(0, 0));
+  box.box->Add(CPoint2D(100, 60));
+  const CPictureFrame boxed = PictureFrame(empty, box);
+  EXPECT_GT(boxed.scale, 1.0);  // 100 units over most of the picture's width
+  EXPECT_LT(boxed.scale, 10.0);
+}

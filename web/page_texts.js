@@ -108,13 +108,13 @@ const kPageTexts = {
   menuLine: ['line {1}', '{1} 行目'],
   menuFilesNote: ['A page cannot read the files beside the settings file: add the pictures and command files to check them and see the pictures; a picture not yet added is drawn as the fallback picture.',
                   'ページは設定ファイルの隣のファイルを読めません。画像と起動文のファイルを追加すると確認され、画像が描かれます。追加していない画像は代わりの画像で描きます。'],
-  menuConvert: ['Convert to code page 932', 'シフト JIS（コード ページ 932）に変換'],
+  menuConvert: ['Convert to code page 932', 'コード ページ 932（シフト JIS）に変換'],
 
   // Messages: each is in every guide of its language, with what to do.
   valueBlank: ['no blanks in a value: a blank ends it', '値に空白は使えません（空白で値が終わります）'],
   valueCp932: ['a character that code page 932 (Shift-JIS) cannot hold', 'コード ページ 932（シフト JIS）にない文字があります'],
   valueLong: ['the line would be over 199 bytes', '行が 199 バイトを超えます'],
-  menuUtf8: ['This file is saved in UTF-8; Tabbo reads code page 932 (Shift-JIS).', 'このファイルは UTF-8 で保存されています。Tabbo はシフト JIS（コード ページ 932）で読みます。'],
+  menuUtf8: ['This file is saved in UTF-8; Tabbo reads code page 932 (Shift-JIS).', 'このファイルは UTF-8 で保存されています。Tabbo はコード ページ 932（シフト JIS）で読みます。'],
   menuNotConverted: ['The file holds a character that code page 932 cannot hold; it is not converted.', 'コード ページ 932 にない文字があるため変換できません。'],
   menuNotSaved: ['The settings file cannot be written with these values.', 'この値では設定ファイルを書けません。'],
   selectionTooLarge: ['The selection is larger than this page can hold; use the tool itself.', '選択がこのページで扱える大きさを超えています。ツール本体を使ってください。'],

@@ -80,7 +80,10 @@ grep -qF 'cadpreview: near.txt line 1: unknown key "ダイアログの名称", p
 grep -qF 'cadpreview: near.txt line 2: unknown key "ボタン番号　1": a full-width blank after "ボタン番号"' "$work/near.err" ||
   fail "near: $(cat "$work/near.err")"
 
-# The sample menu is clean.
-cd "$samples/tabbo" && "$preview" menu --out "$work/sample.svg" TabboMenu.txt > /dev/null 2> "$work/sample.err" ||
-  fail "the sample menu has problems: $(cat "$work/sample.err")"
+# The sample menu and the template of 45 blank buttons are clean: not a
+# line of findings, not even a button without a command.
+for menu in TabboMenu.txt TabboTemplate.txt; do
+  (cd "$samples/tabbo" && "$preview" menu --out "$work/sample.svg" "$menu" > /dev/null 2> "$work/sample.err") &&
+    [ ! -s "$work/sample.err" ] || fail "the sample $menu has problems: $(cat "$work/sample.err")"
+done
 exit $failed

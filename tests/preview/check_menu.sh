@@ -80,9 +80,12 @@ grep -qF 'cadpreview: near.txt line 1: unknown key "ダイアログの名称", p
 grep -qF 'cadpreview: near.txt line 2: unknown key "ボタン番号　1": a full-width blank after "ボタン番号"' "$work/near.err" ||
   fail "near: $(cat "$work/near.err")"
 
-# The sample menu is clean.
-cd "$samples/tabbo" && "$preview" menu --out "$work/sample.svg" TabboMenu.txt > /dev/null 2> "$work/sample.err" ||
-  fail "the sample menu has problems: $(cat "$work/sample.err")"
+# The sample menu and the template of 45 blank buttons are clean: not a
+# line of findings, not even a button without a command.
+for menu in TabboMenu.txt TabboTemplate.txt; do
+  (cd "$samples/tabbo" && "$preview" menu --out "$work/${menu%.txt}.svg" "$menu" > /dev/null 2> "$work/sample.err") &&
+    [ ! -s "$work/sample.err" ] || fail "the sample $menu has problems: $(cat "$work/sample.err")"
+done
 
 # Named by its full path from another folder (as the host starts the menu),
 # its pictures are found beside it: the same buttons, and no problem but the
@@ -91,6 +94,6 @@ mkdir -p "$work/elsewhere" && cd "$work/elsewhere" || exit 1
 "$preview" menu --out "$work/elsewhere.svg" "$samples/tabbo/TabboMenu.txt" > /dev/null 2> "$work/elsewhere.err"
 grep -v 'command file "[a-z_]*\.bat" is missing$' "$work/elsewhere.err" | grep . &&
   fail "the sample menu from another folder has problems beyond its command files"
-cmp -s <(grep '<rect' "$work/sample.svg") <(grep '<rect' "$work/elsewhere.svg") ||
+cmp -s <(grep '<rect' "$work/TabboMenu.svg") <(grep '<rect' "$work/elsewhere.svg") ||
   fail "the sample menu from another folder shows other buttons than from its own"
 exit $failed

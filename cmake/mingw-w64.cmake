@@ -17,8 +17,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # A user copies one .exe next to the host and it runs: the C++ runtime,
 # libgcc and the threads library are linked in, so only DLLs that come with
 # Windows are imported.
-# --no-insert-timestamp: no time of the link in the header, so two builds of
-# one commit give the same bytes.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 # The release programs carry no symbols (a third of the size).
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")

@@ -7,8 +7,12 @@
 # page, so one differing .exe makes the zips differ; the entries that differ
 # are named.
 #
-#   check-reproducible.sh [WASM_BUILD WINDOWS_BUILD]
+#   check-reproducible.sh [--keep FOLDER] [WASM_BUILD WINDOWS_BUILD]
 #                       (default: build/wasm and build/windows, built first)
+#   --keep FOLDER       build the copy in FOLDER and keep it: a second run
+#                       with the same FOLDER brings the copy up to date and
+#                       rebuilds only what changed (without it, a new folder
+#                       under /tmp, deleted when the bytes are the same)
 #
 # The copy is a clone of this repository at the same commit, with the
 # working tree's changes laid over it (a fresh clone has none), so its
@@ -19,6 +23,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
+keep=
+if [ "${1:-}" = --keep ]; then
+  keep=$(mkdir -p "$2" && realpath "$2")
+  shift 2
+fi
 first_wasm=$(realpath "${1:-build/wasm}")
 first_windows=$(realpath "${2:-build/windows}")
 jobs=$(nproc)
@@ -31,15 +40,26 @@ if [ -z "$zip_name" ] || [ ! -f "$first_wasm/web/playground.html" ]; then
   exit 2
 fi
 
-work=$(mktemp -d /tmp/cadtools-again.XXXXXXXX)
+work=${keep:-$(mktemp -d /tmp/cadtools-again.XXXXXXXX)}
 copy=$work/elsewhere/sources
-git clone --quiet --shared --no-checkout "$root" "$copy"
-git -C "$copy" checkout --quiet --detach "$(git rev-parse HEAD)"
+if [ -d "$copy/.git" ]; then
+  git -C "$copy" reset --quiet --hard
+  git -C "$copy" fetch --quiet --tags "$root" HEAD
+  git -C "$copy" checkout --quiet --detach FETCH_HEAD
+else
+  git clone --quiet --shared --no-checkout "$root" "$copy"
+  git -C "$copy" checkout --quiet --detach "$(git rev-parse HEAD)"
+fi
 # The working tree's files as they are (tracked ones changed, new ones not
-# ignored); a file deleted here stays deleted there.
+# ignored), each copied only when it differs, so that a kept copy rebuilds
+# only what changed; a file deleted here is deleted there.
 git ls-files -z --cached --others --exclude-standard |
-  while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
-  tar -c --null -T - | tar -x -C "$copy"
+  while IFS= read -r -d '' file; do
+    if [ -f "$file" ] && ! cmp -s "$file" "$copy/$file"; then
+      mkdir -p "$(dirname "$copy/$file")"
+      cp "$file" "$copy/$file"
+    fi
+  done
 git ls-files -z --deleted | (cd "$copy" && xargs -0 -r rm -f)
 
 echo "== building again in $copy (compiler cache off)"
@@ -74,6 +94,7 @@ echo "second build: $(sums_of "$second_windows")"
 
 if ((failed)); then
   # Which entries differ, unpacked side by side.
+  rm -rf "$work/unpacked"
   for build in first second; do
     mkdir -p "$work/unpacked/$build"
     zip_dir=$first_windows
@@ -86,5 +107,5 @@ if ((failed)); then
   echo "The second build is kept in $work"
   exit 1
 fi
-rm -rf "$work"
+[ -n "$keep" ] || rm -rf "$work"
 echo "== the second build gave the same bytes"

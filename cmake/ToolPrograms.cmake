@@ -2,10 +2,11 @@
 # A program of the suite: `target` on Linux, `<DisplayName>.exe` on Windows.
 # On Windows it is a GUI program (no console window opens when the host starts
 # it; main stays the entry) and carries a version resource naming it, version
-# TOOLS_VERSION (cmake/SourceVersion.cmake). In the WebAssembly build it is `<target>.js` at the top of
-# the build folder: one file (the WebAssembly inside it) that node runs as the
-# Linux program runs, on the files of the current folder (`node kessra.js
-# /D8`, or `./kessra.js /D8` by its first line). Every program is listed in
+# TOOLS_VERSION (cmake/SourceVersion.cmake). In the WebAssembly build it is
+# `<target>.js` at the top of the build folder: one file (the WebAssembly
+# inside it) that node runs as the Linux program runs, on the files of the
+# current folder (`node kessra.js /D8`, or `./kessra.js /D8` by its first
+# line). Every program is listed in
 # the global property TOOL_PROGRAMS, which the packages and the tests read.
 #
 # add_tool(<name> <DisplayName> <document sources>...)

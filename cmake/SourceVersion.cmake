@@ -13,6 +13,10 @@
 # can hold. Never the time of the build, so two builds of one commit give the
 # same bytes.
 #
+# TOOLS_VERSION_FILE: a file of the build holding both, rewritten only when
+# one changes: what a made file that takes them depends on (a changed
+# command line alone remakes nothing).
+#
 # A new commit or a checkout reconfigures the build, so its version follows.
 find_package(Git QUIET)
 set(source_git_found FALSE)
@@ -69,4 +73,6 @@ endif()
 if(NOT TOOLS_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
   message(FATAL_ERROR "SOURCE_DATE_EPOCH \"${TOOLS_SOURCE_DATE_EPOCH}\" is no number of seconds")
 endif()
+set(TOOLS_VERSION_FILE ${CMAKE_BINARY_DIR}/tools_version.txt)
+file(CONFIGURE OUTPUT ${TOOLS_VERSION_FILE} CONTENT "${TOOLS_VERSION}\n${TOOLS_SOURCE_DATE_EPOCH}\n")
 message(STATUS "CadTools version ${TOOLS_VERSION}, sources of ${TOOLS_SOURCE_DATE_EPOCH} (seconds since 1970)")

@@ -42,7 +42,7 @@ add_custom_command(
   OUTPUT ${web_dir}/playground.html
   COMMAND node ${CMAKE_SOURCE_DIR}/web/make_playground.js ${CMAKE_SOURCE_DIR} ${web_dir} ${web_dir}/playground.html
           ${TOOLS_VERSION}
-  DEPENDS ${module_targets} page_module ${page_sources} ${sample_files}
+  DEPENDS ${module_targets} page_module ${page_sources} ${sample_files} ${TOOLS_VERSION_FILE}
   COMMENT "Making the page playground.html"
   VERBATIM)
 add_custom_target(playground_page ALL DEPENDS ${web_dir}/playground.html)

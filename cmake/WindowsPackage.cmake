@@ -110,7 +110,7 @@ add_custom_command(
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/pack_zip.py ${package_dir}/${package_name} ${package_zip}
           ${TOOLS_SOURCE_DATE_EPOCH} ${package_sums}
   DEPENDS ${programs} cadpreview ${package_files} ${guide_files} ${changes_files} ${guide_use_sources}
-          ${playground_page} ${CMAKE_SOURCE_DIR}/cmake/pack_zip.py
+          ${playground_page} ${CMAKE_SOURCE_DIR}/cmake/pack_zip.py ${TOOLS_VERSION_FILE}
   COMMENT "Packing ${package_zip_name} and its checksum, SHA256SUMS"
   VERBATIM)
 add_custom_target(windows_package ALL DEPENDS ${package_zip})

@@ -20,12 +20,22 @@
 # A new commit or a checkout reconfigures the build, so its version follows.
 find_package(Git QUIET)
 set(source_git_found FALSE)
+# The sources' own repository only: sources unpacked inside another one
+# are sources outside git.
 if(GIT_FOUND)
-  execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --short=7 HEAD WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-                  OUTPUT_VARIABLE source_commit OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET
-                  RESULT_VARIABLE source_git_result)
-  if(source_git_result EQUAL 0)
-    set(source_git_found TRUE)
+  execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --show-toplevel --short=7 HEAD
+                  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE source_git OUTPUT_STRIP_TRAILING_WHITESPACE
+                  ERROR_QUIET RESULT_VARIABLE source_git_result)
+  string(REPLACE "\n" ";" source_git "${source_git}")
+  list(LENGTH source_git source_git_lines)
+  if(source_git_result EQUAL 0 AND source_git_lines EQUAL 2)
+    list(GET source_git 0 source_top)
+    list(GET source_git 1 source_commit)
+    file(REAL_PATH ${source_top} source_top)
+    file(REAL_PATH ${CMAKE_SOURCE_DIR} source_dir)
+    if(source_top STREQUAL source_dir)
+      set(source_git_found TRUE)
+    endif()
   endif()
 endif()
 

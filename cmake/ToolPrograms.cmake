@@ -2,10 +2,11 @@
 # A program of the suite: `target` on Linux, `<DisplayName>.exe` on Windows.
 # On Windows it is a GUI program (no console window opens when the host starts
 # it; main stays the entry) and carries a version resource naming it, version
-# PROJECT_VERSION. In the WebAssembly build it is `<target>.js` at the top of
-# the build folder: one file (the WebAssembly inside it) that node runs as the
-# Linux program runs, on the files of the current folder (`node kessra.js
-# /D8`, or `./kessra.js /D8` by its first line). Every program is listed in
+# TOOLS_VERSION (cmake/SourceVersion.cmake). In the WebAssembly build it is
+# `<target>.js` at the top of the build folder: one file (the WebAssembly
+# inside it) that node runs as the Linux program runs, on the files of the
+# current folder (`node kessra.js /D8`, or `./kessra.js /D8` by its first
+# line). Every program is listed in
 # the global property TOOL_PROGRAMS, which the packages and the tests read.
 #
 # add_tool(<name> <DisplayName> <document sources>...)
@@ -19,15 +20,16 @@ endif()
 
 # add_version_resource(<target> <DisplayName>)
 # On Windows: `target` is named `<DisplayName>.exe` and carries a version
-# resource naming it, version PROJECT_VERSION. Elsewhere nothing.
+# resource naming it, version TOOLS_VERSION (its first two numbers as the
+# resource's numbers). Elsewhere nothing.
 function(add_version_resource target displayName)
   if(NOT WIN32)
     return()
   endif()
   set(TOOL_NAME ${displayName})
-  set(TOOL_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
-  set(TOOL_VERSION_MAJOR ${PROJECT_VERSION_MAJOR})
-  set(TOOL_VERSION_MINOR ${PROJECT_VERSION_MINOR})
+  set(TOOL_VERSION ${TOOLS_VERSION})
+  set(TOOL_VERSION_MAJOR ${TOOLS_VERSION_MAJOR})
+  set(TOOL_VERSION_MINOR ${TOOLS_VERSION_MINOR})
   set(resource ${CMAKE_CURRENT_BINARY_DIR}/${target}_version.rc)
   configure_file(${CMAKE_SOURCE_DIR}/cmake/version.rc.in ${resource} @ONLY)
   target_sources(${target} PRIVATE ${resource})

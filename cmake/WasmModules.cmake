@@ -8,7 +8,7 @@
 # `create<Tool>Module(settings)` gives one). Then the page itself,
 # `web/playground.html`: one file holding every module, its WebAssembly,
 # the page's own module (preview/page_entry.cpp), the samples and the sample
-# menu, made by web/make_playground.js.
+# menu, made by web/make_playground.js, with the suite's version at its foot.
 set(web_dir ${CMAKE_BINARY_DIR}/web)
 get_property(programs GLOBAL PROPERTY TOOL_PROGRAMS)
 foreach(program IN LISTS programs)
@@ -42,7 +42,8 @@ endforeach()
 add_custom_command(
   OUTPUT ${web_dir}/playground.html
   COMMAND node ${CMAKE_SOURCE_DIR}/web/make_playground.js ${CMAKE_SOURCE_DIR} ${web_dir} ${web_dir}/playground.html
-  DEPENDS ${module_targets} page_module ${page_sources} ${sample_files}
+          ${TOOLS_VERSION}
+  DEPENDS ${module_targets} page_module ${page_sources} ${sample_files} ${TOOLS_VERSION_FILE}
   COMMENT "Making the page playground.html"
   VERBATIM)
 add_custom_target(playground_page ALL DEPENDS ${web_dir}/playground.html)

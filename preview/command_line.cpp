@@ -53,6 +53,10 @@ CParsedCommand ParseCommandLine(const std::vector<std::string>& arguments) {
   }
   const std::string& verb = arguments[0];
   if (verb == "--help" || verb == "-h" || verb == "help") return parsed;
+  if (verb == "--version") {
+    command.action = CPreviewCommand::Action::kVersion;
+    return parsed;
+  }
   if (verb == "run") {
     command.action = CPreviewCommand::Action::kRun;
   } else if (verb == "draw") {

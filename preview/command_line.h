@@ -12,7 +12,7 @@
 #include "texts/shown_text.h"
 
 struct CPreviewCommand {
-  enum class Action { kHelp, kRun, kDraw, kMenu };
+  enum class Action { kHelp, kVersion, kRun, kDraw, kMenu };
   Action action = Action::kHelp;
   std::string program;                     // run: the tool
   std::vector<std::string> toolArguments;  // run: passed to the tool as they are

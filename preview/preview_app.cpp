@@ -275,6 +275,11 @@ int RunPreview(const std::vector<std::string>& arguments, const fs::path& progra
       return platform::WriteStandardText(platform::StandardStream::kOutput, Text(TextId::kHelp).In(language))
                  ? kPreviewDone
                  : kPreviewProblem;
+    case CPreviewCommand::Action::kVersion:
+      // TOOLS_VERSION: the suite's version, which the build defines (cmake/SourceVersion.cmake).
+      return platform::WriteStandardText(platform::StandardStream::kOutput, "CadTools " TOOLS_VERSION "\n")
+                 ? kPreviewDone
+                 : kPreviewProblem;
     case CPreviewCommand::Action::kRun:
       return RunTool(parsed.command, programFolder, files, report);
     case CPreviewCommand::Action::kDraw:

@@ -7,7 +7,9 @@
 # target (scripts/fuzz.sh runs them longer), the tools in WebAssembly with
 # their cases under node and their page in chromium, then the Windows
 # programs (and their zip, which takes that page) and the
-# same tests under Wine, and last the check that every declaration outside
+# same tests under Wine, then the page and the zip built once more in another
+# folder with the compiler cache off, which must give the same bytes
+# (scripts/check-reproducible.sh), and last the check that every declaration outside
 # tests/ has a caller outside tests/, over the Linux and the Windows build.
 # Installs what it needs first. Each phase ends with its wall time and the
 # CPU time (user and system) of what it ran.
@@ -112,6 +114,9 @@ build_and_test debug "Linux programs with sanitizers"
 build_and_test fuzz "fuzz targets, brief runs"
 build_and_test wasm "WebAssembly tools and page"
 build_and_test windows "Windows programs, tests under Wine"
+
+phase "page and zip built again elsewhere: same bytes"
+bash scripts/check-reproducible.sh
 
 phase "every declaration has a caller outside tests/"
 bash tests/callers/check_planted.sh

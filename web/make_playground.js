@@ -4,12 +4,17 @@
 // worker that runs the tools) and the page's own module with their
 // WebAssembly as base64, the samples and the sample menu.
 //
-//   node make_playground.js SOURCE_DIR WEB_BUILD_DIR OUTPUT_HTML
+//   node make_playground.js SOURCE_DIR WEB_BUILD_DIR OUTPUT_HTML VERSION
+//
+// VERSION, the suite's, is shown small at the page's foot (the page's own
+// texts are in web/page_texts.js; a version reads the same in both
+// languages).
 'use strict';
 const fs = require('fs');
 const path = require('path');
 
-const [sourceDir, webDir, output] = process.argv.slice(2);
+const [sourceDir, webDir, output, version] = process.argv.slice(2);
+if (!version) throw new Error('usage: node make_playground.js SOURCE_DIR WEB_BUILD_DIR OUTPUT_HTML VERSION');
 const tools = ['madrel', 'kessra', 'fendra', 'lumo'];
 const read = (file) => fs.readFileSync(file);
 const base64 = (file) => read(file).toString('base64');
@@ -76,6 +81,8 @@ const scripts = [
 
 const template = read(path.join(sourceDir, 'web', 'playground.html')).toString('utf8');
 if (!template.includes('<!--SCRIPTS-->')) throw new Error('the template has no <!--SCRIPTS--> place');
-const page = template.replace('<!--SCRIPTS-->', () => scripts);
+const escapeHtml = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;');
+const versionLine = '<p id="version" style="font-size: small; color: gray;">CadTools ' + escapeHtml(version) + '</p>';
+const page = template.replace('<!--SCRIPTS-->', () => versionLine + '\n' + scripts);
 fs.writeFileSync(output + '.partial', page);
 fs.renameSync(output + '.partial', output);

@@ -205,13 +205,15 @@ def glossary_sections(lines, headings):
 
 def checked_texts(root):
     """(name, lines, user-part line count or None for all) of every text the
-    glossary holds for: the guides, cadpreview's texts, the page's texts, the
-    sample menu."""
+    glossary holds for: the guides, the changes files, cadpreview's texts,
+    the page's texts, the sample menu."""
     texts = []
     for guide in guides(root):
         lines = read_lines(guide)
         part, _ = user_part(guide)
         texts.append((str(guide.relative_to(root)), lines, len(part)))
+    for changes in ("CHANGES.md", "CHANGES.ja.md"):
+        texts.append((changes, read_lines(root / changes), None))
     texts.append(("texts/shown_text.cpp", read_lines(root / "texts/shown_text.cpp"), None))
     texts.append(("web/page_texts.js", read_lines(root / "web/page_texts.js"), None))
     for sample in sorted((root / "samples/tabbo").glob("*.txt")) + sorted((root / "samples/tabbo").glob("*.bat")):

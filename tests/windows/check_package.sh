@@ -2,7 +2,8 @@
 # Checks that the Windows package holds exactly what a Windows user needs:
 # one folder with the given files (the guides, the .exe files, and what the
 # guides use, some in folders of their own: samples/kessra/temp.txt),
-# nothing else; that each guide (README*.txt) opens right in Notepad on any
+# nothing else; that each guide (README*.txt) and each list of changes
+# (CHANGES*.txt) opens right in Notepad on any
 # Windows: UTF-8 with a byte order mark, every line ended by CR LF; and, for each menu
 # settings file named with --menu, every picture and command file the menu
 # names, and BitS0.bmp, the picture shown in place of a missing one, all
@@ -43,7 +44,7 @@ fi
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 (cd "$unpacked" && cmake -E tar xf "$zip") || give_up "cannot unpack $zip"
-for guide in "$unpacked/$folder"/README*.txt; do
+for guide in "$unpacked/$folder"/README*.txt "$unpacked/$folder"/CHANGES*.txt; do
   name=${guide##*/}
   [ "$(head -c 3 "$guide" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
     fail "$name does not begin with a UTF-8 byte order mark"

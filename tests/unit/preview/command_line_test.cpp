@@ -25,6 +25,7 @@ TEST(ParseCommandLine, Commands) {
   EXPECT_EQ(draw.command.selectionFile, "temp.txt");
 
   EXPECT_EQ(ParseCommandLine({"--help"}).command.action, CPreviewCommand::Action::kHelp);
+  EXPECT_EQ(ParseCommandLine({"--version"}).command.action, CPreviewCommand::Action::kVersion);
 }
 
 TEST(ParseCommandLine, UsageErrors) {

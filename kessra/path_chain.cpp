@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "frame/fmath.h"
@@ -16,27 +17,20 @@ namespace {
 // The window is a bound on squared coordinate differences.
 constexpr double kWindow = 0.001;
 
-// How far a touching point can lie from the current point in x or in y:
-// a little more than the window's half side √0.001 = 0.031623, so that the
-// rounding of the squared difference cannot reach past it.
-constexpr double kReach = 0.0317;
-
-// The end points are sorted into square cells of 1/4 drawing unit, about
-// eight times the reach: the points that can touch a point lie in at most two
-// cells across and two cells down, and mostly in one cell only.
+// The end points are sorted along a curve through square cells of 1/4
+// drawing unit, so that elements near each other on the drawing lie near
+// each other in memory.
 constexpr double kCellsPerUnit = 4.0;
 
-// From 2^58 on, neighboring doubles lie 32 or more apart, so only equal
-// coordinates can touch; all of them (of one sign) share one far cell,
-// which keeps every cell number within 64 bits.
+// From 2^58 on, all coordinates (of one sign) share one far cell, which
+// keeps every cell number within 64 bits.
 constexpr double kFarCoordinate = 288230376151711744.0;  // 2^58
 constexpr int64_t kFarCell = int64_t{1} << 62;
 
-// No element, group or end: the indices of all three fit below it.
+// No element, rank or place: all of them fit below it.
 constexpr uint32_t kNone = UINT32_MAX;
 
-// Monotonic in the coordinate, so the cells of the points within the reach
-// of v lie between the cells of v - kReach and v + kReach.
+// Monotonic in the coordinate.
 // REQUIRES: `coordinate` is not NaN.
 int64_t CellOf(double coordinate) {
   if (!(std::fabs(coordinate) < kFarCoordinate)) return coordinate > 0.0 ? kFarCell : -kFarCell;
@@ -53,16 +47,6 @@ struct CCell {
 };
 
 CCell CellOf(const CPoint2D& p) { return {CellOf(p.x), CellOf(p.y)}; }
-
-// A 32-bit number for a cell, spread over all 32 bits whatever the pattern
-// of the cell numbers.
-uint32_t CellHash(const CCell& cell) {
-  uint64_t h = static_cast<uint64_t>(cell.x) * 0x9E3779B97F4A7C15ULL + static_cast<uint64_t>(cell.y);
-  h ^= h >> 32;
-  h *= 0xC2B2AE3D27D4EB4FULL;
-  h ^= h >> 29;
-  return static_cast<uint32_t>(h >> 32);
-}
 
 bool IsFinite(const CPoint2D& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
@@ -145,212 +129,224 @@ class CCurve {
   int m_shift = 0;      // cell numbers are divided by 2^m_shift to fit the bits
 };
 
-// The ends of all elements, grouped by the hash of their cell and, within a
-// group, in the order of the elements' rank (a start before the end of the
-// same element), so the first live end in the window is the group's first
-// touching element. The rank of an element is its index in the selection as
-// read; the elements themselves lie in the order of the curve, so that
-// elements near each other on the drawing lie near each other in memory.
-// A group holds the ends of one cell, or of a few whose hashes are equal:
-// the ends of a cell outside the window do not touch, so the search passes
-// over them, which costs a little time and changes no answer. Ends of taken
-// elements are dead; a search drops those it passes. An end is kept as its
-// element and side only (its point is read from the element), and the
-// groups are found through a hash table: about 31 bytes per element in all,
-// 8 more while it is built, so a large selection is not held again in the
-// index.
-// The hash table is cut into regions of consecutive places on the curve,
-// each with room for the ends that lie in it, and a cell is looked for in
-// its own region first: cells near each other on the drawing are found in
-// nearby slots, so the steps of the chaining, and the building of the index
-// in the order of the curve, read memory near the last.
+// The ends of all elements in a tree that halves them again and again,
+// across and up in turn, each half keeping the lowest rank of its untaken
+// elements: the search for the untaken element of lowest rank with an end in
+// the window of a point passes over every half that lies wholly outside the
+// window or holds no rank below the best found so far, and takes a half that
+// lies wholly inside at its lowest rank without looking further. So ends
+// crowded anywhere, equal, or far out cost a few steps down the tree each,
+// never a scan of those that do not touch. The rank of an element is its
+// index in the selection as read; the elements themselves lie in the order of
+// the curve, so that ends near each other on the drawing are read from
+// nearby memory.
+// The tree is implicit: the ends of a run of places [low, high) are split at
+// its middle place, which holds an end whose coordinate across (on even
+// depths) or up (on odd depths) is not below any before it nor above any
+// after it; the two runs beside it are the halves. The lowest rank of a run
+// is kept at its middle place. An end is kept as its element and side only
+// (its point is read from the element): with the lowest ranks and the place
+// of each end, about 28 bytes per element in all, 24 more while it is built.
 class CEndIndex {
  public:
-  // `rank` holds one rank per element, all different; `curve` is the one
-  // the elements lie in the order of.
+  // `rank` holds one rank per element, all different.
   // REQUIRES: elements.size() <= kMaxChainedElements.
-  CEndIndex(const std::vector<CPathElement>& elements, const std::vector<uint32_t>& rank, const CCurve& curve)
-      : m_elements(elements), m_rank(rank), m_curve(curve) {
+  CEndIndex(const std::vector<CPathElement>& elements, const std::vector<uint32_t>& rank)
+      : m_elements(elements), m_rank(rank) {
     m_taken.assign(elements.size(), false);
-    SortEndsIntoGroups();
+    m_reversed.assign(elements.size(), false);
+    m_elementOfRank = LargeArray<uint32_t>(elements.size());
+    for (size_t i = 0; i < elements.size(); ++i) m_elementOfRank[rank[i]] = static_cast<uint32_t>(i);
+    BuildTree();
   }
 
   // The index of the untaken element of lowest rank with an end in the
   // window of `p`, or kNone when there is none.
   uint32_t FindTouching(const CPoint2D& p) {
     if (!IsFinite(p)) return kNone;
-    uint32_t best = kNone;
-    // At most two cells each way (never more, even where rounding or the
-    // far cells could make the numbers jump).
-    CCell first = CellOf(CPoint2D(p.x - kReach, p.y - kReach));
-    CCell last = CellOf(CPoint2D(p.x + kReach, p.y + kReach));
-    CCell cell;
-    for (cell.x = first.x; cell.x <= std::min(last.x, first.x + 1); ++cell.x) {
-      for (cell.y = first.y; cell.y <= std::min(last.y, first.y + 1); ++cell.y) {
-        uint32_t group = m_slots[SlotOf(cell, CellHash(cell))];
-        if (group == kNone) continue;
-        uint32_t found = FirstTouchingIn(m_groups[group], p);
-        if (found != kNone && (best == kNone || m_rank[found] < m_rank[best])) best = found;
-      }
-    }
-    return best;
+    uint32_t bestRank = kNone;
+    SearchRun(0, static_cast<uint32_t>(m_ends.size()), 0, CBox(), p, bestRank);
+    return bestRank == kNone ? kNone : m_elementOfRank[bestRank];
   }
 
-  // Records that `element` has been taken: its ends are now dead.
-  void NoteTaken(size_t element) { m_taken[element] = true; }
+  // Records that `element` has been taken, and turned around when
+  // `reversed`: its ends no longer count, and the runs that hold them get
+  // their lowest ranks anew.
+  void NoteTaken(size_t element, bool reversed) {
+    m_taken[element] = true;
+    m_reversed[element] = reversed;
+    for (int side = 0; side < 2; ++side) {
+      uint32_t place = m_placeOfEnd[element * 2 + side];
+      if (place != kNone) UpdateLowestRanksAbove(place);
+    }
+  }
 
  private:
   // An end as it was before the chaining began (an element is turned around
-  // only when it is taken, and from then on its ends are dead): its
+  // only when it is taken, and from then on its ends no longer count): its
   // element's index times two, plus 0 for its start or 1 for its end.
   using EndCode = uint32_t;
-  // The run of ends of one group in m_ends.
-  struct CGroup {
-    uint32_t hash = 0;
-    uint32_t begin = 0, end = 0;
+
+  // The bounds, across and up, that the ends of a run lie within (both
+  // included).
+  struct CBox {
+    double low[2] = {-HUGE_VAL, -HUGE_VAL};
+    double high[2] = {HUGE_VAL, HUGE_VAL};
   };
+
+  // An end with one of its coordinates, while the tree is built; packed, so
+  // that a selection's ends take 12 bytes each.
+#pragma pack(push, 4)
+  struct CKeyedEnd {
+    double key;
+    EndCode code;
+  };
+#pragma pack(pop)
 
   static uint32_t ElementOf(EndCode end) { return end >> 1; }
   static int SideOf(EndCode end) { return static_cast<int>(end & 1); }
+  static uint32_t MiddleOf(uint32_t low, uint32_t high) { return low + (high - low) / 2; }
 
-  // Calls onEnd(code, cell) for each end with finite coordinates, in the
-  // order of the elements.
-  template <class OnEnd>
-  void ForEachFiniteEnd(OnEnd onEnd) const {
+  // The point of an end as it was before the chaining began: the tree is
+  // split by those.
+  const CPoint2D& PointOf(EndCode end) const {
+    return EndPoint(m_elements[ElementOf(end)], SideOf(end) ^ static_cast<int>(m_reversed[ElementOf(end)]));
+  }
+  static double CoordinateOf(const CPoint2D& p, int axis) { return axis == 0 ? p.x : p.y; }
+
+  // The rank of an end's element while it is untaken, else kNone.
+  uint32_t LiveRankOf(EndCode end) const { return m_taken[ElementOf(end)] ? kNone : m_rank[ElementOf(end)]; }
+
+  // The lowest rank kept for the run [low, high); kNone when it is empty.
+  uint32_t LowestRankOf(uint32_t low, uint32_t high) const {
+    return low < high ? m_lowestRank[MiddleOf(low, high)] : kNone;
+  }
+
+  // Puts the finite ends in tree order and keeps each run's lowest rank and
+  // each end's place. Ends with a coordinate that is not finite touch
+  // nothing and are left out.
+  void BuildTree() {
+    size_t endCount = 0;
+    for (const CPathElement& element : m_elements)
+      endCount += size_t{IsFinite(element.m_start)} + IsFinite(element.m_end);
+    std::vector<CKeyedEnd> keyed = LargeArray<CKeyedEnd>(endCount);
+    size_t next = 0;
     for (size_t i = 0; i < m_elements.size(); ++i) {
       for (int side = 0; side < 2; ++side) {
-        const CPoint2D& p = EndPoint(m_elements[i], side);
-        if (IsFinite(p)) onEnd(static_cast<EndCode>(i * 2 + side), CellOf(p));
+        if (IsFinite(EndPoint(m_elements[i], side))) keyed[next++].code = static_cast<EndCode>(i * 2 + side);
       }
     }
-  }
-
-  // Groups the finite ends by the hash of their cell into m_ends, in the
-  // order of rank within each group (a counting sort: one pass finds each
-  // end's group and counts the ends of each group, a second places them,
-  // then each group's few ends are put in rank order). Ends with a
-  // coordinate that is not finite touch nothing and are left out.
-  void SortEndsIntoGroups() {
-    size_t endCount = MakeRegions();
-    ReserveLargeArray(m_groups, endCount);  // room enough: no copy as they come
-    std::vector<uint32_t> groupOfEnd = LargeArray<uint32_t>(m_elements.size() * 2, kNone);
-    ForEachFiniteEnd([this, &groupOfEnd](EndCode end, const CCell& cell) {
-      uint32_t hash = CellHash(cell);
-      size_t slot = SlotOf(cell, hash);
-      if (m_slots[slot] == kNone) {
-        m_slots[slot] = static_cast<uint32_t>(m_groups.size());
-        m_groups.push_back(CGroup{hash, 0, 0});
-      }
-      groupOfEnd[end] = m_slots[slot];
-      ++m_groups[m_slots[slot]].end;  // counts the group's ends for now
-    });
-    uint32_t begin = 0;
-    for (CGroup& group : m_groups) {
-      uint32_t count = group.end;
-      group.begin = group.end = begin;
-      begin += count;
-    }
+    SplitRun(keyed, 0, static_cast<uint32_t>(endCount), 0);
     m_ends = LargeArray<EndCode>(endCount);
-    for (size_t end = 0; end < groupOfEnd.size(); ++end) {
-      if (groupOfEnd[end] != kNone) m_ends[m_groups[groupOfEnd[end]].end++] = static_cast<EndCode>(end);
-    }
-    groupOfEnd = std::vector<uint32_t>();
-    for (const CGroup& group : m_groups) PutInRankOrder(m_ends.data() + group.begin, m_ends.data() + group.end);
+    for (size_t place = 0; place < endCount; ++place) m_ends[place] = keyed[place].code;
+    keyed = std::vector<CKeyedEnd>();
+    m_placeOfEnd = LargeArray<uint32_t>(m_elements.size() * 2, kNone);
+    for (size_t place = 0; place < endCount; ++place) m_placeOfEnd[m_ends[place]] = static_cast<uint32_t>(place);
+    m_lowestRank = LargeArray<uint32_t>(endCount, kNone);
+    KeepLowestRanks(0, static_cast<uint32_t>(endCount));
   }
 
-  // Cuts the curve into regions of about eight ends each where the ends are
-  // spread evenly, gives each region a quarter more slots than it has ends
-  // (so that the table is at most four fifths full), makes the table and
-  // returns the number of finite ends.
-  size_t MakeRegions() {
-    while ((m_curve.PlaceCount() >> m_regionShift) > std::max<size_t>(m_elements.size() / 4, 1)) ++m_regionShift;
-    m_regionStart = LargeArray<uint32_t>((m_curve.PlaceCount() >> m_regionShift) + 1);
-    size_t endCount = 0;
-    ForEachFiniteEnd([this, &endCount](EndCode, const CCell& cell) {
-      ++m_regionStart[RegionOf(cell)];
-      ++endCount;
-    });
-    uint32_t start = 0;
-    for (uint32_t& region : m_regionStart) {
-      uint32_t ends = region;
-      region = start;
-      start += ends + (ends + 3) / 4;
-    }
-    // One slot more, so that a search always meets an empty slot.
-    m_slots = LargeArray<uint32_t>(size_t{start} + 1, kNone);
-    return endCount;
+  // Splits the run [low, high) of `keyed` at its middle by the coordinate of
+  // the depth, then each half by the other.
+  void SplitRun(std::vector<CKeyedEnd>& keyed, uint32_t low, uint32_t high, int depth) const {
+    if (high - low < 2) return;
+    const int axis = depth & 1;
+    for (uint32_t i = low; i < high; ++i) keyed[i].key = CoordinateOf(PointOf(keyed[i].code), axis);
+    const uint32_t middle = MiddleOf(low, high);
+    std::nth_element(keyed.begin() + low, keyed.begin() + middle, keyed.begin() + high,
+                     [](const CKeyedEnd& a, const CKeyedEnd& b) { return a.key < b.key; });
+    SplitRun(keyed, low, middle, depth + 1);
+    SplitRun(keyed, middle + 1, high, depth + 1);
   }
 
-  uint32_t RegionOf(const CCell& cell) const { return m_curve.PlaceOf(cell) >> m_regionShift; }
-
-  // The slot of the hash table where the group of `cell` (whose hash is
-  // `hash`) is or would go: from a slot of its region on, the first that is
-  // empty or holds a group of the same hash.
-  size_t SlotOf(const CCell& cell, uint32_t hash) const {
-    uint32_t region = RegionOf(cell);
-    size_t first = m_regionStart[region];
-    size_t slot = first + static_cast<size_t>((uint64_t{hash} * (m_regionStart[region + 1] - first)) >> 32);
-    while (m_slots[slot] != kNone && m_groups[m_slots[slot]].hash != hash) {
-      if (++slot == m_slots.size()) slot = 0;
-    }
-    return slot;
+  // Sets the lowest rank of the run [low, high) and of every run within it;
+  // returns it.
+  uint32_t KeepLowestRanks(uint32_t low, uint32_t high) {
+    if (low >= high) return kNone;
+    const uint32_t middle = MiddleOf(low, high);
+    m_lowestRank[middle] =
+        std::min({LiveRankOf(m_ends[middle]), KeepLowestRanks(low, middle), KeepLowestRanks(middle + 1, high)});
+    return m_lowestRank[middle];
   }
 
-  // The order of ends within a group: by rank, a start before its end.
-  uint64_t RankOrder(EndCode end) const { return uint64_t{m_rank[ElementOf(end)]} << 1 | (end & 1); }
+  // After the end at `place` stopped counting: the lowest ranks of the runs
+  // that hold it, from the smallest up, until one is unchanged.
+  void UpdateLowestRanksAbove(uint32_t place) {
+    // The runs from the whole down to the one split at `place` (at most one
+    // per bit of a place, and one more).
+    std::array<std::pair<uint32_t, uint32_t>, 34> runs;
+    size_t depth = 0;
+    uint32_t low = 0, high = static_cast<uint32_t>(m_ends.size());
+    for (;;) {
+      runs[depth++] = {low, high};
+      const uint32_t middle = MiddleOf(low, high);
+      if (middle == place) break;
+      if (place < middle) {
+        high = middle;
+      } else {
+        low = middle + 1;
+      }
+    }
+    while (depth-- > 0) {
+      std::tie(low, high) = runs[depth];
+      const uint32_t middle = MiddleOf(low, high);
+      uint32_t lowest =
+          std::min({LiveRankOf(m_ends[middle]), LowestRankOf(low, middle), LowestRankOf(middle + 1, high)});
+      if (lowest == m_lowestRank[middle]) break;
+      m_lowestRank[middle] = lowest;
+    }
+  }
 
-  // A group mostly holds two ends, but may hold any number (many elements
-  // meeting at one point), in any order of rank.
-  void PutInRankOrder(EndCode* first, EndCode* last) const {
-    if (last - first == 2) {
-      if (RankOrder(first[1]) < RankOrder(first[0])) std::swap(first[0], first[1]);
+  // Whether the coordinate v lies in the window of c along one axis, by the
+  // same test as PointTouches. The values that do form one run of doubles
+  // around c: v - c rounded grows with v, and its square with its size.
+  static bool AxisTouches(double v, double c) { return fmath::Square(v - c) < kWindow; }
+
+  // Lowers `bestRank` to the lowest rank of an untaken element with an end
+  // in the window of `p` among the run [low, high), split at `depth`, whose
+  // ends lie within `box`.
+  void SearchRun(uint32_t low, uint32_t high, int depth, CBox box, const CPoint2D& p, uint32_t& bestRank) const {
+    if (low >= high) return;
+    const uint32_t middle = MiddleOf(low, high);
+    if (m_lowestRank[middle] >= bestRank) return;
+    bool inside = true;
+    for (int axis = 0; axis < 2; ++axis) {
+      const double c = CoordinateOf(p, axis);
+      const bool lowTouches = AxisTouches(box.low[axis], c), highTouches = AxisTouches(box.high[axis], c);
+      if ((box.high[axis] < c && !highTouches) || (box.low[axis] > c && !lowTouches)) return;  // wholly outside
+      inside = inside && lowTouches && highTouches;
+    }
+    if (inside) {
+      bestRank = m_lowestRank[middle];
       return;
     }
-    std::sort(first, last, [this](EndCode a, EndCode b) { return RankOrder(a) < RankOrder(b); });
-  }
-
-  bool IsDead(EndCode end) const { return m_taken[ElementOf(end)]; }
-
-  // The first live end of `group` in the window of `p`; the dead ends passed
-  // on the way are dropped, the live ones kept in their order, so that no
-  // dead end is passed over twice.
-  uint32_t FirstTouchingIn(CGroup& group, const CPoint2D& p) {
-    bool passedDead = false;
-    uint32_t i = group.begin;
-    for (; i < group.end; ++i) {
-      EndCode end = m_ends[i];
-      if (IsDead(end)) {
-        passedDead = true;
-      } else if (PointTouches(EndPoint(m_elements[ElementOf(end)], SideOf(end)), p)) {
-        break;
-      }
+    const EndCode end = m_ends[middle];
+    const CPoint2D& point = PointOf(end);
+    if (PointTouches(point, p)) bestRank = std::min(bestRank, LiveRankOf(end));
+    const int axis = depth & 1;
+    const double split = CoordinateOf(point, axis);
+    CBox before = box, after = box;
+    before.high[axis] = split;
+    after.low[axis] = split;
+    // The half on the side of p first: its ranks are likelier to be found,
+    // and so to spare the other half.
+    if (CoordinateOf(p, axis) <= split) {
+      SearchRun(low, middle, depth + 1, before, p, bestRank);
+      SearchRun(middle + 1, high, depth + 1, after, p, bestRank);
+    } else {
+      SearchRun(middle + 1, high, depth + 1, after, p, bestRank);
+      SearchRun(low, middle, depth + 1, before, p, bestRank);
     }
-    if (passedDead) DropDeadEndsBefore(group, i);
-    return i < group.end ? ElementOf(m_ends[i]) : kNone;
-  }
-
-  // Moves the live ends of the group before `stop` up to it, in their order,
-  // and lets the group begin with them.
-  void DropDeadEndsBefore(CGroup& group, uint32_t stop) {
-    uint32_t kept = stop;
-    for (uint32_t i = stop; i-- > group.begin;) {
-      if (!IsDead(m_ends[i])) m_ends[--kept] = m_ends[i];
-    }
-    group.begin = kept;
   }
 
   const std::vector<CPathElement>& m_elements;
   const std::vector<uint32_t>& m_rank;
-  const CCurve& m_curve;
-  std::vector<bool> m_taken;  // per element
-  std::vector<EndCode> m_ends;
-  std::vector<CGroup> m_groups;
-  // The hash table of groups: an index in m_groups, or kNone. Region r
-  // starts at slot m_regionStart[r] and ends where region r + 1 starts; a
-  // full region goes on in the slots after it.
-  std::vector<uint32_t> m_slots;
-  std::vector<uint32_t> m_regionStart;
-  int m_regionShift = 0;  // a region is 2^m_regionShift places
+  std::vector<uint32_t> m_elementOfRank;
+  std::vector<bool> m_taken;           // per element
+  std::vector<bool> m_reversed;        // per element: taken and turned around
+  std::vector<EndCode> m_ends;         // in tree order
+  std::vector<uint32_t> m_lowestRank;  // per place: of the run split there
+  std::vector<uint32_t> m_placeOfEnd;  // per end code; kNone when not finite
 };
 
 // Asks the memory for an element ahead of its use: a hint, which changes
@@ -460,16 +456,17 @@ std::vector<uint32_t> OrderAlongCurve(std::vector<CPathElement>& elements, const
 std::vector<uint32_t> PlacesInPath(std::vector<CPathElement>& elements, CPoint2D& current, size_t& taken) {
   const CCurve curve(elements);
   std::vector<uint32_t> rank = OrderAlongCurve(elements, curve);
-  CEndIndex index(elements, rank, curve);
+  CEndIndex index(elements, rank);
   std::vector<uint32_t> placeOf = LargeArray<uint32_t>(elements.size(), kNone);
   uint32_t placed = 0;
   for (;;) {
     uint32_t found = index.FindTouching(current);
     if (found == kNone) break;
     CPathElement& element = elements[found];
-    if (!PointTouches(element.m_start, current)) Reverse(element);
+    const bool reversed = !PointTouches(element.m_start, current);
+    if (reversed) Reverse(element);
     current = element.m_end;
-    index.NoteTaken(found);
+    index.NoteTaken(found, reversed);
     placeOf[found] = placed++;
   }
   taken = placed;

@@ -130,23 +130,28 @@ class CCurve {
 };
 
 // The ends of all elements in a tree that halves them again and again,
-// across and up in turn, each half keeping the lowest rank of its untaken
-// elements: the search for the untaken element of lowest rank with an end in
-// the window of a point passes over every half that lies wholly outside the
-// window or holds no rank below the best found so far, and takes a half that
-// lies wholly inside at its lowest rank without looking further. So ends
-// crowded anywhere, equal, or far out cost a few steps down the tree each,
-// never a scan of those that do not touch. The rank of an element is its
-// index in the selection as read; the elements themselves lie in the order of
-// the curve, so that ends near each other on the drawing are read from
-// nearby memory.
-// The tree is implicit: the ends of a run of places [low, high) are split at
-// its middle place, which holds an end whose coordinate across (on even
-// depths) or up (on odd depths) is not below any before it nor above any
-// after it; the two runs beside it are the halves. The lowest rank of a run
-// is kept at its middle place. An end is kept as its element and side only
-// (its point is read from the element): with the lowest ranks and the place
-// of each end, about 28 bytes per element in all, 24 more while it is built.
+// across and up in turn, down to runs of a few ends. Each part keeps the
+// box its ends lie in and the lowest rank of its untaken elements: the search
+// for the untaken element of lowest rank with an end in the window of a
+// point passes over every part whose box lies wholly outside the window or
+// whose lowest rank is not below the best found so far, and takes a part
+// whose box lies wholly inside at its lowest rank without looking further.
+// So ends crowded anywhere, equal, or far out cost a few steps down the tree
+// each, never a scan of those that do not touch. The rank of an element is
+// its index in the selection as read; the elements themselves lie in the
+// order of the curve, so that ends near each other on the drawing are read
+// from nearby memory.
+// The parts are numbered as in a heap (part i splits into 2i + 1 and
+// 2i + 2) and each holds a run of places [low, high): its ends, split at the
+// middle place by the coordinate of its depth, the ends before it not above
+// any from it on. An end is kept as its element and side only (its point is
+// read from the element, and only while the element is untaken: a taken one
+// may have been turned around). A part's lowest rank is brought up to date
+// only when the search reaches it: taking an element leaves the parts that
+// kept its rank behind, lower than the truth, which only makes the search
+// look further until it mends them.
+// About 12 bytes per element and 36 per part, a part per 8 to 16 ends: some
+// 20 to 30 bytes per element in all, 24 more while the tree is built.
 class CEndIndex {
  public:
   // `rank` holds one rank per element, all different.
@@ -154,7 +159,6 @@ class CEndIndex {
   CEndIndex(const std::vector<CPathElement>& elements, const std::vector<uint32_t>& rank)
       : m_elements(elements), m_rank(rank) {
     m_taken.assign(elements.size(), false);
-    m_reversed.assign(elements.size(), false);
     m_elementOfRank = LargeArray<uint32_t>(elements.size());
     for (size_t i = 0; i < elements.size(); ++i) m_elementOfRank[rank[i]] = static_cast<uint32_t>(i);
     BuildTree();
@@ -163,35 +167,31 @@ class CEndIndex {
   // The index of the untaken element of lowest rank with an end in the
   // window of `p`, or kNone when there is none.
   uint32_t FindTouching(const CPoint2D& p) {
-    if (!IsFinite(p)) return kNone;
+    if (!IsFinite(p) || m_ends.empty()) return kNone;
     uint32_t bestRank = kNone;
-    SearchRun(0, static_cast<uint32_t>(m_ends.size()), 0, CBox(), p, bestRank);
+    SearchPart(0, 0, static_cast<uint32_t>(m_ends.size()), p, bestRank);
     return bestRank == kNone ? kNone : m_elementOfRank[bestRank];
   }
 
-  // Records that `element` has been taken, and turned around when
-  // `reversed`: its ends no longer count, and the runs that hold them get
-  // their lowest ranks anew.
-  void NoteTaken(size_t element, bool reversed) {
-    m_taken[element] = true;
-    m_reversed[element] = reversed;
-    for (int side = 0; side < 2; ++side) {
-      uint32_t place = m_placeOfEnd[element * 2 + side];
-      if (place != kNone) UpdateLowestRanksAbove(place);
-    }
-  }
+  // Records that `element` has been taken: its ends no longer count.
+  void NoteTaken(size_t element) { m_taken[element] = true; }
 
  private:
-  // An end as it was before the chaining began (an element is turned around
-  // only when it is taken, and from then on its ends no longer count): its
-  // element's index times two, plus 0 for its start or 1 for its end.
+  // An end as it was before the chaining began: its element's index times
+  // two, plus 0 for its start or 1 for its end.
   using EndCode = uint32_t;
 
-  // The bounds, across and up, that the ends of a run lie within (both
-  // included).
+  // The smallest box holding some ends (both bounds included).
   struct CBox {
-    double low[2] = {-HUGE_VAL, -HUGE_VAL};
-    double high[2] = {HUGE_VAL, HUGE_VAL};
+    double low[2] = {HUGE_VAL, HUGE_VAL};
+    double high[2] = {-HUGE_VAL, -HUGE_VAL};
+
+    void Take(const CBox& other) {
+      for (int axis = 0; axis < 2; ++axis) {
+        low[axis] = std::min(low[axis], other.low[axis]);
+        high[axis] = std::max(high[axis], other.high[axis]);
+      }
+    }
   };
 
   // An end with one of its coordinates, while the tree is built; packed, so
@@ -203,28 +203,25 @@ class CEndIndex {
   };
 #pragma pack(pop)
 
+  // Runs of at most this many ends are not split: their ends are read one
+  // by one.
+  static constexpr uint32_t kLeafEnds = 16;
+
   static uint32_t ElementOf(EndCode end) { return end >> 1; }
   static int SideOf(EndCode end) { return static_cast<int>(end & 1); }
   static uint32_t MiddleOf(uint32_t low, uint32_t high) { return low + (high - low) / 2; }
+  static bool IsLeaf(uint32_t low, uint32_t high) { return high - low <= kLeafEnds; }
 
-  // The point of an end as it was before the chaining began: the tree is
-  // split by those.
-  const CPoint2D& PointOf(EndCode end) const {
-    return EndPoint(m_elements[ElementOf(end)], SideOf(end) ^ static_cast<int>(m_reversed[ElementOf(end)]));
-  }
+  // The point of an end as read; only for an untaken element.
+  const CPoint2D& PointOf(EndCode end) const { return EndPoint(m_elements[ElementOf(end)], SideOf(end)); }
   static double CoordinateOf(const CPoint2D& p, int axis) { return axis == 0 ? p.x : p.y; }
 
-  // The rank of an end's element while it is untaken, else kNone.
-  uint32_t LiveRankOf(EndCode end) const { return m_taken[ElementOf(end)] ? kNone : m_rank[ElementOf(end)]; }
+  bool IsTaken(EndCode end) const { return m_taken[ElementOf(end)]; }
+  bool RankIsTaken(uint32_t rank) const { return rank != kNone && m_taken[m_elementOfRank[rank]]; }
 
-  // The lowest rank kept for the run [low, high); kNone when it is empty.
-  uint32_t LowestRankOf(uint32_t low, uint32_t high) const {
-    return low < high ? m_lowestRank[MiddleOf(low, high)] : kNone;
-  }
-
-  // Puts the finite ends in tree order and keeps each run's lowest rank and
-  // each end's place. Ends with a coordinate that is not finite touch
-  // nothing and are left out.
+  // Puts the finite ends in tree order and gives each part its box and its
+  // lowest rank. Ends with a coordinate that is not finite touch nothing and
+  // are left out.
   void BuildTree() {
     size_t endCount = 0;
     for (const CPathElement& element : m_elements)
@@ -240,61 +237,72 @@ class CEndIndex {
     m_ends = LargeArray<EndCode>(endCount);
     for (size_t place = 0; place < endCount; ++place) m_ends[place] = keyed[place].code;
     keyed = std::vector<CKeyedEnd>();
-    m_placeOfEnd = LargeArray<uint32_t>(m_elements.size() * 2, kNone);
-    for (size_t place = 0; place < endCount; ++place) m_placeOfEnd[m_ends[place]] = static_cast<uint32_t>(place);
-    m_lowestRank = LargeArray<uint32_t>(endCount, kNone);
-    KeepLowestRanks(0, static_cast<uint32_t>(endCount));
+    if (endCount == 0) return;
+    const size_t parts = size_t{PartsBelow(0, 0, static_cast<uint32_t>(endCount))} + 1;
+    m_boxes = LargeArray<CBox>(parts);
+    m_lowestRank = LargeArray<uint32_t>(parts, kNone);
+    FillPart(0, 0, static_cast<uint32_t>(endCount));
   }
 
   // Splits the run [low, high) of `keyed` at its middle by the coordinate of
-  // the depth, then each half by the other.
+  // the depth, then each half by the other, down to leaves.
   void SplitRun(std::vector<CKeyedEnd>& keyed, uint32_t low, uint32_t high, int depth) const {
-    if (high - low < 2) return;
+    if (IsLeaf(low, high)) return;
     const int axis = depth & 1;
     for (uint32_t i = low; i < high; ++i) keyed[i].key = CoordinateOf(PointOf(keyed[i].code), axis);
     const uint32_t middle = MiddleOf(low, high);
     std::nth_element(keyed.begin() + low, keyed.begin() + middle, keyed.begin() + high,
                      [](const CKeyedEnd& a, const CKeyedEnd& b) { return a.key < b.key; });
     SplitRun(keyed, low, middle, depth + 1);
-    SplitRun(keyed, middle + 1, high, depth + 1);
+    SplitRun(keyed, middle, high, depth + 1);
   }
 
-  // Sets the lowest rank of the run [low, high) and of every run within it;
-  // returns it.
-  uint32_t KeepLowestRanks(uint32_t low, uint32_t high) {
-    if (low >= high) return kNone;
+  // The highest number of a part within part `part` of the run [low, high).
+  static uint32_t PartsBelow(uint32_t part, uint32_t low, uint32_t high) {
+    if (IsLeaf(low, high)) return part;
     const uint32_t middle = MiddleOf(low, high);
-    m_lowestRank[middle] =
-        std::min({LiveRankOf(m_ends[middle]), KeepLowestRanks(low, middle), KeepLowestRanks(middle + 1, high)});
-    return m_lowestRank[middle];
+    return std::max(PartsBelow(2 * part + 1, low, middle), PartsBelow(2 * part + 2, middle, high));
   }
 
-  // After the end at `place` stopped counting: the lowest ranks of the runs
-  // that hold it, from the smallest up, until one is unchanged.
-  void UpdateLowestRanksAbove(uint32_t place) {
-    // The runs from the whole down to the one split at `place` (at most one
-    // per bit of a place, and one more).
-    std::array<std::pair<uint32_t, uint32_t>, 34> runs;
-    size_t depth = 0;
-    uint32_t low = 0, high = static_cast<uint32_t>(m_ends.size());
-    for (;;) {
-      runs[depth++] = {low, high};
-      const uint32_t middle = MiddleOf(low, high);
-      if (middle == place) break;
-      if (place < middle) {
-        high = middle;
-      } else {
-        low = middle + 1;
+  // Sets the box and the lowest rank of `part`, of the run [low, high), and
+  // of every part within it.
+  void FillPart(uint32_t part, uint32_t low, uint32_t high) {
+    if (IsLeaf(low, high)) {
+      CBox box;
+      uint32_t lowest = kNone;
+      for (uint32_t place = low; place < high; ++place) {
+        const CPoint2D& p = PointOf(m_ends[place]);
+        box.Take(CBox{{p.x, p.y}, {p.x, p.y}});
+        lowest = std::min(lowest, m_rank[ElementOf(m_ends[place])]);
       }
+      m_boxes[part] = box;
+      m_lowestRank[part] = lowest;
+      return;
     }
-    while (depth-- > 0) {
-      std::tie(low, high) = runs[depth];
-      const uint32_t middle = MiddleOf(low, high);
-      uint32_t lowest =
-          std::min({LiveRankOf(m_ends[middle]), LowestRankOf(low, middle), LowestRankOf(middle + 1, high)});
-      if (lowest == m_lowestRank[middle]) break;
-      m_lowestRank[middle] = lowest;
+    const uint32_t middle = MiddleOf(low, high), before = 2 * part + 1, after = 2 * part + 2;
+    FillPart(before, low, middle);
+    FillPart(after, middle, high);
+    m_boxes[part] = m_boxes[before];
+    m_boxes[part].Take(m_boxes[after]);
+    m_lowestRank[part] = std::min(m_lowestRank[before], m_lowestRank[after]);
+  }
+
+  // Brings the lowest rank of `part` up to date when the element it names
+  // has been taken, mending the parts within it that kept the same.
+  void MendLowestRank(uint32_t part, uint32_t low, uint32_t high) {
+    if (!RankIsTaken(m_lowestRank[part])) return;
+    uint32_t lowest = kNone;
+    if (IsLeaf(low, high)) {
+      for (uint32_t place = low; place < high; ++place) {
+        if (!IsTaken(m_ends[place])) lowest = std::min(lowest, m_rank[ElementOf(m_ends[place])]);
+      }
+    } else {
+      const uint32_t middle = MiddleOf(low, high), before = 2 * part + 1, after = 2 * part + 2;
+      MendLowestRank(before, low, middle);
+      MendLowestRank(after, middle, high);
+      lowest = std::min(m_lowestRank[before], m_lowestRank[after]);
     }
+    m_lowestRank[part] = lowest;
   }
 
   // Whether the coordinate v lies in the window of c along one axis, by the
@@ -303,12 +311,10 @@ class CEndIndex {
   static bool AxisTouches(double v, double c) { return fmath::Square(v - c) < kWindow; }
 
   // Lowers `bestRank` to the lowest rank of an untaken element with an end
-  // in the window of `p` among the run [low, high), split at `depth`, whose
-  // ends lie within `box`.
-  void SearchRun(uint32_t low, uint32_t high, int depth, CBox box, const CPoint2D& p, uint32_t& bestRank) const {
-    if (low >= high) return;
-    const uint32_t middle = MiddleOf(low, high);
-    if (m_lowestRank[middle] >= bestRank) return;
+  // in the window of `p` among the ends of `part`, the run [low, high).
+  void SearchPart(uint32_t part, uint32_t low, uint32_t high, const CPoint2D& p, uint32_t& bestRank) {
+    if (m_lowestRank[part] >= bestRank) return;
+    const CBox& box = m_boxes[part];
     bool inside = true;
     for (int axis = 0; axis < 2; ++axis) {
       const double c = CoordinateOf(p, axis);
@@ -317,36 +323,45 @@ class CEndIndex {
       inside = inside && lowTouches && highTouches;
     }
     if (inside) {
-      bestRank = m_lowestRank[middle];
+      MendLowestRank(part, low, high);
+      bestRank = std::min(bestRank, m_lowestRank[part]);
       return;
     }
-    const EndCode end = m_ends[middle];
-    const CPoint2D& point = PointOf(end);
-    if (PointTouches(point, p)) bestRank = std::min(bestRank, LiveRankOf(end));
-    const int axis = depth & 1;
-    const double split = CoordinateOf(point, axis);
-    CBox before = box, after = box;
-    before.high[axis] = split;
-    after.low[axis] = split;
-    // The half on the side of p first: its ranks are likelier to be found,
-    // and so to spare the other half.
-    if (CoordinateOf(p, axis) <= split) {
-      SearchRun(low, middle, depth + 1, before, p, bestRank);
-      SearchRun(middle + 1, high, depth + 1, after, p, bestRank);
-    } else {
-      SearchRun(middle + 1, high, depth + 1, after, p, bestRank);
-      SearchRun(low, middle, depth + 1, before, p, bestRank);
+    if (IsLeaf(low, high)) {
+      for (uint32_t place = low; place < high; ++place) {
+        const EndCode end = m_ends[place];
+        const uint32_t rank = m_rank[ElementOf(end)];
+        if (rank < bestRank && !IsTaken(end) && PointTouches(PointOf(end), p)) bestRank = rank;
+      }
+      return;
     }
+    const uint32_t middle = MiddleOf(low, high), before = 2 * part + 1, after = 2 * part + 2;
+    // The half nearer p first: its ranks are likelier to be found, and so to
+    // spare the other half.
+    const int axis = DepthOf(part) & 1;
+    if (CoordinateOf(p, axis) <= m_boxes[before].high[axis]) {
+      SearchPart(before, low, middle, p, bestRank);
+      SearchPart(after, middle, high, p, bestRank);
+    } else {
+      SearchPart(after, middle, high, p, bestRank);
+      SearchPart(before, low, middle, p, bestRank);
+    }
+  }
+
+  // The depth of a part: the number of its ancestors.
+  static int DepthOf(uint32_t part) {
+    int depth = 0;
+    for (uint64_t number = uint64_t{part} + 1; number > 1; number >>= 1) ++depth;
+    return depth;
   }
 
   const std::vector<CPathElement>& m_elements;
   const std::vector<uint32_t>& m_rank;
   std::vector<uint32_t> m_elementOfRank;
   std::vector<bool> m_taken;           // per element
-  std::vector<bool> m_reversed;        // per element: taken and turned around
   std::vector<EndCode> m_ends;         // in tree order
-  std::vector<uint32_t> m_lowestRank;  // per place: of the run split there
-  std::vector<uint32_t> m_placeOfEnd;  // per end code; kNone when not finite
+  std::vector<CBox> m_boxes;           // per part
+  std::vector<uint32_t> m_lowestRank;  // per part: kNone when none is untaken
 };
 
 // Asks the memory for an element ahead of its use: a hint, which changes
@@ -463,10 +478,9 @@ std::vector<uint32_t> PlacesInPath(std::vector<CPathElement>& elements, CPoint2D
     uint32_t found = index.FindTouching(current);
     if (found == kNone) break;
     CPathElement& element = elements[found];
-    const bool reversed = !PointTouches(element.m_start, current);
-    if (reversed) Reverse(element);
+    if (!PointTouches(element.m_start, current)) Reverse(element);
     current = element.m_end;
-    index.NoteTaken(found, reversed);
+    index.NoteTaken(found);
     placeOf[found] = placed++;
   }
   taken = placed;

@@ -140,6 +140,39 @@ void RegisterChainFamilies() {
 }
 const bool kChainFamiliesRegistered = (RegisterChainFamilies(), true);
 
+// The selection of `family`: its first picked point and one line per
+// element, each number as the double it is.
+std::string SelectionText(const CChainFamilySelection& family) {
+  auto point = [](const CPoint2D& p) { return FormatShortest(p.x) + " " + FormatShortest(p.y); };
+  std::string text = "hp1- " + point(family.start) + "\r\n";
+  for (const E& element : family.elements) text += " " + point(element.m_start) + " " + point(element.m_end) + "\r\n";
+  return text;
+}
+
+// A whole job in one layout mode on a road of 100,000 segments (some 155
+// million units) read from a selection file, about a point per element;
+// with the number of messages it showed.
+void BM_LongPathLayout(benchmark::State& state, const std::string& option) {
+  CTempFolder folder;
+  folder.WriteFile("temp.txt", SelectionText(MakeChainFamily("road", 100000)));
+  CCapturingSink sink;
+  CToolContext context({"kessra", option}, folder.Path(), sink);
+  for (auto _ : state) {
+    CKessraDoc doc(context);
+    doc.OnNewDocument();
+  }
+  // The wave's sharp corners are reported, and drawn as they are.
+  state.counters["messages"] = static_cast<double>(sink.m_messages.size());
+}
+void RegisterLongPathLayouts() {
+  for (const char* option : {"/D100000", "/L1550", "/E1550", "/T1550-100", "/R1550-100", "/N1550-300-50"}) {
+    benchmark::RegisterBenchmark((std::string("BM_LongPathLayout/") + option).c_str(), BM_LongPathLayout, option)
+        ->MeasureProcessCPUTime()
+        ->Unit(benchmark::kMillisecond);
+  }
+}
+const bool kLongPathLayoutsRegistered = (RegisterLongPathLayouts(), true);
+
 // A path of 1000 legs divided into 999,999 parts: 1,000,000 points.
 std::vector<E> ZigzagLegs(double& totalLength) {
   std::vector<E> legs(1000);

@@ -113,9 +113,24 @@ inline CChainFamilySelection Ring(size_t n) {
   return family;
 }
 
+// A long road: n segments of 100 to 3,000 units in random directions,
+// shuffled, every other one reversed; its length summed in reading order
+// and along the path differ by more than 1e-8.
+inline CChainFamilySelection Road(size_t n) {
+  std::mt19937_64 random(n);
+  std::uniform_real_distribution<double> length(100.0, 3000.0), angle(0.0, 6.283185307179586);
+  std::vector<CPoint2D> points{CPoint2D()};
+  for (size_t i = 0; i < n; ++i) {
+    double l = length(random), a = angle(random);
+    points.push_back(points.back() + CPoint2D(l * std::cos(a), l * std::sin(a)));
+  }
+  return {ShuffledPath(points, n), points[0]};
+}
+
 }  // namespace chain_families
 
-// The families by name, as chain_families.py names them.
+// The families by name, as chain_families.py names them ("road", a path to
+// lay out, is not among them).
 inline const std::vector<std::string>& ChainFamilyNames() {
   static const std::vector<std::string> names{"zigzag",    "crowded",    "neighbor", "far",
                                               "colliding", "duplicates", "star",     "ring"};
@@ -132,6 +147,7 @@ inline CChainFamilySelection MakeChainFamily(const std::string& name, size_t n) 
   if (name == "duplicates") return Duplicates(n);
   if (name == "star") return Star(n);
   if (name == "ring") return Ring(n);
+  if (name == "road") return Road(n);
   return Zigzag(n);
 }
 

@@ -143,8 +143,8 @@ class CCurve {
 // from nearby memory.
 // The parts are numbered as in a heap (part i splits into 2i + 1 and
 // 2i + 2) and each holds a run of places [low, high): its ends, split at the
-// middle place by the coordinate of its depth, the ends before it not above
-// any from it on. An end is kept as its element and side only (its point is
+// middle place by one coordinate, the ends before it not above any from it
+// on. An end is kept as its element and side only (its point is
 // read from the element, and only while the element is untaken: a taken one
 // may have been turned around). A part's lowest rank is brought up to date
 // only when the search reaches it: taking an element leaves the parts that
@@ -244,12 +244,26 @@ class CEndIndex {
     FillPart(0, 0, static_cast<uint32_t>(endCount));
   }
 
-  // Splits the run [low, high) of `keyed` at its middle by the coordinate of
-  // the depth, then each half by the other, down to leaves.
+  // Splits the run [low, high) of `keyed` at its middle by the coordinate
+  // of the depth, then each half by the other, down to leaves; a run whose
+  // ends all share the coordinate of its depth by the other. (A long row of
+  // ends halved across a coordinate they share would give halves lying on
+  // one another, both of which a search would enter. Split only where the
+  // ends lie wider apart, a thin band across the edge of the window would
+  // never be split across it.)
   void SplitRun(std::vector<CKeyedEnd>& keyed, uint32_t low, uint32_t high, int depth) const {
     if (IsLeaf(low, high)) return;
-    const int axis = depth & 1;
-    for (uint32_t i = low; i < high; ++i) keyed[i].key = CoordinateOf(PointOf(keyed[i].code), axis);
+    int axis = depth & 1;
+    const double first = CoordinateOf(PointOf(keyed[low].code), axis);
+    bool shared = true;
+    for (uint32_t i = low; i < high; ++i) {
+      keyed[i].key = CoordinateOf(PointOf(keyed[i].code), axis);
+      shared = shared && keyed[i].key == first;
+    }
+    if (shared) {
+      axis = 1 - axis;
+      for (uint32_t i = low; i < high; ++i) keyed[i].key = CoordinateOf(PointOf(keyed[i].code), axis);
+    }
     const uint32_t middle = MiddleOf(low, high);
     std::nth_element(keyed.begin() + low, keyed.begin() + middle, keyed.begin() + high,
                      [](const CKeyedEnd& a, const CKeyedEnd& b) { return a.key < b.key; });
@@ -338,8 +352,7 @@ class CEndIndex {
     const uint32_t middle = MiddleOf(low, high), before = 2 * part + 1, after = 2 * part + 2;
     // The half nearer p first: its ranks are likelier to be found, and so to
     // spare the other half.
-    const int axis = DepthOf(part) & 1;
-    if (CoordinateOf(p, axis) <= m_boxes[before].high[axis]) {
+    if (DistanceOutside(m_boxes[before], p) <= DistanceOutside(m_boxes[after], p)) {
       SearchPart(before, low, middle, p, bestRank);
       SearchPart(after, middle, high, p, bestRank);
     } else {
@@ -348,11 +361,15 @@ class CEndIndex {
     }
   }
 
-  // The depth of a part: the number of its ancestors.
-  static int DepthOf(uint32_t part) {
-    int depth = 0;
-    for (uint64_t number = uint64_t{part} + 1; number > 1; number >>= 1) ++depth;
-    return depth;
+  // How far `p` lies outside `box`, across or up, whichever is more; 0 when
+  // inside. Only the order of the search depends on it.
+  static double DistanceOutside(const CBox& box, const CPoint2D& p) {
+    double distance = 0.0;
+    for (int axis = 0; axis < 2; ++axis) {
+      const double c = CoordinateOf(p, axis);
+      distance = std::max({distance, box.low[axis] - c, c - box.high[axis]});
+    }
+    return distance;
   }
 
   const std::vector<CPathElement>& m_elements;

@@ -1,7 +1,7 @@
 // Kessra's stages on selections of every size: a run read from a selection
 // file, its reading, chaining, layout and writing timed apart, and the whole
-// run against reading alone; and laying out and writing a million division
-// points.
+// run against reading alone; chaining alone on the families of ends placed
+// to make it slow; and laying out and writing a million division points.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +12,8 @@
 
 #include "frame/number_text.h"
 #include "kessra/kessra_doc.h"
+#include "kessra/path_chain.h"
+#include "tests/support/chain_families.h"
 #include "tests/support/tool_fixture.h"
 
 namespace {
@@ -106,6 +108,70 @@ BENCHMARK(BM_KessraStages)
     ->Args({100000, 100000})
     ->Args({1000000, 1000000})
     ->Unit(benchmark::kMillisecond);
+
+// Chaining alone on a family of ends placed to make it slow (the zigzag the
+// everyday shape to hold the others against), in process time: every
+// family within three times the zigzag's at a million elements. Arguments:
+// elements.
+void BM_ChainFamily(benchmark::State& state, const std::string& name) {
+  const CChainFamilySelection family = MakeChainFamily(name, static_cast<size_t>(state.range(0)));
+  size_t leftOver = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<E> elements = family.elements;
+    CPoint2D current = family.start;
+    state.ResumeTiming();
+    leftOver = ChainInPlace(elements, current);
+    state.PauseTiming();
+    elements = std::vector<E>();  // freeing is not part of the chaining's cost
+    state.ResumeTiming();
+  }
+  state.counters["left_over"] = static_cast<double>(leftOver);
+}
+void RegisterChainFamilies() {
+  for (const std::string& name : ChainFamilyNames()) {
+    benchmark::RegisterBenchmark(("BM_ChainFamily/" + name).c_str(), BM_ChainFamily, name)
+        ->ArgName("elements")
+        ->Arg(100000)
+        ->Arg(1000000)
+        ->MeasureProcessCPUTime()
+        ->Unit(benchmark::kMillisecond);
+  }
+}
+const bool kChainFamiliesRegistered = (RegisterChainFamilies(), true);
+
+// The selection of `family`: its first picked point and one line per
+// element, each number as the double it is.
+std::string SelectionText(const CChainFamilySelection& family) {
+  auto point = [](const CPoint2D& p) { return FormatShortest(p.x) + " " + FormatShortest(p.y); };
+  std::string text = "hp1- " + point(family.start) + "\r\n";
+  for (const E& element : family.elements) text += " " + point(element.m_start) + " " + point(element.m_end) + "\r\n";
+  return text;
+}
+
+// A whole job in one layout mode on a road of 100,000 segments (some 155
+// million units) read from a selection file, about a point per element;
+// with the number of messages it showed.
+void BM_LongPathLayout(benchmark::State& state, const std::string& option) {
+  CTempFolder folder;
+  folder.WriteFile("temp.txt", SelectionText(MakeChainFamily("road", 100000)));
+  CCapturingSink sink;
+  CToolContext context({"kessra", option}, folder.Path(), sink);
+  for (auto _ : state) {
+    CKessraDoc doc(context);
+    doc.OnNewDocument();
+  }
+  // The wave's sharp corners are reported, and drawn as they are.
+  state.counters["messages"] = static_cast<double>(sink.m_messages.size());
+}
+void RegisterLongPathLayouts() {
+  for (const char* option : {"/D100000", "/L1550", "/E1550", "/T1550-100", "/R1550-100", "/N1550-300-50"}) {
+    benchmark::RegisterBenchmark((std::string("BM_LongPathLayout/") + option).c_str(), BM_LongPathLayout, option)
+        ->MeasureProcessCPUTime()
+        ->Unit(benchmark::kMillisecond);
+  }
+}
+const bool kLongPathLayoutsRegistered = (RegisterLongPathLayouts(), true);
 
 // A path of 1000 legs divided into 999,999 parts: 1,000,000 points.
 std::vector<E> ZigzagLegs(double& totalLength) {

@@ -77,7 +77,8 @@ class CKessraDoc : public CDocument {
   // remainder carried from one element to the next (starting at half a
   // pitch in tick and wave modes), and in tick, band and wave modes each
   // point's left and right point. A point beyond an element's end by at
-  // most 1e-8 still belongs to that element. A point on an element of
+  // most 1e-8 (more on a long path: the rounding its length can gather)
+  // still belongs to that element. A point on an element of
   // length 0 lies at its start, with its left and right points on it when
   // the element is straight. Shows "分割条件が　？" and stops the job, with
   // m_marks empty, when more than kMaxPoints points would be placed.

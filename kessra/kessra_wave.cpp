@@ -4,6 +4,7 @@
 
 #include "frame/angle_units.h"
 #include "frame/fmath.h"
+#include "frame/large_array.h"
 #include "frame/result_file.h"
 #include "kessra/kessra_messages.h"
 #include "kessra/segment_line.h"
@@ -102,6 +103,7 @@ CWaveArcsOrFailure CKessraWave::BuildArcs() const {
   CPoint2D straight = TangentPoint(CPoint2D(m_pitch * 0.5, -m_width * 0.5), 1);
   double alpha = DegreesOf(straight);
   std::vector<CWaveArc> arcs;
+  ReserveLargeArray(arcs, m_marks.size());  // an arc per point: no copy as they come
   CTangents tangents;
   for (size_t i = 0; i < m_marks.size(); ++i) {
     size_t e = m_marks[i].m_element;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "frame/fmath.h"
@@ -16,27 +17,20 @@ namespace {
 // The window is a bound on squared coordinate differences.
 constexpr double kWindow = 0.001;
 
-// How far a touching point can lie from the current point in x or in y:
-// a little more than the window's half side √0.001 = 0.031623, so that the
-// rounding of the squared difference cannot reach past it.
-constexpr double kReach = 0.0317;
-
-// The end points are sorted into square cells of 1/4 drawing unit, about
-// eight times the reach: the points that can touch a point lie in at most two
-// cells across and two cells down, and mostly in one cell only.
+// The end points are sorted along a curve through square cells of 1/4
+// drawing unit, so that elements near each other on the drawing lie near
+// each other in memory.
 constexpr double kCellsPerUnit = 4.0;
 
-// From 2^58 on, neighboring doubles lie 32 or more apart, so only equal
-// coordinates can touch; all of them (of one sign) share one far cell,
-// which keeps every cell number within 64 bits.
+// From 2^58 on, all coordinates (of one sign) share one far cell, which
+// keeps every cell number within 64 bits.
 constexpr double kFarCoordinate = 288230376151711744.0;  // 2^58
 constexpr int64_t kFarCell = int64_t{1} << 62;
 
-// No element, group or end: the indices of all three fit below it.
+// No element, rank or place: all of them fit below it.
 constexpr uint32_t kNone = UINT32_MAX;
 
-// Monotonic in the coordinate, so the cells of the points within the reach
-// of v lie between the cells of v - kReach and v + kReach.
+// Monotonic in the coordinate.
 // REQUIRES: `coordinate` is not NaN.
 int64_t CellOf(double coordinate) {
   if (!(std::fabs(coordinate) < kFarCoordinate)) return coordinate > 0.0 ? kFarCell : -kFarCell;
@@ -53,16 +47,6 @@ struct CCell {
 };
 
 CCell CellOf(const CPoint2D& p) { return {CellOf(p.x), CellOf(p.y)}; }
-
-// A 32-bit number for a cell, spread over all 32 bits whatever the pattern
-// of the cell numbers.
-uint32_t CellHash(const CCell& cell) {
-  uint64_t h = static_cast<uint64_t>(cell.x) * 0x9E3779B97F4A7C15ULL + static_cast<uint64_t>(cell.y);
-  h ^= h >> 32;
-  h *= 0xC2B2AE3D27D4EB4FULL;
-  h ^= h >> 29;
-  return static_cast<uint32_t>(h >> 32);
-}
 
 bool IsFinite(const CPoint2D& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
@@ -145,212 +129,256 @@ class CCurve {
   int m_shift = 0;      // cell numbers are divided by 2^m_shift to fit the bits
 };
 
-// The ends of all elements, grouped by the hash of their cell and, within a
-// group, in the order of the elements' rank (a start before the end of the
-// same element), so the first live end in the window is the group's first
-// touching element. The rank of an element is its index in the selection as
-// read; the elements themselves lie in the order of the curve, so that
-// elements near each other on the drawing lie near each other in memory.
-// A group holds the ends of one cell, or of a few whose hashes are equal:
-// the ends of a cell outside the window do not touch, so the search passes
-// over them, which costs a little time and changes no answer. Ends of taken
-// elements are dead; a search drops those it passes. An end is kept as its
-// element and side only (its point is read from the element), and the
-// groups are found through a hash table: about 31 bytes per element in all,
-// 8 more while it is built, so a large selection is not held again in the
-// index.
-// The hash table is cut into regions of consecutive places on the curve,
-// each with room for the ends that lie in it, and a cell is looked for in
-// its own region first: cells near each other on the drawing are found in
-// nearby slots, so the steps of the chaining, and the building of the index
-// in the order of the curve, read memory near the last.
+// The ends of all elements in a tree that halves them again and again,
+// across and up in turn, down to runs of a few ends. Each part keeps the
+// box its ends lie in and the lowest rank of its untaken elements: the search
+// for the untaken element of lowest rank with an end in the window of a
+// point passes over every part whose box lies wholly outside the window or
+// whose lowest rank is not below the best found so far, and takes a part
+// whose box lies wholly inside at its lowest rank without looking further.
+// So ends crowded anywhere, equal, or far out cost a few steps down the tree
+// each, never a scan of those that do not touch. The rank of an element is
+// its index in the selection as read; the elements themselves lie in the
+// order of the curve, so that ends near each other on the drawing are read
+// from nearby memory.
+// The parts are numbered as in a heap (part i splits into 2i + 1 and
+// 2i + 2) and each holds a run of places [low, high): its ends, split at the
+// middle place by one coordinate, the ends before it not above any from it
+// on. An end is kept as its element and side only (its point is
+// read from the element, and only while the element is untaken: a taken one
+// may have been turned around). A part's lowest rank is brought up to date
+// only when the search reaches it: taking an element leaves the parts that
+// kept its rank behind, lower than the truth, which only makes the search
+// look further until it mends them.
+// About 12 bytes per element and 36 per part, a part per 8 to 16 ends: some
+// 20 to 30 bytes per element in all, 24 more while the tree is built.
 class CEndIndex {
  public:
-  // `rank` holds one rank per element, all different; `curve` is the one
-  // the elements lie in the order of.
+  // `rank` holds one rank per element, all different.
   // REQUIRES: elements.size() <= kMaxChainedElements.
-  CEndIndex(const std::vector<CPathElement>& elements, const std::vector<uint32_t>& rank, const CCurve& curve)
-      : m_elements(elements), m_rank(rank), m_curve(curve) {
+  CEndIndex(const std::vector<CPathElement>& elements, const std::vector<uint32_t>& rank)
+      : m_elements(elements), m_rank(rank) {
     m_taken.assign(elements.size(), false);
-    SortEndsIntoGroups();
+    m_elementOfRank = LargeArray<uint32_t>(elements.size());
+    for (size_t i = 0; i < elements.size(); ++i) m_elementOfRank[rank[i]] = static_cast<uint32_t>(i);
+    BuildTree();
   }
 
   // The index of the untaken element of lowest rank with an end in the
   // window of `p`, or kNone when there is none.
   uint32_t FindTouching(const CPoint2D& p) {
-    if (!IsFinite(p)) return kNone;
-    uint32_t best = kNone;
-    // At most two cells each way (never more, even where rounding or the
-    // far cells could make the numbers jump).
-    CCell first = CellOf(CPoint2D(p.x - kReach, p.y - kReach));
-    CCell last = CellOf(CPoint2D(p.x + kReach, p.y + kReach));
-    CCell cell;
-    for (cell.x = first.x; cell.x <= std::min(last.x, first.x + 1); ++cell.x) {
-      for (cell.y = first.y; cell.y <= std::min(last.y, first.y + 1); ++cell.y) {
-        uint32_t group = m_slots[SlotOf(cell, CellHash(cell))];
-        if (group == kNone) continue;
-        uint32_t found = FirstTouchingIn(m_groups[group], p);
-        if (found != kNone && (best == kNone || m_rank[found] < m_rank[best])) best = found;
-      }
-    }
-    return best;
+    if (!IsFinite(p) || m_ends.empty()) return kNone;
+    uint32_t bestRank = kNone;
+    SearchPart(0, 0, static_cast<uint32_t>(m_ends.size()), p, bestRank);
+    return bestRank == kNone ? kNone : m_elementOfRank[bestRank];
   }
 
-  // Records that `element` has been taken: its ends are now dead.
+  // Records that `element` has been taken: its ends no longer count.
   void NoteTaken(size_t element) { m_taken[element] = true; }
 
  private:
-  // An end as it was before the chaining began (an element is turned around
-  // only when it is taken, and from then on its ends are dead): its
-  // element's index times two, plus 0 for its start or 1 for its end.
+  // An end as it was before the chaining began: its element's index times
+  // two, plus 0 for its start or 1 for its end.
   using EndCode = uint32_t;
-  // The run of ends of one group in m_ends.
-  struct CGroup {
-    uint32_t hash = 0;
-    uint32_t begin = 0, end = 0;
+
+  // The smallest box holding some ends (both bounds included).
+  struct CBox {
+    double low[2] = {HUGE_VAL, HUGE_VAL};
+    double high[2] = {-HUGE_VAL, -HUGE_VAL};
+
+    void Take(const CBox& other) {
+      for (int axis = 0; axis < 2; ++axis) {
+        low[axis] = std::min(low[axis], other.low[axis]);
+        high[axis] = std::max(high[axis], other.high[axis]);
+      }
+    }
   };
+
+  // An end with one of its coordinates, while the tree is built; packed, so
+  // that a selection's ends take 12 bytes each.
+#pragma pack(push, 4)
+  struct CKeyedEnd {
+    double key;
+    EndCode code;
+  };
+#pragma pack(pop)
+
+  // Runs of at most this many ends are not split: their ends are read one
+  // by one.
+  static constexpr uint32_t kLeafEnds = 16;
 
   static uint32_t ElementOf(EndCode end) { return end >> 1; }
   static int SideOf(EndCode end) { return static_cast<int>(end & 1); }
+  static uint32_t MiddleOf(uint32_t low, uint32_t high) { return low + (high - low) / 2; }
+  static bool IsLeaf(uint32_t low, uint32_t high) { return high - low <= kLeafEnds; }
 
-  // Calls onEnd(code, cell) for each end with finite coordinates, in the
-  // order of the elements.
-  template <class OnEnd>
-  void ForEachFiniteEnd(OnEnd onEnd) const {
+  // The point of an end as read; only for an untaken element.
+  const CPoint2D& PointOf(EndCode end) const { return EndPoint(m_elements[ElementOf(end)], SideOf(end)); }
+  static double CoordinateOf(const CPoint2D& p, int axis) { return axis == 0 ? p.x : p.y; }
+
+  bool IsTaken(EndCode end) const { return m_taken[ElementOf(end)]; }
+  bool RankIsTaken(uint32_t rank) const { return rank != kNone && m_taken[m_elementOfRank[rank]]; }
+
+  // Puts the finite ends in tree order and gives each part its box and its
+  // lowest rank. Ends with a coordinate that is not finite touch nothing and
+  // are left out.
+  void BuildTree() {
+    size_t endCount = 0;
+    for (const CPathElement& element : m_elements)
+      endCount += size_t{IsFinite(element.m_start)} + IsFinite(element.m_end);
+    std::vector<CKeyedEnd> keyed = LargeArray<CKeyedEnd>(endCount);
+    size_t next = 0;
     for (size_t i = 0; i < m_elements.size(); ++i) {
       for (int side = 0; side < 2; ++side) {
-        const CPoint2D& p = EndPoint(m_elements[i], side);
-        if (IsFinite(p)) onEnd(static_cast<EndCode>(i * 2 + side), CellOf(p));
+        if (IsFinite(EndPoint(m_elements[i], side))) keyed[next++].code = static_cast<EndCode>(i * 2 + side);
       }
     }
-  }
-
-  // Groups the finite ends by the hash of their cell into m_ends, in the
-  // order of rank within each group (a counting sort: one pass finds each
-  // end's group and counts the ends of each group, a second places them,
-  // then each group's few ends are put in rank order). Ends with a
-  // coordinate that is not finite touch nothing and are left out.
-  void SortEndsIntoGroups() {
-    size_t endCount = MakeRegions();
-    ReserveLargeArray(m_groups, endCount);  // room enough: no copy as they come
-    std::vector<uint32_t> groupOfEnd = LargeArray<uint32_t>(m_elements.size() * 2, kNone);
-    ForEachFiniteEnd([this, &groupOfEnd](EndCode end, const CCell& cell) {
-      uint32_t hash = CellHash(cell);
-      size_t slot = SlotOf(cell, hash);
-      if (m_slots[slot] == kNone) {
-        m_slots[slot] = static_cast<uint32_t>(m_groups.size());
-        m_groups.push_back(CGroup{hash, 0, 0});
-      }
-      groupOfEnd[end] = m_slots[slot];
-      ++m_groups[m_slots[slot]].end;  // counts the group's ends for now
-    });
-    uint32_t begin = 0;
-    for (CGroup& group : m_groups) {
-      uint32_t count = group.end;
-      group.begin = group.end = begin;
-      begin += count;
-    }
+    SplitRun(keyed, 0, static_cast<uint32_t>(endCount), 0);
     m_ends = LargeArray<EndCode>(endCount);
-    for (size_t end = 0; end < groupOfEnd.size(); ++end) {
-      if (groupOfEnd[end] != kNone) m_ends[m_groups[groupOfEnd[end]].end++] = static_cast<EndCode>(end);
-    }
-    groupOfEnd = std::vector<uint32_t>();
-    for (const CGroup& group : m_groups) PutInRankOrder(m_ends.data() + group.begin, m_ends.data() + group.end);
+    for (size_t place = 0; place < endCount; ++place) m_ends[place] = keyed[place].code;
+    keyed = std::vector<CKeyedEnd>();
+    if (endCount == 0) return;
+    const size_t parts = size_t{PartsBelow(0, 0, static_cast<uint32_t>(endCount))} + 1;
+    m_boxes = LargeArray<CBox>(parts);
+    m_lowestRank = LargeArray<uint32_t>(parts, kNone);
+    FillPart(0, 0, static_cast<uint32_t>(endCount));
   }
 
-  // Cuts the curve into regions of about eight ends each where the ends are
-  // spread evenly, gives each region a quarter more slots than it has ends
-  // (so that the table is at most four fifths full), makes the table and
-  // returns the number of finite ends.
-  size_t MakeRegions() {
-    while ((m_curve.PlaceCount() >> m_regionShift) > std::max<size_t>(m_elements.size() / 4, 1)) ++m_regionShift;
-    m_regionStart = LargeArray<uint32_t>((m_curve.PlaceCount() >> m_regionShift) + 1);
-    size_t endCount = 0;
-    ForEachFiniteEnd([this, &endCount](EndCode, const CCell& cell) {
-      ++m_regionStart[RegionOf(cell)];
-      ++endCount;
-    });
-    uint32_t start = 0;
-    for (uint32_t& region : m_regionStart) {
-      uint32_t ends = region;
-      region = start;
-      start += ends + (ends + 3) / 4;
+  // Splits the run [low, high) of `keyed` at its middle by the coordinate
+  // of the depth, then each half by the other, down to leaves; a run whose
+  // ends all share the coordinate of its depth by the other. (A long row of
+  // ends halved across a coordinate they share would give halves lying on
+  // one another, both of which a search would enter. Split only where the
+  // ends lie wider apart, a thin band across the edge of the window would
+  // never be split across it.)
+  void SplitRun(std::vector<CKeyedEnd>& keyed, uint32_t low, uint32_t high, int depth) const {
+    if (IsLeaf(low, high)) return;
+    int axis = depth & 1;
+    const double first = CoordinateOf(PointOf(keyed[low].code), axis);
+    bool shared = true;
+    for (uint32_t i = low; i < high; ++i) {
+      keyed[i].key = CoordinateOf(PointOf(keyed[i].code), axis);
+      shared = shared && keyed[i].key == first;
     }
-    // One slot more, so that a search always meets an empty slot.
-    m_slots = LargeArray<uint32_t>(size_t{start} + 1, kNone);
-    return endCount;
+    if (shared) {
+      axis = 1 - axis;
+      for (uint32_t i = low; i < high; ++i) keyed[i].key = CoordinateOf(PointOf(keyed[i].code), axis);
+    }
+    const uint32_t middle = MiddleOf(low, high);
+    std::nth_element(keyed.begin() + low, keyed.begin() + middle, keyed.begin() + high,
+                     [](const CKeyedEnd& a, const CKeyedEnd& b) { return a.key < b.key; });
+    SplitRun(keyed, low, middle, depth + 1);
+    SplitRun(keyed, middle, high, depth + 1);
   }
 
-  uint32_t RegionOf(const CCell& cell) const { return m_curve.PlaceOf(cell) >> m_regionShift; }
-
-  // The slot of the hash table where the group of `cell` (whose hash is
-  // `hash`) is or would go: from a slot of its region on, the first that is
-  // empty or holds a group of the same hash.
-  size_t SlotOf(const CCell& cell, uint32_t hash) const {
-    uint32_t region = RegionOf(cell);
-    size_t first = m_regionStart[region];
-    size_t slot = first + static_cast<size_t>((uint64_t{hash} * (m_regionStart[region + 1] - first)) >> 32);
-    while (m_slots[slot] != kNone && m_groups[m_slots[slot]].hash != hash) {
-      if (++slot == m_slots.size()) slot = 0;
-    }
-    return slot;
+  // The highest number of a part within part `part` of the run [low, high).
+  static uint32_t PartsBelow(uint32_t part, uint32_t low, uint32_t high) {
+    if (IsLeaf(low, high)) return part;
+    const uint32_t middle = MiddleOf(low, high);
+    return std::max(PartsBelow(2 * part + 1, low, middle), PartsBelow(2 * part + 2, middle, high));
   }
 
-  // The order of ends within a group: by rank, a start before its end.
-  uint64_t RankOrder(EndCode end) const { return uint64_t{m_rank[ElementOf(end)]} << 1 | (end & 1); }
-
-  // A group mostly holds two ends, but may hold any number (many elements
-  // meeting at one point), in any order of rank.
-  void PutInRankOrder(EndCode* first, EndCode* last) const {
-    if (last - first == 2) {
-      if (RankOrder(first[1]) < RankOrder(first[0])) std::swap(first[0], first[1]);
+  // Sets the box and the lowest rank of `part`, of the run [low, high), and
+  // of every part within it.
+  void FillPart(uint32_t part, uint32_t low, uint32_t high) {
+    if (IsLeaf(low, high)) {
+      CBox box;
+      uint32_t lowest = kNone;
+      for (uint32_t place = low; place < high; ++place) {
+        const CPoint2D& p = PointOf(m_ends[place]);
+        box.Take(CBox{{p.x, p.y}, {p.x, p.y}});
+        lowest = std::min(lowest, m_rank[ElementOf(m_ends[place])]);
+      }
+      m_boxes[part] = box;
+      m_lowestRank[part] = lowest;
       return;
     }
-    std::sort(first, last, [this](EndCode a, EndCode b) { return RankOrder(a) < RankOrder(b); });
+    const uint32_t middle = MiddleOf(low, high), before = 2 * part + 1, after = 2 * part + 2;
+    FillPart(before, low, middle);
+    FillPart(after, middle, high);
+    m_boxes[part] = m_boxes[before];
+    m_boxes[part].Take(m_boxes[after]);
+    m_lowestRank[part] = std::min(m_lowestRank[before], m_lowestRank[after]);
   }
 
-  bool IsDead(EndCode end) const { return m_taken[ElementOf(end)]; }
-
-  // The first live end of `group` in the window of `p`; the dead ends passed
-  // on the way are dropped, the live ones kept in their order, so that no
-  // dead end is passed over twice.
-  uint32_t FirstTouchingIn(CGroup& group, const CPoint2D& p) {
-    bool passedDead = false;
-    uint32_t i = group.begin;
-    for (; i < group.end; ++i) {
-      EndCode end = m_ends[i];
-      if (IsDead(end)) {
-        passedDead = true;
-      } else if (PointTouches(EndPoint(m_elements[ElementOf(end)], SideOf(end)), p)) {
-        break;
+  // Brings the lowest rank of `part` up to date when the element it names
+  // has been taken, mending the parts within it that kept the same.
+  void MendLowestRank(uint32_t part, uint32_t low, uint32_t high) {
+    if (!RankIsTaken(m_lowestRank[part])) return;
+    uint32_t lowest = kNone;
+    if (IsLeaf(low, high)) {
+      for (uint32_t place = low; place < high; ++place) {
+        if (!IsTaken(m_ends[place])) lowest = std::min(lowest, m_rank[ElementOf(m_ends[place])]);
       }
+    } else {
+      const uint32_t middle = MiddleOf(low, high), before = 2 * part + 1, after = 2 * part + 2;
+      MendLowestRank(before, low, middle);
+      MendLowestRank(after, middle, high);
+      lowest = std::min(m_lowestRank[before], m_lowestRank[after]);
     }
-    if (passedDead) DropDeadEndsBefore(group, i);
-    return i < group.end ? ElementOf(m_ends[i]) : kNone;
+    m_lowestRank[part] = lowest;
   }
 
-  // Moves the live ends of the group before `stop` up to it, in their order,
-  // and lets the group begin with them.
-  void DropDeadEndsBefore(CGroup& group, uint32_t stop) {
-    uint32_t kept = stop;
-    for (uint32_t i = stop; i-- > group.begin;) {
-      if (!IsDead(m_ends[i])) m_ends[--kept] = m_ends[i];
+  // Whether the coordinate v lies in the window of c along one axis, by the
+  // same test as PointTouches. The values that do form one run of doubles
+  // around c: v - c rounded grows with v, and its square with its size.
+  static bool AxisTouches(double v, double c) { return fmath::Square(v - c) < kWindow; }
+
+  // Lowers `bestRank` to the lowest rank of an untaken element with an end
+  // in the window of `p` among the ends of `part`, the run [low, high).
+  void SearchPart(uint32_t part, uint32_t low, uint32_t high, const CPoint2D& p, uint32_t& bestRank) {
+    if (m_lowestRank[part] >= bestRank) return;
+    const CBox& box = m_boxes[part];
+    bool inside = true;
+    for (int axis = 0; axis < 2; ++axis) {
+      const double c = CoordinateOf(p, axis);
+      const bool lowTouches = AxisTouches(box.low[axis], c), highTouches = AxisTouches(box.high[axis], c);
+      if ((box.high[axis] < c && !highTouches) || (box.low[axis] > c && !lowTouches)) return;  // wholly outside
+      inside = inside && lowTouches && highTouches;
     }
-    group.begin = kept;
+    if (inside) {
+      MendLowestRank(part, low, high);
+      bestRank = std::min(bestRank, m_lowestRank[part]);
+      return;
+    }
+    if (IsLeaf(low, high)) {
+      for (uint32_t place = low; place < high; ++place) {
+        const EndCode end = m_ends[place];
+        const uint32_t rank = m_rank[ElementOf(end)];
+        if (rank < bestRank && !IsTaken(end) && PointTouches(PointOf(end), p)) bestRank = rank;
+      }
+      return;
+    }
+    const uint32_t middle = MiddleOf(low, high), before = 2 * part + 1, after = 2 * part + 2;
+    // The half nearer p first: its ranks are likelier to be found, and so to
+    // spare the other half.
+    if (DistanceOutside(m_boxes[before], p) <= DistanceOutside(m_boxes[after], p)) {
+      SearchPart(before, low, middle, p, bestRank);
+      SearchPart(after, middle, high, p, bestRank);
+    } else {
+      SearchPart(after, middle, high, p, bestRank);
+      SearchPart(before, low, middle, p, bestRank);
+    }
+  }
+
+  // How far `p` lies outside `box`, across or up, whichever is more; 0 when
+  // inside. Only the order of the search depends on it.
+  static double DistanceOutside(const CBox& box, const CPoint2D& p) {
+    double distance = 0.0;
+    for (int axis = 0; axis < 2; ++axis) {
+      const double c = CoordinateOf(p, axis);
+      distance = std::max({distance, box.low[axis] - c, c - box.high[axis]});
+    }
+    return distance;
   }
 
   const std::vector<CPathElement>& m_elements;
   const std::vector<uint32_t>& m_rank;
-  const CCurve& m_curve;
-  std::vector<bool> m_taken;  // per element
-  std::vector<EndCode> m_ends;
-  std::vector<CGroup> m_groups;
-  // The hash table of groups: an index in m_groups, or kNone. Region r
-  // starts at slot m_regionStart[r] and ends where region r + 1 starts; a
-  // full region goes on in the slots after it.
-  std::vector<uint32_t> m_slots;
-  std::vector<uint32_t> m_regionStart;
-  int m_regionShift = 0;  // a region is 2^m_regionShift places
+  std::vector<uint32_t> m_elementOfRank;
+  std::vector<bool> m_taken;           // per element
+  std::vector<EndCode> m_ends;         // in tree order
+  std::vector<CBox> m_boxes;           // per part
+  std::vector<uint32_t> m_lowestRank;  // per part: kNone when none is untaken
 };
 
 // Asks the memory for an element ahead of its use: a hint, which changes
@@ -460,7 +488,7 @@ std::vector<uint32_t> OrderAlongCurve(std::vector<CPathElement>& elements, const
 std::vector<uint32_t> PlacesInPath(std::vector<CPathElement>& elements, CPoint2D& current, size_t& taken) {
   const CCurve curve(elements);
   std::vector<uint32_t> rank = OrderAlongCurve(elements, curve);
-  CEndIndex index(elements, rank, curve);
+  CEndIndex index(elements, rank);
   std::vector<uint32_t> placeOf = LargeArray<uint32_t>(elements.size(), kNone);
   uint32_t placed = 0;
   for (;;) {

@@ -15,7 +15,7 @@
 bool PointTouches(const CPoint2D& p, const CPoint2D& current);
 
 // The most elements ChainInPlace takes (about a hundred gigabytes of them):
-// the index numbers their ends and its slots in 32 bits.
+// the index numbers their ends and their places in 32 bits.
 constexpr size_t kMaxChainedElements = size_t{1} << 30;
 
 // Chains `elements` from the point `current`, in place. Each step takes, of
@@ -26,9 +26,9 @@ constexpr size_t kMaxChainedElements = size_t{1} << 30;
 // untaken element touches the current point; elements with a coordinate
 // that is not finite never touch. The taken elements end up in path order in
 // `elements`, and the elements left over are dropped. Returns how many were
-// left over. The cost grows about linearly with the number of elements, and
-// no second copy of the elements is made, so a large selection is chained in
-// little more memory than it takes itself. Throws std::length_error for
+// left over. The cost grows as n log n with the number n of elements, however
+// their ends lie, and no second copy of the elements is made, so a large
+// selection is chained in little more memory than it takes itself. Throws std::length_error for
 // more than kMaxChainedElements elements, as a vector does beyond its size.
 size_t ChainInPlace(std::vector<CPathElement>& elements, CPoint2D& current);
 

@@ -1,16 +1,31 @@
 #include "kessra/pitch_layout.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 
 #include "frame/angle_units.h"
 #include "frame/fmath.h"
 
 namespace {
 
-// A point placed beyond an element's end by no more than this still belongs
-// to the element: rounding must not lose the last point of a path divided
-// exactly.
-constexpr double kEndTolerance = 1e-8;
+// A point placed beyond an element's end by no more than the end tolerance
+// still belongs to the element: rounding must not lose the last point of a
+// path divided exactly. It is never below this.
+constexpr double kLeastEndTolerance = 1e-8;
+
+// The end tolerance of a path of `count` elements and length `length` laid
+// out at `pitch`: the rounding the distances along it can gather. Its length
+// summed in one order and in another, the pitch taken from it, and the
+// remainder carried from element to element each differ from the exact
+// value by at most a unit of rounding of the length per element; four times
+// that, on a path of a few hundred units and elements, is still far below
+// the least. A point is never taken past an element's end by more than
+// 1/1024 of the pitch, where it would stand off the path.
+double EndToleranceOf(size_t count, double length, double pitch) {
+  double rounding = 4.0 * static_cast<double>(count + 1) * DBL_EPSILON * length;
+  return std::max(kLeastEndTolerance, std::min(rounding, pitch / 1024.0));
+}
 
 // The point at distance s along a straight element, with its left and right
 // points at half `width` across when `width` is given. An element of length
@@ -65,13 +80,14 @@ bool PlacePitchPoints(const std::vector<CPathElement>& path, double pitch, doubl
                       long long maxPoints, std::vector<CPitchPoint>& marks) {
   marks.clear();
   const double limit = static_cast<double>(maxPoints);
+  double length = 0.0;
+  for (const CPathElement& element : path) {
+    if (IsStraight(element.m_kind) || IsArc(element.m_kind)) length += element.m_length;
+  }
+  const double endTolerance = EndToleranceOf(path.size(), std::fabs(length), pitch);
   if (!path.empty()) {
     // The layout places more than length / pitch - 1/2 points; when that
     // alone is over the limit, reject it before placing any.
-    double length = 0.0;
-    for (const CPathElement& element : path) {
-      if (IsStraight(element.m_kind) || IsArc(element.m_kind)) length += element.m_length;
-    }
     double parts = length / pitch;
     if (!(parts <= limit + 0.5)) return false;
     if (parts > 0.0) marks.reserve(static_cast<size_t>(std::min(parts + 2.0, limit + 1.0)));
@@ -88,7 +104,7 @@ bool PlacePitchPoints(const std::vector<CPathElement>& path, double pitch, doubl
       double s = static_cast<double>(k) * pitch + carry;
       if (s > len) {
         double overshoot = s - len;
-        if (overshoot > kEndTolerance || lastPlaced) {
+        if (overshoot > endTolerance || lastPlaced) {
           carry = overshoot;
           break;
         }

@@ -12,9 +12,13 @@
 // each with the index of its element. With `width`, each point also gets its
 // left and right point at half `width` across the path and the unit vector
 // toward the path's left (on an arc walked counter-clockwise the left side
-// is toward the center). A point beyond an element's end by at most 1e-8
-// still belongs to that element, and the next lies a pitch further on. On an element of length 0 a point lies at its
-// start, with its left and right points on it when the element is straight.
+// is toward the center). A point beyond an element's end by at most the
+// end tolerance still belongs to that element, and the next lies a pitch
+// further on: the tolerance is 1e-8, or on a long path the rounding its
+// length can gather (four units of rounding of the length per element), so
+// that a path divided exactly keeps its last point. On an element of length
+// 0 a point lies at its start, with its left and right points on it when the
+// element is straight.
 // REQUIRES: `pitch` above 0, or `path` empty.
 // Returns false, with `marks` empty, when more than `maxPoints` points would
 // be placed (checked before placing any where the lengths tell).

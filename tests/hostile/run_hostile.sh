@@ -11,11 +11,18 @@
 #   run_hostile.sh PROGRAM CASE
 #   run_hostile.sh --list      the cases, one per line; "large" after the big ones
 # PROGRAM's file name (madrel, kessra, fendra, lumo) chooses the options and
-# keys the inputs use.
+# keys the inputs use. The chain-* and long-path-* cases are Kessra's own
+# (the others skip them): 300,000 elements whose ends are placed to make
+# chaining slow (chain_families.py), and a road of 200,000 segments laid out
+# in each mode; each must give its kind of result: the path divided, or the
+# message that it is not continuous.
 set -u
 if [ "$1" = --list ]; then
   printf '%s\n' binary-garbage nul-bytes "line-of-8-megabytes large" "number-of-8-megabytes large" \
-    "million-lines large" "million-segments large" "fan-of-a-million-segments large" overflowing-products overflowing-options \
+    "million-lines large" "million-segments large" "fan-of-a-million-segments large" \
+    "chain-zigzag large" "chain-crowded large" "chain-neighbor large" "chain-far large" "chain-colliding large" \
+    "chain-duplicates large" "chain-star large" "chain-ring large" "long-path-D large" "long-path-L large" \
+    "long-path-E large" "long-path-T large" "long-path-R large" "long-path-N large" overflowing-products overflowing-options \
     denormal-points denormal-options repeated-keys option-of-1000-digits option-of-1000-letters \
     result-is-a-folder result-read-only result-on-full-device "result-beyond-file-size-limit large"
   exit 0
@@ -54,6 +61,8 @@ selection=$work/temp.txt
 result=$work/jwc_temp.txt
 limit_blocks=""   # ulimit -f for the run, in blocks of 1024 bytes
 expect_write_failure=0
+expect_status=""    # the status the case must end with, when it has one
+expect_points=""    # the number of division points the result must hold
 
 case $case_name in
   binary-garbage) pseudo_random_bytes 262144 > "$selection" ;;
@@ -94,6 +103,27 @@ case $case_name in
     # Fendra's result is a few lines: with no room at all its first write fails.
     [ "$tool" = fendra ] && limit_blocks=0
     expect_write_failure=1 ;;
+  chain-* | long-path-*)
+    [ "$tool" = kessra ] || { echo "skipped: a case of Kessra's chaining and layout"; exit 0; }
+    families="$(dirname "$0")/chain_families.py"
+    case $case_name in
+      chain-*)
+        python3 "$families" "${case_name#chain-}" 300000 > "$selection"
+        arguments=(/D10)
+        # The families that leave elements over stop with the message.
+        case $case_name in chain-zigzag | chain-colliding | chain-duplicates) expect_status=0 ;; *) expect_status=1 ;; esac ;;
+      long-path-*)
+        python3 "$families" road 200000 > "$selection"
+        expect_status=0
+        case ${case_name#long-path-} in
+          D) arguments=(/D13); expect_points=14 ;;
+          L) arguments=(/L1000000) ;;
+          E) arguments=(/E1000000) ;;
+          T) arguments=(/T100000-10) ;;
+          R) arguments=(/R100000-10) ;;
+          N) arguments=(/N100000-30-5); expect_status="" ;;
+        esac ;;
+    esac ;;
   *) echo "unknown case $case_name"; exit 2 ;;
 esac
 
@@ -115,6 +145,10 @@ if grep -v -q "^$caption: " "$work/.stderr"; then
   head -c 2000 "$work/.stderr"
 fi
 [ "$status" = 1 ] && [ ! -s "$work/.stderr" ] && fail "exit status 1 without a message"
+[ -n "$expect_status" ] && [ "$status" != "$expect_status" ] && fail "exit status $status, expected $expect_status"
+if [ -n "$expect_points" ] && [ "$(grep -c '^pt ' "$result")" != "$expect_points" ]; then
+  fail "$(grep -c '^pt ' "$result") division points, expected $expect_points"
+fi
 head -c 1000 "$work/.stderr"
 
 not_written=$(printf '\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xc9\x8f\x91\x82\xab\x8d\x9e\x82\xdf\x82\xdc\x82\xb9\x82\xf1' | iconv -f CP932 -t UTF-8)

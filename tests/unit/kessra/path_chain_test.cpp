@@ -12,6 +12,7 @@
 
 #include "kessra/kessra_messages.h"
 #include "kessra/path_chain.h"
+#include "tests/support/chain_families.h"
 #include "tests/support/point2d_printer.h"
 #include "tests/unit/kessra/kessra_job.h"
 
@@ -334,6 +335,36 @@ TEST(KessraChain, FanOfManySegmentsMeetingAtOnePoint) {
   EXPECT_EQ(elements[0].m_length, 0.0);
   EXPECT_EQ(elements[0].m_end.x, 5.0);
   EXPECT_EQ(current.x, 5.0);
+}
+
+// Every family of ends placed to make chaining slow chains as the plain scan
+// does, the families' own shapes and each shuffled with some ends turned.
+TEST(KessraChain, EveryHardFamilyChainsAsThePlainScanDoes) {
+  for (const std::string& name : ChainFamilyNames()) {
+    for (bool shuffled : {false, true}) {
+      CChainFamilySelection family = MakeChainFamily(name, 3000);
+      std::vector<E>& inPlace = family.elements;
+      if (shuffled) {
+        std::mt19937_64 random(inPlace.size());
+        std::shuffle(inPlace.begin(), inPlace.end(), random);
+        for (E& element : inPlace) {
+          if (random() % 2 == 0) std::swap(element.m_start, element.m_end);
+        }
+      }
+      for (size_t i = 0; i < inPlace.size(); ++i) inPlace[i].m_length = static_cast<double>(i);
+      std::vector<E> plain = inPlace;
+      CPoint2D plainEnd = family.start, inPlaceEnd = family.start;
+      std::vector<E> plainPath;
+      ChainByPlainScan(plain, plainEnd, plainPath);
+      size_t leftOver = ChainInPlace(inPlace, inPlaceEnd);
+      ASSERT_EQ(inPlace.size(), plainPath.size()) << name << (shuffled ? " shuffled" : "");
+      EXPECT_EQ(leftOver, plain.size() - plainPath.size()) << name;
+      for (size_t i = 0; i < inPlace.size(); ++i) {
+        ASSERT_TRUE(SameElement(inPlace[i], plainPath[i])) << name << (shuffled ? " shuffled" : "") << " step " << i;
+      }
+      EXPECT_TRUE(SamePoint(inPlaceEnd, plainEnd)) << name;
+    }
+  }
 }
 
 }  // namespace

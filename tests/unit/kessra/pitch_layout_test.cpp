@@ -1,10 +1,13 @@
 // Laying out points at the pitch along the chained path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "frame/number_text.h"
 #include "kessra/kessra_messages.h"
 #include "tests/support/point2d_printer.h"
 #include "tests/unit/kessra/kessra_job.h"
@@ -133,6 +136,54 @@ TEST(KessraLayout, PointJustBeyondAnEndIsPlacedOnceAndKeepsThePitch) {
   xs = Xs(ticks.Doc());
   ASSERT_EQ(xs.size(), 2u);
   EXPECT_NEAR(xs[1], 0.3, 1e-15);
+}
+
+// A road of 3,000 segments of 100 to 3,000 units in random directions, read
+// in shuffled order, every other one reversed: some 4.6 million units,
+// whose length summed in reading order and along the path differ by more
+// than 1e-8. Division into k parts still ends at the path's end, and so do
+// the lengths that divide it exactly.
+std::string LongRoad(unsigned seed, CPoint2D& end) {
+  std::mt19937_64 random(seed);
+  std::uniform_real_distribution<double> length(100.0, 3000.0), angle(0.0, 6.283185307179586);
+  std::vector<std::string> lines;
+  CPoint2D here;
+  const std::string first = "hp1- " + FormatShortest(here.x) + " " + FormatShortest(here.y) + "\r\n";
+  for (int i = 0; i < 3000; ++i) {
+    double l = length(random), a = angle(random);
+    CPoint2D next(here.x + l * std::cos(a), here.y + l * std::sin(a));
+    const CPoint2D& from = i % 2 == 0 ? here : next;
+    const CPoint2D& to = i % 2 == 0 ? next : here;
+    lines.push_back(" " + FormatShortest(from.x) + " " + FormatShortest(from.y) + " " + FormatShortest(to.x) + " " +
+                    FormatShortest(to.y) + "\r\n");
+    here = next;
+  }
+  end = here;
+  std::shuffle(lines.begin(), lines.end(), random);
+  std::string selection = first;
+  for (const std::string& line : lines) selection += line;
+  return selection;
+}
+
+// About one road in four lost its last point to a fixed tolerance of 1e-8.
+TEST(KessraLayout, LongPathKeepsItsEndPoint) {
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    CPoint2D end;
+    const std::string road = LongRoad(seed, end);
+    for (int parts : {3, 10, 13}) {
+      CKessraJob fixture({"/D" + std::to_string(parts)}, road.c_str());
+      ASSERT_EQ(ReadChainAndLayOut(fixture.Doc()), StageResult::kGoOn);
+      const std::vector<P>& marks = fixture.Doc().m_marks;
+      ASSERT_EQ(marks.size(), static_cast<size_t>(parts) + 1) << "seed " << seed << " /D" << parts;
+      EXPECT_NEAR(marks.back().m_point.x, end.x, 1e-6) << "seed " << seed << " /D" << parts;
+      EXPECT_NEAR(marks.back().m_point.y, end.y, 1e-6) << "seed " << seed << " /D" << parts;
+      // The pitch of /D as the length of /E: the same points.
+      const double pitch = fixture.Doc().m_pitch;
+      CKessraJob byPitch({"/E" + FormatShortest(pitch)}, road.c_str());
+      ASSERT_EQ(ReadChainAndLayOut(byPitch.Doc()), StageResult::kGoOn);
+      EXPECT_EQ(byPitch.Doc().m_marks.size(), marks.size()) << "seed " << seed << " /E of /D" << parts;
+    }
+  }
 }
 
 TEST(KessraLayout, ElementsOfLengthZero) {

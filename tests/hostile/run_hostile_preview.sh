@@ -112,7 +112,7 @@ if grep -a -v -q -E "$own_messages" .stderr; then
   fail "standard error holds more than the programs' messages:"
   grep -a -v -E -m3 "$own_messages" .stderr | head -c 500
 fi
-[ -e "$output.partial" ] && fail "a half-written $output.partial is left"
+compgen -G "$output.~*.tmp" > /dev/null && fail "a half-written $output.~*.tmp is left"
 if [ "$output" = picture.dxf ] && [ -e picture.dxf ]; then
   [ "$(tail -c 16 picture.dxf | tr -d '\r')" = $'ENDSEC\n0\nEOF' ] || fail "the DXF does not end as DXF does"
   if grep -a -q -i -x -E '[-+]?(nan|inf)[a-z]*' <(tr -d '\r' < picture.dxf); then

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_set>
 
 #include "frame/cp932_text.h"
 #include "frame/number_text.h"
@@ -16,25 +17,22 @@ using CElement = CSelectionDescription::CElement;
 constexpr char kSelectionLayer[] = "selection";
 constexpr int kSelectionColor = 8;  // gray, as the picture draws the selection
 
-// A layer name the user gave, in the two forms it may name a layer by: as
-// its code page 932 bytes, or as UTF-8 (the command line of a POSIX system).
-struct CGivenLayer {
-  explicit CGivenLayer(const std::string& name) : given(name), fromUtf8(Cp932FromUtf8(name)) {}
-
-  bool Names(const std::string& layer) const {
-    return SameLayerName(given, layer) || (fromUtf8 && SameLayerName(*fromUtf8, layer));
+// The folded keys (LayerNameKey) of the layer names the user gave, each in
+// the two forms it may name a layer by: as its code page 932 bytes, or as
+// UTF-8 (the command line of a POSIX system). Layers are matched by one
+// lookup of their own key each, never name against name: both lists may be
+// long.
+std::unordered_set<std::string> GivenKeys(const std::vector<std::string>& names) {
+  std::unordered_set<std::string> keys;
+  for (const std::string& name : names) {
+    keys.insert(LayerNameKey(name));
+    if (std::optional<std::string> fromUtf8 = Cp932FromUtf8(name)) keys.insert(LayerNameKey(*fromUtf8));
   }
-
-  std::string given;
-  std::optional<std::string> fromUtf8;
-};
-
-std::vector<CGivenLayer> GivenLayers(const std::vector<std::string>& names) {
-  return std::vector<CGivenLayer>(names.begin(), names.end());
+  return keys;
 }
 
-bool NamedIn(const std::vector<CGivenLayer>& names, const std::string& layer) {
-  return std::any_of(names.begin(), names.end(), [&](const CGivenLayer& n) { return n.Names(layer); });
+bool NamedIn(const std::unordered_set<std::string>& keys, const std::string& layer) {
+  return keys.count(LayerNameKey(layer)) > 0;
 }
 
 std::vector<std::string> Numbers(std::initializer_list<double> values) {
@@ -54,10 +52,24 @@ CElement CircleElement(const CDxfCircle& c) {
   return {CElement::Kind::kCircle, Numbers({c.center.x, c.center.y, c.radius})};
 }
 
-// A note per kind of what was not taken.
-std::vector<CText> SkipNotes(const std::vector<CDxfSkipped>& skipped, const std::string& fileName) {
+// A note per kind of what was not taken, for the first kMostKindsNamed
+// kinds; the rest in one note with their count (a file may name a hundred
+// thousand kinds of its own).
+std::vector<CText> SkipNotes(const CDxfSkippedKinds& skipped, const std::string& fileName) {
+  constexpr size_t kMostKindsNamed = 20;
+  const std::vector<CDxfSkipped>& kinds = skipped.Kinds();
   std::vector<CText> notes;
-  for (const CDxfSkipped& s : skipped) notes.push_back(Text(TextId::kDxfSkipped, fileName, s.count, s.kind));
+  size_t moreEntities = 0;
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    if (i < kMostKindsNamed) {
+      notes.push_back(Text(TextId::kDxfSkipped, fileName, kinds[i].count, kinds[i].kind));
+    } else {
+      moreEntities += kinds[i].count;
+    }
+  }
+  if (kinds.size() > kMostKindsNamed) {
+    notes.push_back(Text(TextId::kDxfSkippedMoreKinds, fileName, moreEntities, kinds.size() - kMostKindsNamed));
+  }
   return notes;
 }
 
@@ -109,11 +121,14 @@ bool AddElements(const CDxfEntity& entity, std::vector<CElement>& elements, size
 void CheckNamedLayers(const CDxfRead& read, const CDxfChoice& choice, const std::string& fileName, CDxfTaken& taken) {
   std::vector<std::string> named = choice.layers;
   if (!choice.pointLayer.empty()) named.push_back(choice.pointLayer);
-  for (const CGivenLayer& name : GivenLayers(named)) {
-    bool found = std::any_of(read.drawing.layers.begin(), read.drawing.layers.end(),
-                             [&](const CDxfLayer& layer) { return name.Names(layer.name); });
+  std::unordered_set<std::string> layerKeys;
+  for (const CDxfLayer& layer : read.drawing.layers) layerKeys.insert(LayerNameKey(layer.name));
+  for (const std::string& name : named) {
+    const std::unordered_set<std::string> keys = GivenKeys({name});
+    bool found =
+        std::any_of(keys.begin(), keys.end(), [&](const std::string& key) { return layerKeys.count(key) > 0; });
     if (!found) {
-      taken.problems.push_back(Text(TextId::kDxfNoSuchLayer, fileName, ShownArgument(name.given)));
+      taken.problems.push_back(Text(TextId::kDxfNoSuchLayer, fileName, ShownArgument(name)));
       taken.usable = false;
     }
   }
@@ -129,10 +144,10 @@ CDxfTaken TakeDxfSelection(const CDxfRead& read, const CDxfChoice& choice, const
   CheckNamedLayers(read, choice, fileName, taken);
   if (!taken.usable) return taken;
 
-  std::vector<CDxfSkipped> skipped = read.skipped;  // the reader's, then the kinds no tool takes
-  const std::vector<CGivenLayer> chosen = GivenLayers(choice.layers);
-  const std::vector<CGivenLayer> pointLayer =
-      GivenLayers(choice.pointLayer.empty() ? std::vector<std::string>() : std::vector<std::string>{choice.pointLayer});
+  CDxfSkippedKinds skipped = read.skipped;  // the reader's, then the kinds no tool takes
+  const std::unordered_set<std::string> chosen = GivenKeys(choice.layers);
+  const std::unordered_set<std::string> pointLayer =
+      GivenKeys(choice.pointLayer.empty() ? std::vector<std::string>() : std::vector<std::string>{choice.pointLayer});
   std::vector<bool> isPointLayer, isChosen;
   for (const CDxfLayer& layer : read.drawing.layers) {
     bool point = NamedIn(pointLayer, layer.name);
@@ -144,10 +159,10 @@ CDxfTaken TakeDxfSelection(const CDxfRead& read, const CDxfChoice& choice, const
   for (const CDxfEntity& entity : read.drawing.entities) {
     if (isPointLayer[entity.layer]) {
       if (!AddPickedPoints(entity, points)) {
-        AddSkipped(skipped, Text(TextId::kDxfKindOnPointLayer, KindName(entity)));
+        skipped.Add(KindName(entity), TextId::kDxfKindOnPointLayer);
       }
     } else if (isChosen[entity.layer]) {
-      if (!AddElements(entity, elements, notFinite)) AddSkipped(skipped, CText::Verbatim(KindName(entity)));
+      if (!AddElements(entity, elements, notFinite)) skipped.Add(KindName(entity));
     }
   }
   if (notFinite > 0) {

@@ -63,6 +63,8 @@ enum class TextId {
   kInFile,
   kInFileLine,
   kLineSkipped,
+  kMoreLinesSkipped,
+  kMoreLeftOutOfPicture,
   kCutText,
   // Lines of the selection and result files that cannot be read.
   kMoreNumbersThanKind,
@@ -88,6 +90,7 @@ enum class TextId {
   kDxfKindInPaperSpace,
   kDxfKindOnPointLayer,
   kDxfSkipped,
+  kDxfSkippedMoreKinds,
   kDxfNoSuchLayer,
   kDxfNoPointOnPointLayer,
   kDxfMoreLeftOut,

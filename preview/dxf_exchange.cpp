@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <unordered_set>
 
@@ -154,7 +156,12 @@ CDxfTaken TakeDxfSelection(const CDxfRead& read, const CDxfChoice& choice, const
     isPointLayer.push_back(point);
     isChosen.push_back(!point && (chosen.empty() || NamedIn(chosen, layer.name)));
   }
-  std::vector<CElement> points, elements;
+  // The elements go straight into the description, each held once (a
+  // drawing may give millions); the picked points, few, are put before them
+  // at the end.
+  std::vector<CElement> points;
+  std::vector<CElement>& elements = description.elements;
+  const size_t firstTaken = elements.size();
   size_t notFinite = 0;
   for (const CDxfEntity& entity : read.drawing.entities) {
     if (isPointLayer[entity.layer]) {
@@ -174,13 +181,13 @@ CDxfTaken TakeDxfSelection(const CDxfRead& read, const CDxfChoice& choice, const
   if (!choice.pointLayer.empty() && points.empty()) {
     taken.problems.push_back(Text(TextId::kDxfNoPointOnPointLayer, fileName, ShownArgument(choice.pointLayer)));
     taken.usable = false;
+    elements.erase(elements.begin() + static_cast<std::ptrdiff_t>(firstTaken), elements.end());
     return taken;
   }
   // Picked points first: a path begins at its first picked point.
-  auto firstElement = std::find_if(description.elements.begin(), description.elements.end(),
+  auto firstElement = std::find_if(elements.begin(), elements.end(),
                                    [](const CElement& e) { return e.kind != CElement::Kind::kPoint; });
-  description.elements.insert(firstElement, points.begin(), points.end());
-  description.elements.insert(description.elements.end(), elements.begin(), elements.end());
+  elements.insert(firstElement, std::make_move_iterator(points.begin()), std::make_move_iterator(points.end()));
   return taken;
 }
 

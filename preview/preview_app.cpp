@@ -129,18 +129,23 @@ std::string OutputText(const CPicture& picture, const std::string& toolLayer, co
 // the command, nullopt after a problem that leaves nothing to run on.
 std::optional<std::string> DxfSelection(const CPreviewCommand& command, const fs::path& program, CFileAccess& files,
                                         CReport& report) {
-  auto bytes = ReadNamedFile(command.dxfFile, TextId::kCannotReadDxf, files, report);
-  if (!bytes) return std::nullopt;
-  CDxfRead read = ReadDxfText(*bytes);
-  if (read.failure) {
-    report.Problem(InFile(Shown(command.dxfFile), 0, *read.failure));
-    return std::nullopt;
-  }
   CSelectionDescription description = command.description;
-  CDxfTaken taken = TakeDxfSelection(read, command.dxfChoice, Shown(command.dxfFile), description);
-  for (const CText& note : taken.notes) report.Note(note);
-  for (const CText& problem : taken.problems) report.Problem(problem);
-  if (!taken.usable) return std::nullopt;
+  {
+    // Each stage's input is let go once the next holds what it needs: the
+    // file's bytes once read, the drawing once its elements are taken.
+    auto bytes = ReadNamedFile(command.dxfFile, TextId::kCannotReadDxf, files, report);
+    if (!bytes) return std::nullopt;
+    CDxfRead read = ReadDxfText(*bytes);
+    bytes.reset();
+    if (read.failure) {
+      report.Problem(InFile(Shown(command.dxfFile), 0, *read.failure));
+      return std::nullopt;
+    }
+    CDxfTaken taken = TakeDxfSelection(read, command.dxfChoice, Shown(command.dxfFile), description);
+    for (const CText& note : taken.notes) report.Note(note);
+    for (const CText& problem : taken.problems) report.Problem(problem);
+    if (!taken.usable) return std::nullopt;
+  }
   return SelectionText(description, PickedKeysOfProgram(program.filename().string()));
 }
 
@@ -209,6 +214,7 @@ int RunTool(const CPreviewCommand& command, const fs::path& programFolder, CFile
   if (command.workFolder.empty()) scratch.emplace("cadpreview-");
   fs::path folder = scratch ? scratch->Path() : platform::PathFromCp932(command.workFolder);
   if (!PrepareFolder(folder, selection, files, report)) return report.Status();
+  selection.reset();  // in temp.txt now, and read back from there for the picture
 
   platform::CProgramRun run =
       platform::RunProgram(platform::Cp932FromPath(program), command.toolArguments, platform::Cp932FromPath(folder));

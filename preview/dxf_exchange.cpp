@@ -197,6 +197,12 @@ CDxfArc DxfArc(const CArc& arc) {
   return CDxfArc{arc.center, arc.radius, arc.startDegrees, arc.startDegrees + arc.sweepDegrees};
 }
 
+// The entities AddFigures makes of `drawing`.
+size_t FigureCount(const CDrawing& drawing) {
+  return drawing.segments.size() + drawing.marks.size() + drawing.picked.size() + drawing.arcs.size() +
+         drawing.solids.size();
+}
+
 void AddFigures(const CDrawing& drawing, uint32_t layer, CDxfDrawing& dxf) {
   for (const CSegment& s : drawing.segments) dxf.Add(layer, s);
   for (const CPoint2D& p : drawing.marks) dxf.Add(layer, CPointMark{p});
@@ -233,6 +239,9 @@ void AddCaptions(const CDrawing& selection, const CDrawing& result, uint32_t lay
 
 CDxfDrawing DxfOfRun(const CDrawing& selection, const CDrawing& result, const std::string& toolLayer) {
   CDxfDrawing dxf;
+  // Room for every entity at once: a growing array of millions holds its
+  // old and its new room together at each step.
+  dxf.entities.reserve(FigureCount(selection) + FigureCount(result) + result.captions.size());
   uint32_t tool = dxf.LayerIndex(toolLayer);
   if (!selection.Empty()) AddFigures(selection, dxf.LayerIndex(kSelectionLayer, kSelectionColor), dxf);
   AddFigures(result, tool, dxf);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "dxf/dxf_reader.h"
 #include "dxf/dxf_writer.h"
@@ -120,9 +121,13 @@ bool DrawsPicture(const CPreviewCommand& command) { return !IsDxfName(command.ou
 
 // What a picture is written as: DXF when its file's name ends in ".dxf",
 // with the result's figures on `toolLayer`; else the SVG picture.
-std::string OutputText(const CPicture& picture, const std::string& toolLayer, const std::string& outputFile) {
-  if (IsDxfName(outputFile)) return DxfText(DxfOfRun(picture.selection, picture.result, toolLayer));
-  return RenderSvg(picture);
+// The picture is taken: once its figures are in the DXF drawing, they are
+// let go before the drawing's text is made.
+std::string OutputText(CPicture picture, const std::string& toolLayer, const std::string& outputFile) {
+  if (!IsDxfName(outputFile)) return RenderSvg(picture);
+  const CDxfDrawing dxf = DxfOfRun(picture.selection, picture.result, toolLayer);
+  picture = CPicture();
+  return DxfText(dxf);
 }
 
 // The selection file's text from the DXF drawing and the description of
@@ -227,8 +232,8 @@ int RunTool(const CPreviewCommand& command, const fs::path& programFolder, CFile
   report.Tell(DrawFinishedRun(FinishedRun(folder, program, run, files), picture), DrawsPicture(command));
   if (run.exitStatus != 0) report.Fail();
   picture.messages = report.Lines();
-  return WritePicture(OutputText(picture, ToolLayerName(command.program), command.outputFile), command.outputFile,
-                      files, report);
+  return WritePicture(OutputText(std::move(picture), ToolLayerName(command.program), command.outputFile),
+                      command.outputFile, files, report);
 }
 
 int DrawResult(const CPreviewCommand& command, CFileAccess& files, CReport& report) {
@@ -245,7 +250,7 @@ int DrawResult(const CPreviewCommand& command, CFileAccess& files, CReport& repo
   DrawResultBytes(*result, Shown(command.inputFile), picture, told);
   report.Tell(told, DrawsPicture(command));
   picture.messages = report.Lines();
-  return WritePicture(OutputText(picture, "result", command.outputFile), command.outputFile, files, report);
+  return WritePicture(OutputText(std::move(picture), "result", command.outputFile), command.outputFile, files, report);
 }
 
 // Picture and command paths are taken from the current folder, as the menu

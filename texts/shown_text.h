@@ -153,10 +153,6 @@ class CText {
   // bare name (FILE), as the guides write it.
   std::string In(platform::Language language) const;
 
-  bool operator==(const CText& other) const {
-    return m_id == other.m_id && m_verbatim == other.m_verbatim && m_arguments == other.m_arguments;
-  }
-
  private:
   explicit CText(std::string verbatim) : m_verbatim(std::move(verbatim)) {}
 

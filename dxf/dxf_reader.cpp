@@ -285,13 +285,13 @@ class CEntitiesReader {
     if (m_polyline) FinishPolyline();                                // SEQEND, or an entity where SEQEND was missing
     if (entity.kind == "SEQEND" || entity.kind == "ATTRIB") return;  // the end of a polyline's or insert's parts
     if (entity.problem) return Problem(entity.lineNumber, entity.kind, *entity.problem);
-    if (entity.paperSpace) return Skip(Text(TextId::kDxfKindInPaperSpace, std::string(entity.kind)));
+    if (entity.paperSpace) return Skip(entity.kind, TextId::kDxfKindInPaperSpace);
     if (entity.kind == "LINE") return TakeLine(entity);
     if (entity.kind == "POINT") return TakePoint(entity);
     if (entity.kind == "ARC" || entity.kind == "CIRCLE") return TakeCurve(entity);
     if (entity.kind == "LWPOLYLINE") return TakeLightweight(entity);
     if (entity.kind == "POLYLINE") return StartPolyline(entity);
-    Skip(CText::Verbatim(std::string(entity.kind)));
+    Skip(entity.kind);
   }
 
   void Finish() {
@@ -302,10 +302,10 @@ class CEntitiesReader {
   const std::vector<std::string_view>& RawLayerNames() const { return m_rawLayerNames; }
 
  private:
-  void Skip(const CText& kind) { AddSkipped(m_read.skipped, kind); }
+  void Skip(std::string_view kind, std::optional<TextId> reason = std::nullopt) { m_read.skipped.Add(kind, reason); }
 
   // An entity of `kind` that is three-dimensional, or lies in another plane.
-  void Skip3D(std::string_view kind) { Skip(Text(TextId::kDxfKindIn3D, std::string(kind))); }
+  void Skip3D(std::string_view kind) { Skip(kind, TextId::kDxfKindIn3D); }
 
   void Problem(size_t lineNumber, std::string_view kind, const CText& what) {
     if (m_read.problems.size() < CDxfRead::kMostProblems) {
@@ -420,14 +420,16 @@ bool BeginsAsDxf(std::string_view bytes) {
 
 }  // namespace
 
-void AddSkipped(std::vector<CDxfSkipped>& skipped, const CText& kind, size_t count) {
-  for (CDxfSkipped& s : skipped) {
-    if (s.kind == kind) {
-      s.count += count;
-      return;
-    }
+void CDxfSkippedKinds::Add(std::string_view name, std::optional<TextId> reason, size_t count) {
+  std::string key(name);
+  key += '\0';
+  key += reason ? std::to_string(static_cast<int>(*reason)) : std::string();
+  auto [found, added] = m_index.emplace(std::move(key), m_kinds.size());
+  if (added) {
+    const std::string kind(name);
+    m_kinds.push_back({reason ? Text(*reason, kind) : CText::Verbatim(kind), 0});
   }
-  skipped.push_back({kind, count});
+  m_kinds[found->second].count += count;
 }
 
 CDxfRead ReadDxfText(std::string_view bytes) {

@@ -7,11 +7,11 @@
 #define DXF_DXF_READER_H_
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
-
-#include <optional>
 
 #include "dxf/dxf_drawing.h"
 #include "texts/shown_text.h"
@@ -22,9 +22,22 @@ struct CDxfSkipped {
   size_t count = 0;
 };
 
-// Counts `count` more entities of `kind` in `skipped`: the kind's count
-// grows, or a kind not met before is added last.
-void AddSkipped(std::vector<CDxfSkipped>& skipped, const CText& kind, size_t count = 1);
+// Entities that were not taken, counted by kind and listed in the order
+// first met. Each kind is found through a table, not by a search: a file may
+// name a hundred thousand kinds of its own.
+class CDxfSkippedKinds {
+ public:
+  // Counts `count` more entities of the kind `name` (the entity's DXF name),
+  // not taken for `reason` (TextId::kDxfKindIn3D, ...: the kind is shown
+  // with it) or, with none, because no tool takes the kind.
+  void Add(std::string_view name, std::optional<TextId> reason = std::nullopt, size_t count = 1);
+
+  const std::vector<CDxfSkipped>& Kinds() const { return m_kinds; }
+
+ private:
+  std::vector<CDxfSkipped> m_kinds;
+  std::unordered_map<std::string, size_t> m_index;  // the name and the reason's number: where in m_kinds
+};
 
 // A part of the file that could not be read: its line (from 1; 0 for the
 // file as a whole) and what is wrong.
@@ -35,7 +48,7 @@ struct CDxfProblem {
 
 struct CDxfRead {
   CDxfDrawing drawing;
-  std::vector<CDxfSkipped> skipped;   // by kind, in the order first met
+  CDxfSkippedKinds skipped;
   std::vector<CDxfProblem> problems;  // the first kMostProblems
   size_t moreProblems = 0;            // how many more there were
   std::optional<CText> failure;       // why no DXF drawing could be read at all, if none could

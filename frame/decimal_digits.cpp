@@ -1,6 +1,7 @@
 #include "frame/decimal_digits.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -13,6 +14,8 @@ class CBigUnsigned {
     for (; value != 0; value >>= 32) m_limbs[m_size++] = static_cast<std::uint32_t>(value);
   }
 
+  bool IsZero() const { return m_size == 0; }
+
   // REQUIRES: the product fits.
   void MultiplySmall(std::uint32_t factor) {
     std::uint64_t carry = 0;
@@ -21,7 +24,19 @@ class CBigUnsigned {
       m_limbs[i] = static_cast<std::uint32_t>(product);
       carry = product >> 32;
     }
-    if (carry != 0) m_limbs[m_size++] = static_cast<std::uint32_t>(carry);
+    if (carry != 0) AppendLimb(static_cast<std::uint32_t>(carry));
+  }
+
+  // Divides by `divisor` and returns the remainder. REQUIRES: divisor > 0.
+  std::uint32_t DivideSmall(std::uint32_t divisor) {
+    std::uint64_t remainder = 0;
+    for (int i = m_size - 1; i >= 0; --i) {
+      const std::uint64_t wide = (remainder << 32) | m_limbs[i];
+      m_limbs[i] = static_cast<std::uint32_t>(wide / divisor);
+      remainder = wide % divisor;
+    }
+    Trim();
+    return static_cast<std::uint32_t>(remainder);
   }
 
   // Times 10^exponent. REQUIRES: exponent >= 0; the product fits.
@@ -36,6 +51,7 @@ class CBigUnsigned {
     if (m_size == 0) return;
     const int limbShift = bits / 32;
     const int bitShift = bits % 32;
+    CheckRoom(m_size + limbShift + 1);
     m_limbs[m_size + limbShift] = 0;
     for (int i = m_size - 1; i >= 0; --i) {
       std::uint64_t wide = static_cast<std::uint64_t>(m_limbs[i]) << bitShift;
@@ -57,7 +73,7 @@ class CBigUnsigned {
       carry = sum >> 32;
     }
     m_size = size;
-    if (carry != 0) m_limbs[m_size++] = static_cast<std::uint32_t>(carry);
+    if (carry != 0) AppendLimb(static_cast<std::uint32_t>(carry));
   }
 
   // REQUIRES: *this >= other.
@@ -84,6 +100,19 @@ class CBigUnsigned {
   static constexpr int kLimbs = 40;
 
   std::uint32_t Limb(int i) const { return i < m_size ? m_limbs[i] : 0; }
+
+  // Stops the program where a number would outgrow its limbs: a write past
+  // them would overwrite m_size, out of the sanitizers' sight, and give wrong
+  // digits silently. The digit generation stays well within them (the unit
+  // tests run its extremes); this guards that bound, whatever changes.
+  static void CheckRoom(int limbs) {
+    if (limbs > kLimbs) std::abort();
+  }
+
+  void AppendLimb(std::uint32_t limb) {
+    CheckRoom(m_size + 1);
+    m_limbs[m_size++] = limb;
+  }
   void Trim() {
     while (m_size > 0 && m_limbs[m_size - 1] == 0) --m_size;
   }
@@ -216,10 +245,34 @@ CDecimalDigits RoundedDigits(CScaledValue& value, int count) {
   return decimal;
 }
 
+// The digits of a whole `magnitude` (from 2^53 on every double is whole),
+// nine at a time by division: far fewer steps than the digit generation,
+// which the largest doubles' 309 digits make slow.
+CDecimalDigits WholeDigits(double magnitude) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &magnitude, sizeof bits);
+  const int twoExponent = static_cast<int>(bits >> 52) - 1075;
+  CBigUnsigned whole((bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52));
+  whole.ShiftLeft(twoExponent);
+  char buffer[320];  // 309 digits at most, in whole groups of nine
+  char* end = buffer + sizeof buffer;
+  char* p = end;
+  while (!whole.IsZero()) {
+    std::uint32_t group = whole.DivideSmall(1000000000u);
+    for (int i = 0; i < 9; ++i, group /= 10) *--p = static_cast<char>('0' + group % 10);
+  }
+  while (*p == '0') ++p;
+  CDecimalDigits decimal;
+  decimal.digits.assign(p, end);
+  decimal.exponent = static_cast<int>(decimal.digits.size());
+  return decimal;
+}
+
 }  // namespace
 
 CDecimalDigits DigitsToDecimals(double magnitude, int decimals) {
   if (magnitude == 0.0) return CDecimalDigits();
+  if (magnitude >= 0x1p53) return WholeDigits(magnitude);  // no decimals to round
   CScaledValue value = ScaledValue(magnitude);
   const int count = value.exponent + decimals;
   if (count < 0) return CDecimalDigits();  // below a tenth of the last place: rounds to 0

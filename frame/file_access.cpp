@@ -1,5 +1,7 @@
 #include "frame/file_access.h"
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -71,15 +73,38 @@ bool WriteInPlace(const std::filesystem::path& native, const std::string& bytes)
   return !file.fail();
 }
 
+// A name beside `native` that nothing has: "NAME.~XXXXXXXX.tmp", its
+// middle drawn from the clock and a count (so that two writers, or two
+// writes, do not meet), tried anew while something is there. Empty when
+// every try finds something.
+std::filesystem::path UnusedNameBeside(const std::filesystem::path& native) {
+  static std::uint64_t writes = 0;
+  const std::uint64_t start = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    // A mixing step: nearby clock readings give far apart names.
+    std::uint64_t mixed = (start ^ (++writes * 0x9E3779B97F4A7C15ULL)) * 0xBF58476D1CE4E5B9ULL;
+    mixed ^= mixed >> 31;
+    std::string middle;
+    for (int shift = 28; shift >= 0; shift -= 4) middle += "0123456789abcdef"[(mixed >> shift) & 0xF];
+    std::filesystem::path candidate = native;
+    candidate += ".~" + middle + ".tmp";
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(candidate, error);
+    if (status.type() == std::filesystem::file_type::not_found) return candidate;
+  }
+  return std::filesystem::path();
+}
+
 }  // namespace
 
 // Whoever reads the file next (the host running Zep0.bat, a viewer opening a
 // picture) cannot tell that this write failed or was stopped, so an earlier
 // content must never pass for the new one, nor may a part of the new one:
-// the earlier file is emptied first, the bytes go to a file beside it, and
-// that file is renamed into its place only when it is whole. A failed write
-// or a program stopped midway leaves the file empty, never an earlier
-// content, never half of this one.
+// the earlier file is emptied first, the bytes go to a file of a name
+// nothing has beside it (never a user's file), and that file is renamed into
+// its place only when it is whole, or removed. A failed write or a program
+// stopped midway leaves the file empty, never an earlier content, never half
+// of this one.
 bool CStdFileAccess::WriteAll(const std::string& path, const std::string& bytes) {
   if (path.empty()) return false;
   namespace fs = std::filesystem;
@@ -90,13 +115,14 @@ bool CStdFileAccess::WriteAll(const std::string& path, const std::string& bytes)
   // A file that cannot be emptied (protected, in use) is not replaced either.
   const bool existed = fs::exists(native, error);
   if (existed && !WriteInPlace(native, "")) return false;
-  fs::path partial = native;
-  partial += ".partial";
-  if (WriteInPlace(partial, bytes)) {
-    fs::rename(partial, native, error);
-    if (!error) return true;
+  const fs::path temporary = UnusedNameBeside(native);
+  if (!temporary.empty()) {
+    if (WriteInPlace(temporary, bytes)) {
+      fs::rename(temporary, native, error);
+      if (!error) return true;
+    }
+    fs::remove(temporary, error);
   }
-  fs::remove(partial, error);
   if (existed) WriteInPlace(native, "");
   return false;
 }

@@ -2,10 +2,9 @@
 #ifndef FRAME_LARGE_ARRAY_H_
 #define FRAME_LARGE_ARRAY_H_
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <exception>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/platform.h"
@@ -34,14 +33,17 @@ std::vector<T> LargeArray(size_t count, const T& value = T()) {
 // Makes room in `array` for one item per `bytesPerItem` bytes of a selection
 // file of `selectionBytes`, sparing the copies of a growing vector. When that
 // room cannot be had (a huge file of long lines), leaves the array as it is:
-// it then grows as the items come. REQUIRES: bytesPerItem > 0.
+// it then grows as the items come. Needs no exceptions: the room is asked of
+// malloc first, which answers null where the vector would throw, or abort in
+// a build without exceptions (WebAssembly). REQUIRES: bytesPerItem > 0.
 template <class T>
 void ReserveForSelection(std::vector<T>& array, std::uint64_t selectionBytes, std::uint64_t bytesPerItem) {
-  try {
-    ReserveLargeArray(array, static_cast<size_t>(std::min<std::uint64_t>(selectionBytes / bytesPerItem, SIZE_MAX)));
-  } catch (const std::exception&) {
-    // No room up front: the items are read as they come.
-  }
+  const std::uint64_t count = selectionBytes / bytesPerItem;
+  if (count <= array.capacity() || count > array.max_size()) return;
+  void* room = std::malloc(static_cast<size_t>(count) * sizeof(T));
+  if (room == nullptr) return;  // no room up front: the items are read as they come
+  std::free(room);
+  ReserveLargeArray(array, static_cast<size_t>(count));
 }
 
 #endif  // FRAME_LARGE_ARRAY_H_

@@ -72,6 +72,33 @@ std::string UnitsText(std::uint64_t units, int decimals, bool negative) {
   return std::string(p, end);
 }
 
+// The text of `magnitude` to `decimals` places where its product with
+// 10^decimals is too large for ScaledUnits but the value is below 2^53: its
+// whole part and its fraction (both exact doubles) are taken apart, and the
+// fraction alone is scaled and rounded (the whole part times 10^decimals is a
+// whole number, even as decimals > 0, so that the tie goes the same way).
+// False where that does not serve (no decimals, a whole value from 2^53 on, a
+// fraction that ScaledUnits cannot scale).
+bool FixedTextByParts(double magnitude, int decimals, bool negative, std::string& text) {
+  if (decimals < 1 || !(magnitude < 0x1p53)) return false;
+  const double whole = std::floor(magnitude);
+  std::uint64_t units = 0;
+  if (!ScaledUnits(magnitude - whole, decimals, units)) return false;
+  std::uint64_t wholeUnits = static_cast<std::uint64_t>(whole);
+  std::uint64_t unitsPerWhole = 1;
+  for (int i = 0; i < decimals; ++i) unitsPerWhole *= 10;
+  if (units == unitsPerWhole) {  // the fraction rounded up to a whole one
+    ++wholeUnits;
+    units = 0;
+  }
+  text = UnitsText(wholeUnits, 0, negative);
+  std::string fraction = UnitsText(units, 0, false);
+  text += '.';
+  text.append(static_cast<size_t>(decimals) - fraction.size(), '0');
+  text += fraction;
+  return true;
+}
+
 // Digit `i` of 0.digits (0 is the first after the point); '0' beyond them.
 char DigitAt(const CDecimalDigits& decimal, int i) {
   return i >= 0 && i < static_cast<int>(decimal.digits.size()) ? decimal.digits[static_cast<size_t>(i)] : '0';
@@ -157,6 +184,8 @@ std::string FormatFixed(double value, int decimals) {
   if (!std::isfinite(value)) return NonFiniteText(value);
   std::uint64_t units = 0;
   if (ScaledUnits(std::fabs(value), decimals, units)) return UnitsText(units, decimals, std::signbit(value));
+  std::string text;
+  if (FixedTextByParts(std::fabs(value), decimals, std::signbit(value), text)) return text;
   return SignOf(value) + FixedText(DigitsToDecimals(std::fabs(value), decimals), decimals);
 }
 

@@ -53,7 +53,7 @@ class CLineCollector {
   void operator()(const CSolid& solid) { Keep(solid, m_drawing.solids); }
   void operator()(const CMessage& message) { m_drawing.captions.push_back(message.text); }
   void operator()(const CPickedPoint& point) { Keep(point, m_drawing.picked); }
-  void operator()(const CUnreadLine& unread) { m_read.problems.push_back({m_lineNumber, unread.problem}); }
+  void operator()(const CUnreadLine& unread) { Name(m_read.problems, m_read.moreProblems, unread.problem); }
 
  private:
   // Every figure is kept; one a picture cannot show is named as well.
@@ -61,7 +61,20 @@ class CLineCollector {
   void Keep(const Figure& figure, std::vector<Figure>& figures) {
     figures.push_back(figure);
     if (std::optional<double> number = FirstUndrawable(figure)) {
-      m_read.undrawable.push_back({m_lineNumber, Text(TextId::kBeyondDrawable, FormatShortest(*number))});
+      if (m_read.undrawable.size() < CReadDrawing::kMostLinesNamed) {
+        m_read.undrawable.push_back({m_lineNumber, Text(TextId::kBeyondDrawable, FormatShortest(*number))});
+      } else {
+        ++m_read.moreUndrawable;
+      }
+    }
+  }
+
+  // This line named in `named` while fewer than kMostLinesNamed are, else counted in `more`.
+  void Name(std::vector<CLineProblem>& named, size_t& more, const CText& what) {
+    if (named.size() < CReadDrawing::kMostLinesNamed) {
+      named.push_back({m_lineNumber, what});
+    } else {
+      ++more;
     }
   }
 

@@ -43,11 +43,17 @@ void AddDrawing(CBounds& bounds, const CDrawing& drawing);
 
 // A drawing, the lines it could not read, each with what is wrong, and the
 // lines whose figure a picture leaves out (beyond kLargestDrawable), each
-// naming its number.
+// naming its number. Of either, the first kMostLinesNamed are named and the
+// rest only counted: a file of a million bad lines gives a few dozen
+// messages, not a million.
 struct CReadDrawing {
   CDrawing drawing;  // every figure read, those a picture cannot show included
   std::vector<CLineProblem> problems;
   std::vector<CLineProblem> undrawable;
+  size_t moreProblems = 0;    // unread lines beyond those named
+  size_t moreUndrawable = 0;  // undrawable figures beyond those named
+
+  static constexpr size_t kMostLinesNamed = 20;
 };
 
 // Reads the text of a result file ("jwc_temp.txt": code page 932, CR LF or LF

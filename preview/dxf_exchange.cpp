@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <optional>
+#include <unordered_set>
 
 #include "frame/cp932_text.h"
 #include "frame/number_text.h"
@@ -16,25 +19,22 @@ using CElement = CSelectionDescription::CElement;
 constexpr char kSelectionLayer[] = "selection";
 constexpr int kSelectionColor = 8;  // gray, as the picture draws the selection
 
-// A layer name the user gave, in the two forms it may name a layer by: as
-// its code page 932 bytes, or as UTF-8 (the command line of a POSIX system).
-struct CGivenLayer {
-  explicit CGivenLayer(const std::string& name) : given(name), fromUtf8(Cp932FromUtf8(name)) {}
-
-  bool Names(const std::string& layer) const {
-    return SameLayerName(given, layer) || (fromUtf8 && SameLayerName(*fromUtf8, layer));
+// The folded keys (LayerNameKey) of the layer names the user gave, each in
+// the two forms it may name a layer by: as its code page 932 bytes, or as
+// UTF-8 (the command line of a POSIX system). Layers are matched by one
+// lookup of their own key each, never name against name: both lists may be
+// long.
+std::unordered_set<std::string> GivenKeys(const std::vector<std::string>& names) {
+  std::unordered_set<std::string> keys;
+  for (const std::string& name : names) {
+    keys.insert(LayerNameKey(name));
+    if (std::optional<std::string> fromUtf8 = Cp932FromUtf8(name)) keys.insert(LayerNameKey(*fromUtf8));
   }
-
-  std::string given;
-  std::optional<std::string> fromUtf8;
-};
-
-std::vector<CGivenLayer> GivenLayers(const std::vector<std::string>& names) {
-  return std::vector<CGivenLayer>(names.begin(), names.end());
+  return keys;
 }
 
-bool NamedIn(const std::vector<CGivenLayer>& names, const std::string& layer) {
-  return std::any_of(names.begin(), names.end(), [&](const CGivenLayer& n) { return n.Names(layer); });
+bool NamedIn(const std::unordered_set<std::string>& keys, const std::string& layer) {
+  return keys.count(LayerNameKey(layer)) > 0;
 }
 
 std::vector<std::string> Numbers(std::initializer_list<double> values) {
@@ -54,10 +54,24 @@ CElement CircleElement(const CDxfCircle& c) {
   return {CElement::Kind::kCircle, Numbers({c.center.x, c.center.y, c.radius})};
 }
 
-// A note per kind of what was not taken.
-std::vector<CText> SkipNotes(const std::vector<CDxfSkipped>& skipped, const std::string& fileName) {
+// A note per kind of what was not taken, for the first kMostKindsNamed
+// kinds; the rest in one note with their count (a file may name a hundred
+// thousand kinds of its own).
+std::vector<CText> SkipNotes(const CDxfSkippedKinds& skipped, const std::string& fileName) {
+  constexpr size_t kMostKindsNamed = 20;
+  const std::vector<CDxfSkipped>& kinds = skipped.Kinds();
   std::vector<CText> notes;
-  for (const CDxfSkipped& s : skipped) notes.push_back(Text(TextId::kDxfSkipped, fileName, s.count, s.kind));
+  size_t moreEntities = 0;
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    if (i < kMostKindsNamed) {
+      notes.push_back(Text(TextId::kDxfSkipped, fileName, kinds[i].count, kinds[i].kind));
+    } else {
+      moreEntities += kinds[i].count;
+    }
+  }
+  if (kinds.size() > kMostKindsNamed) {
+    notes.push_back(Text(TextId::kDxfSkippedMoreKinds, fileName, moreEntities, kinds.size() - kMostKindsNamed));
+  }
   return notes;
 }
 
@@ -109,11 +123,14 @@ bool AddElements(const CDxfEntity& entity, std::vector<CElement>& elements, size
 void CheckNamedLayers(const CDxfRead& read, const CDxfChoice& choice, const std::string& fileName, CDxfTaken& taken) {
   std::vector<std::string> named = choice.layers;
   if (!choice.pointLayer.empty()) named.push_back(choice.pointLayer);
-  for (const CGivenLayer& name : GivenLayers(named)) {
-    bool found = std::any_of(read.drawing.layers.begin(), read.drawing.layers.end(),
-                             [&](const CDxfLayer& layer) { return name.Names(layer.name); });
+  std::unordered_set<std::string> layerKeys;
+  for (const CDxfLayer& layer : read.drawing.layers) layerKeys.insert(LayerNameKey(layer.name));
+  for (const std::string& name : named) {
+    const std::unordered_set<std::string> keys = GivenKeys({name});
+    bool found =
+        std::any_of(keys.begin(), keys.end(), [&](const std::string& key) { return layerKeys.count(key) > 0; });
     if (!found) {
-      taken.problems.push_back(Text(TextId::kDxfNoSuchLayer, fileName, ShownArgument(name.given)));
+      taken.problems.push_back(Text(TextId::kDxfNoSuchLayer, fileName, ShownArgument(name)));
       taken.usable = false;
     }
   }
@@ -129,25 +146,30 @@ CDxfTaken TakeDxfSelection(const CDxfRead& read, const CDxfChoice& choice, const
   CheckNamedLayers(read, choice, fileName, taken);
   if (!taken.usable) return taken;
 
-  std::vector<CDxfSkipped> skipped = read.skipped;  // the reader's, then the kinds no tool takes
-  const std::vector<CGivenLayer> chosen = GivenLayers(choice.layers);
-  const std::vector<CGivenLayer> pointLayer =
-      GivenLayers(choice.pointLayer.empty() ? std::vector<std::string>() : std::vector<std::string>{choice.pointLayer});
+  CDxfSkippedKinds skipped = read.skipped;  // the reader's, then the kinds no tool takes
+  const std::unordered_set<std::string> chosen = GivenKeys(choice.layers);
+  const std::unordered_set<std::string> pointLayer =
+      GivenKeys(choice.pointLayer.empty() ? std::vector<std::string>() : std::vector<std::string>{choice.pointLayer});
   std::vector<bool> isPointLayer, isChosen;
   for (const CDxfLayer& layer : read.drawing.layers) {
     bool point = NamedIn(pointLayer, layer.name);
     isPointLayer.push_back(point);
     isChosen.push_back(!point && (chosen.empty() || NamedIn(chosen, layer.name)));
   }
-  std::vector<CElement> points, elements;
+  // The elements go straight into the description, each held once (a
+  // drawing may give millions); the picked points, few, are put before them
+  // at the end.
+  std::vector<CElement> points;
+  std::vector<CElement>& elements = description.elements;
+  const size_t firstTaken = elements.size();
   size_t notFinite = 0;
   for (const CDxfEntity& entity : read.drawing.entities) {
     if (isPointLayer[entity.layer]) {
       if (!AddPickedPoints(entity, points)) {
-        AddSkipped(skipped, Text(TextId::kDxfKindOnPointLayer, KindName(entity)));
+        skipped.Add(KindName(entity), TextId::kDxfKindOnPointLayer);
       }
     } else if (isChosen[entity.layer]) {
-      if (!AddElements(entity, elements, notFinite)) AddSkipped(skipped, CText::Verbatim(KindName(entity)));
+      if (!AddElements(entity, elements, notFinite)) skipped.Add(KindName(entity));
     }
   }
   if (notFinite > 0) {
@@ -159,13 +181,13 @@ CDxfTaken TakeDxfSelection(const CDxfRead& read, const CDxfChoice& choice, const
   if (!choice.pointLayer.empty() && points.empty()) {
     taken.problems.push_back(Text(TextId::kDxfNoPointOnPointLayer, fileName, ShownArgument(choice.pointLayer)));
     taken.usable = false;
+    elements.erase(elements.begin() + static_cast<std::ptrdiff_t>(firstTaken), elements.end());
     return taken;
   }
   // Picked points first: a path begins at its first picked point.
-  auto firstElement = std::find_if(description.elements.begin(), description.elements.end(),
+  auto firstElement = std::find_if(elements.begin(), elements.end(),
                                    [](const CElement& e) { return e.kind != CElement::Kind::kPoint; });
-  description.elements.insert(firstElement, points.begin(), points.end());
-  description.elements.insert(description.elements.end(), elements.begin(), elements.end());
+  elements.insert(firstElement, std::make_move_iterator(points.begin()), std::make_move_iterator(points.end()));
   return taken;
 }
 
@@ -173,6 +195,12 @@ namespace {
 
 CDxfArc DxfArc(const CArc& arc) {
   return CDxfArc{arc.center, arc.radius, arc.startDegrees, arc.startDegrees + arc.sweepDegrees};
+}
+
+// The entities AddFigures makes of `drawing`.
+size_t FigureCount(const CDrawing& drawing) {
+  return drawing.segments.size() + drawing.marks.size() + drawing.picked.size() + drawing.arcs.size() +
+         drawing.solids.size();
 }
 
 void AddFigures(const CDrawing& drawing, uint32_t layer, CDxfDrawing& dxf) {
@@ -211,6 +239,9 @@ void AddCaptions(const CDrawing& selection, const CDrawing& result, uint32_t lay
 
 CDxfDrawing DxfOfRun(const CDrawing& selection, const CDrawing& result, const std::string& toolLayer) {
   CDxfDrawing dxf;
+  // Room for every entity at once: a growing array of millions holds its
+  // old and its new room together at each step.
+  dxf.entities.reserve(FigureCount(selection) + FigureCount(result) + result.captions.size());
   uint32_t tool = dxf.LayerIndex(toolLayer);
   if (!selection.Empty()) AddFigures(selection, dxf.LayerIndex(kSelectionLayer, kSelectionColor), dxf);
   AddFigures(result, tool, dxf);

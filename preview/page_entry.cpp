@@ -49,7 +49,11 @@
 //       stand in a settings file); "key" for a KEY other than title, tab,
 //       caption, picture, command, editor
 //   cp932 TEXT -> "1" BYTES   or   "0"            TEXT in code page 932
+#ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
+#else
+#define EMSCRIPTEN_KEEPALIVE  // built natively for its fuzz target, which calls PageCall directly
+#endif
 
 #include <algorithm>
 #include <cmath>

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "dxf/dxf_reader.h"
 #include "dxf/dxf_writer.h"
@@ -120,27 +121,36 @@ bool DrawsPicture(const CPreviewCommand& command) { return !IsDxfName(command.ou
 
 // What a picture is written as: DXF when its file's name ends in ".dxf",
 // with the result's figures on `toolLayer`; else the SVG picture.
-std::string OutputText(const CPicture& picture, const std::string& toolLayer, const std::string& outputFile) {
-  if (IsDxfName(outputFile)) return DxfText(DxfOfRun(picture.selection, picture.result, toolLayer));
-  return RenderSvg(picture);
+// The picture is taken: once its figures are in the DXF drawing, they are
+// let go before the drawing's text is made.
+std::string OutputText(CPicture picture, const std::string& toolLayer, const std::string& outputFile) {
+  if (!IsDxfName(outputFile)) return RenderSvg(picture);
+  const CDxfDrawing dxf = DxfOfRun(picture.selection, picture.result, toolLayer);
+  picture = CPicture();
+  return DxfText(dxf);
 }
 
 // The selection file's text from the DXF drawing and the description of
 // the command, nullopt after a problem that leaves nothing to run on.
 std::optional<std::string> DxfSelection(const CPreviewCommand& command, const fs::path& program, CFileAccess& files,
                                         CReport& report) {
-  auto bytes = ReadNamedFile(command.dxfFile, TextId::kCannotReadDxf, files, report);
-  if (!bytes) return std::nullopt;
-  CDxfRead read = ReadDxfText(*bytes);
-  if (read.failure) {
-    report.Problem(InFile(Shown(command.dxfFile), 0, *read.failure));
-    return std::nullopt;
-  }
   CSelectionDescription description = command.description;
-  CDxfTaken taken = TakeDxfSelection(read, command.dxfChoice, Shown(command.dxfFile), description);
-  for (const CText& note : taken.notes) report.Note(note);
-  for (const CText& problem : taken.problems) report.Problem(problem);
-  if (!taken.usable) return std::nullopt;
+  {
+    // Each stage's input is let go once the next holds what it needs: the
+    // file's bytes once read, the drawing once its elements are taken.
+    auto bytes = ReadNamedFile(command.dxfFile, TextId::kCannotReadDxf, files, report);
+    if (!bytes) return std::nullopt;
+    CDxfRead read = ReadDxfText(*bytes);
+    bytes.reset();
+    if (read.failure) {
+      report.Problem(InFile(Shown(command.dxfFile), 0, *read.failure));
+      return std::nullopt;
+    }
+    CDxfTaken taken = TakeDxfSelection(read, command.dxfChoice, Shown(command.dxfFile), description);
+    for (const CText& note : taken.notes) report.Note(note);
+    for (const CText& problem : taken.problems) report.Problem(problem);
+    if (!taken.usable) return std::nullopt;
+  }
   return SelectionText(description, PickedKeysOfProgram(program.filename().string()));
 }
 
@@ -209,6 +219,7 @@ int RunTool(const CPreviewCommand& command, const fs::path& programFolder, CFile
   if (command.workFolder.empty()) scratch.emplace("cadpreview-");
   fs::path folder = scratch ? scratch->Path() : platform::PathFromCp932(command.workFolder);
   if (!PrepareFolder(folder, selection, files, report)) return report.Status();
+  selection.reset();  // in temp.txt now, and read back from there for the picture
 
   platform::CProgramRun run =
       platform::RunProgram(platform::Cp932FromPath(program), command.toolArguments, platform::Cp932FromPath(folder));
@@ -221,8 +232,8 @@ int RunTool(const CPreviewCommand& command, const fs::path& programFolder, CFile
   report.Tell(DrawFinishedRun(FinishedRun(folder, program, run, files), picture), DrawsPicture(command));
   if (run.exitStatus != 0) report.Fail();
   picture.messages = report.Lines();
-  return WritePicture(OutputText(picture, ToolLayerName(command.program), command.outputFile), command.outputFile,
-                      files, report);
+  return WritePicture(OutputText(std::move(picture), ToolLayerName(command.program), command.outputFile),
+                      command.outputFile, files, report);
 }
 
 int DrawResult(const CPreviewCommand& command, CFileAccess& files, CReport& report) {
@@ -239,7 +250,7 @@ int DrawResult(const CPreviewCommand& command, CFileAccess& files, CReport& repo
   DrawResultBytes(*result, Shown(command.inputFile), picture, told);
   report.Tell(told, DrawsPicture(command));
   picture.messages = report.Lines();
-  return WritePicture(OutputText(picture, "result", command.outputFile), command.outputFile, files, report);
+  return WritePicture(OutputText(std::move(picture), "result", command.outputFile), command.outputFile, files, report);
 }
 
 // Picture and command paths are taken from the current folder, as the menu

@@ -11,17 +11,21 @@
 
 namespace {
 
-void TellLineProblems(const std::string& fileName, const std::vector<CLineProblem>& problems,
-                      std::vector<CToldLine>& told) {
-  for (const CLineProblem& p : problems) {
+// The unread lines and the undrawable figures of `read`, the first of each
+// named by line, the rest in one line with their count.
+void TellLines(const std::string& fileName, const CReadDrawing& read, std::vector<CToldLine>& told) {
+  for (const CLineProblem& p : read.problems) {
     told.push_back({CToldLine::Kind::kProblem,
                     InFile(fileName, static_cast<size_t>(p.lineNumber), Text(TextId::kLineSkipped, p.what))});
   }
-}
-
-void TellLineNotes(const std::string& fileName, const std::vector<CLineProblem>& notes, std::vector<CToldLine>& told) {
-  for (const CLineProblem& n : notes) {
+  if (read.moreProblems > 0) {
+    told.push_back({CToldLine::Kind::kProblem, Text(TextId::kMoreLinesSkipped, fileName, read.moreProblems)});
+  }
+  for (const CLineProblem& n : read.undrawable) {
     told.push_back({CToldLine::Kind::kNote, InFile(fileName, static_cast<size_t>(n.lineNumber), n.what)});
+  }
+  if (read.moreUndrawable > 0) {
+    told.push_back({CToldLine::Kind::kNote, Text(TextId::kMoreLeftOutOfPicture, fileName, read.moreUndrawable)});
   }
 }
 
@@ -30,9 +34,8 @@ void TellLineNotes(const std::string& fileName, const std::vector<CLineProblem>&
 void DrawSelectionBytes(const std::string& bytes, const std::string& fileName, CPicture& picture,
                         std::vector<CToldLine>& told) {
   CReadDrawing read = ReadSelectionText(bytes);
+  TellLines(fileName, read, told);
   picture.selection = std::move(read.drawing);
-  TellLineProblems(fileName, read.problems, told);
-  TellLineNotes(fileName, read.undrawable, told);
 }
 
 void DrawResultBytes(const std::string& bytes, const std::string& fileName, CPicture& picture,
@@ -41,8 +44,7 @@ void DrawResultBytes(const std::string& bytes, const std::string& fileName, CPic
   picture.result = std::move(read.drawing);
   picture.captions.clear();
   for (const std::string& caption : picture.result.captions) picture.captions.push_back(Utf8FromCp932(caption));
-  TellLineProblems(fileName, read.problems, told);
-  TellLineNotes(fileName, read.undrawable, told);
+  TellLines(fileName, read, told);
 }
 
 std::vector<CToldLine> DrawFinishedRun(const CFinishedRun& run, CPicture& picture) {

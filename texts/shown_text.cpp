@@ -147,6 +147,9 @@ constexpr CTextRow kRows[] = {
     {TextId::kInFile, "{FILE}: {PROBLEM}", "{FILE}: {PROBLEM}"},
     {TextId::kInFileLine, "{FILE} line {N}: {PROBLEM}", "{FILE} {N} 行目: {PROBLEM}"},
     {TextId::kLineSkipped, "{PROBLEM}; skipped", "{PROBLEM}。この行は飛ばします"},
+    {TextId::kMoreLinesSkipped, "{FILE}: {N} more lines skipped", "{FILE}: ほかにも {N} 行を飛ばしました"},
+    {TextId::kMoreLeftOutOfPicture, "{FILE}: {N} more figures left out of the picture",
+     "{FILE}: ほかにも図形を {N} 個、図に描きませんでした"},
 
     {TextId::kCutText, "{TEXT}... ({N} bytes in all)", "{TEXT}…（全体で {N} バイト）"},
     {TextId::kMoreNumbersThanKind, "more numbers than a \"{KIND}\" line has", "「{KIND}」の行としては数が多すぎます"},
@@ -181,6 +184,8 @@ constexpr CTextRow kRows[] = {
     {TextId::kDxfKindInPaperSpace, "{KIND} (paper space)", "{KIND}（ペーパー空間）"},
     {TextId::kDxfKindOnPointLayer, "{KIND} (on the point layer)", "{KIND}（指示点のレイヤ上）"},
     {TextId::kDxfSkipped, "{FILE}: skipped {N} {KIND}", "{FILE}: {KIND} を {N} 個読み飛ばしました"},
+    {TextId::kDxfSkippedMoreKinds, "{FILE}: skipped {N} more entities of {COUNT} other kinds",
+     "{FILE}: ほかにも {COUNT} 種類の図形を {N} 個読み飛ばしました"},
     {TextId::kDxfNoSuchLayer, "{FILE}: no entity the tools can take on a layer \"{NAME}\"",
      "{FILE}: レイヤ「{NAME}」には、ツールが取り出せる図形がありません"},
     {TextId::kDxfNoPointOnPointLayer,

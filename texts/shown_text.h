@@ -63,6 +63,8 @@ enum class TextId {
   kInFile,
   kInFileLine,
   kLineSkipped,
+  kMoreLinesSkipped,
+  kMoreLeftOutOfPicture,
   kCutText,
   // Lines of the selection and result files that cannot be read.
   kMoreNumbersThanKind,
@@ -88,6 +90,7 @@ enum class TextId {
   kDxfKindInPaperSpace,
   kDxfKindOnPointLayer,
   kDxfSkipped,
+  kDxfSkippedMoreKinds,
   kDxfNoSuchLayer,
   kDxfNoPointOnPointLayer,
   kDxfMoreLeftOut,
@@ -149,10 +152,6 @@ class CText {
   // in the same language; a placeholder without an argument stays as its
   // bare name (FILE), as the guides write it.
   std::string In(platform::Language language) const;
-
-  bool operator==(const CText& other) const {
-    return m_id == other.m_id && m_verbatim == other.m_verbatim && m_arguments == other.m_arguments;
-  }
 
  private:
   explicit CText(std::string verbatim) : m_verbatim(std::move(verbatim)) {}

@@ -24,7 +24,8 @@ if [ "$1" = --list ]; then
     "chain-duplicates large" "chain-star large" "chain-ring large" "long-path-D large" "long-path-L large" \
     "long-path-E large" "long-path-T large" "long-path-R large" "long-path-N large" overflowing-products overflowing-options \
     denormal-points denormal-options repeated-keys option-of-1000-digits option-of-1000-letters \
-    result-is-a-folder result-read-only result-on-full-device "result-beyond-file-size-limit large"
+    result-is-a-folder result-read-only result-on-full-device "result-beyond-file-size-limit large" \
+    "wave-of-300-digit-numbers large"
   exit 0
 fi
 program=$1
@@ -124,6 +125,13 @@ case $case_name in
           N) arguments=(/N100000-30-5); expect_status="" ;;
         esac ;;
     esac ;;
+  wave-of-300-digit-numbers)
+    # 200,000 arcs as wide as the wave gets before its numbers overflow
+    # (from 1e303 on, not computable): some 200 MB of 300-digit numbers, the
+    # costliest the exact number writer has to write.
+    [ "$tool" = kessra ] || { echo "skipped: a wave is Kessra's"; exit 0; }
+    printf 'hs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\nlg0\r\n 0 0 200000 0\r\n' > "$selection"
+    arguments=(/N1-1e302-0.1) ;;
   *) echo "unknown case $case_name"; exit 2 ;;
 esac
 

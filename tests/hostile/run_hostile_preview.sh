@@ -17,7 +17,7 @@ if [ "$1" = --list ]; then
     "menu-line-of-8-megabytes large" menu-huge-button-numbers \
     dxf-binary-garbage dxf-binary-dxf dxf-nul-bytes dxf-truncated dxf-unknown-and-out-of-order-groups \
     dxf-missing-endsec dxf-overflowing-numbers "dxf-line-of-8-megabytes large" "dxf-million-vertices large" \
-    "dxf-million-entities large"
+    "dxf-million-entities large" "dxf-million-arcs large" "dxf-million-unknown-kinds large"
   exit 0
 fi
 preview=$1
@@ -87,6 +87,14 @@ case $case_name in
     { printf '%s' "$dxf_head"
       awk 'BEGIN { for (i = 0; i < 1000000; i++) printf "0\nLINE\n8\nroad\n10\n%d\n20\n%d\n11\n%d\n21\n%d\n", i, i % 2, i + 1, (i + 1) % 2 }'
       printf '%s' "$dxf_tail"; } > "$input" ;;
+  dxf-million-arcs)  # a chain of half circles, each ending where the next begins
+    { printf '%s' "$dxf_head"
+      awk 'BEGIN { for (i = 0; i < 1000000; i++) printf "0\nARC\n8\nroad\n10\n%d\n20\n0\n40\n1\n50\n%d\n51\n%d\n", 2 * i + 1, i % 2 ? 180 : 0, i % 2 ? 360 : 180 }'
+      printf '%s' "$dxf_tail"; } > "$input" ;;
+  dxf-million-unknown-kinds)  # a line to run on, then a million entities each of a kind of its own
+    { printf '%s' "$dxf_head"; printf '0\nLINE\n8\nroad\n10\n0\n20\n0\n11\n100\n21\n0\n'
+      awk 'BEGIN { for (i = 0; i < 1000000; i++) printf "0\nKIND%d\n8\nroad\n10\n%d\n", i, i }'
+      printf '%s' "$dxf_tail"; } > "$input" ;;
 esac
 
 started=$SECONDS
@@ -107,12 +115,18 @@ head -c 1000 .stderr
 [ "$status" = 0 ] || [ "$status" = 1 ] || fail "exit status $status, expected 0 or 1"
 [ -s .stdout ] && fail "wrote to standard output although the picture goes to a file"
 if [ "$status" = 1 ] && [ ! -s .stderr ]; then fail "exit status 1 without a message"; fi
+# Of a drawing's problems and notes the first few of each kind are named,
+# the rest counted in one line: however many bad lines or unknown kinds, a
+# few dozen lines. (The menu checker names every line, as Tabbo's does.)
+if [ "$command" != menu ] && [ "$(wc -l < .stderr)" -gt 200 ]; then
+  fail "$(wc -l < .stderr) message lines: problems and notes are not capped"
+fi
 own_messages='^(cadpreview: |Kessra: |\((kessra ended with exit status [0-9]+|no jwc_temp.txt)\)$)'
 if grep -a -v -q -E "$own_messages" .stderr; then
   fail "standard error holds more than the programs' messages:"
   grep -a -v -E -m3 "$own_messages" .stderr | head -c 500
 fi
-[ -e "$output.partial" ] && fail "a half-written $output.partial is left"
+compgen -G "$output.~*.tmp" > /dev/null && fail "a half-written $output.~*.tmp is left"
 if [ "$output" = picture.dxf ] && [ -e picture.dxf ]; then
   [ "$(tail -c 16 picture.dxf | tr -d '\r')" = $'ENDSEC\n0\nEOF' ] || fail "the DXF does not end as DXF does"
   if grep -a -q -i -x -E '[-+]?(nan|inf)[a-z]*' <(tr -d '\r' < picture.dxf); then

@@ -185,7 +185,7 @@ status=$?
 expect_status kept 1
 grep -q "cannot write the picture $work/kept.dxf" "$work/kept.err" || fail "kept: $(cat "$work/kept.err")"
 [ -e "$work/kept.dxf" ] && [ ! -s "$work/kept.dxf" ] || fail "kept: the DXF is not left empty"
-[ -e "$work/kept.dxf.partial" ] && fail "kept: a partial DXF is left"
+compgen -G "$work/kept.dxf.~*.tmp" > /dev/null && fail "kept: a partial DXF is left"
 
 # wrong arguments: status 2, a hint, nothing on standard output
 for arguments in "" "paint" "run" "run --point 1 x" "draw a b" "draw --colour red a" "run --layer a kessra" \

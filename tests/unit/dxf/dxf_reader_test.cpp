@@ -42,7 +42,7 @@ TEST(ReadDxfText, EveryKindTakenInFileOrderWithItsLayer) {
                               "\n")));
   EXPECT_FALSE(read.failure);
   EXPECT_TRUE(read.problems.empty());
-  EXPECT_TRUE(read.skipped.empty());
+  EXPECT_TRUE(read.skipped.Kinds().empty());
   ASSERT_EQ(read.drawing.entities.size(), 4u);
   const CSegment& line = ShapeOf<CSegment>(read, 0);
   EXPECT_EQ(line.from.x, 1.5);
@@ -130,10 +130,11 @@ TEST(ReadDxfText, WhatTheToolsCannotTakeIsCountedByKind) {
     size_t count;
   } expected[] = {{"INSERT", 2},      {"TEXT", 1},     {"SPLINE", 1}, {"POLYLINE (3D)", 1}, {"LINE (paper space)", 1},
                   {"CIRCLE (3D)", 1}, {"LINE (3D)", 1}};
-  ASSERT_EQ(read.skipped.size(), std::size(expected));
-  for (size_t i = 0; i < read.skipped.size(); ++i) {
-    EXPECT_EQ(English(read.skipped[i].kind), expected[i].kind);
-    EXPECT_EQ(read.skipped[i].count, expected[i].count) << expected[i].kind;
+  const std::vector<CDxfSkipped>& skipped = read.skipped.Kinds();
+  ASSERT_EQ(skipped.size(), std::size(expected));
+  for (size_t i = 0; i < skipped.size(); ++i) {
+    EXPECT_EQ(English(skipped[i].kind), expected[i].kind);
+    EXPECT_EQ(skipped[i].count, expected[i].count) << expected[i].kind;
   }
 }
 

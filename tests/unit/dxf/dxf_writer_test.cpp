@@ -40,7 +40,7 @@ TEST(DxfText, WhatIsWrittenReadsBackAsTheSameNumbers) {
   CDxfRead read = ReadDxfText(text);
   EXPECT_TRUE(read.problems.empty()) << English(read.problems[0].what);
   ASSERT_EQ(read.drawing.entities.size(), 5u);
-  EXPECT_EQ(read.skipped.size(), 2u);  // SOLID and TEXT are written, not taken
+  EXPECT_EQ(read.skipped.Kinds().size(), 2u);  // SOLID and TEXT are written, not taken
   EXPECT_EQ(ShapeOf<CPointMark>(read, 0).at.y, 1.0 / 3.0);
   EXPECT_EQ(ShapeOf<CSegment>(read, 1).from.x, 1e20);
   EXPECT_EQ(ShapeOf<CSegment>(read, 1).to, CPoint2D(6004.123456789012, 7e-7));

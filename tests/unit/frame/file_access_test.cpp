@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 #include "platform/platform.h"
 #include "tests/support/tool_fixture.h"
@@ -31,29 +37,56 @@ TEST(StdFileAccess, ReadsFilesWholeAndFoldersNot) {
   EXPECT_FALSE(files.Exists(""));
 }
 
-// A file is replaced whole; when the new bytes cannot be written (here the
-// file beside it that they go to first is a folder), the earlier file is
-// left empty, so that nothing reads it as this write's.
-TEST(StdFileAccess, WritesWholeOrLeavesTheFileEmpty) {
+// The names in `folder`, sorted: what a write leaves beside its file.
+std::set<std::string> NamesIn(const CTempFolder& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+// A file is replaced whole, through a name of its own beside it: a user's
+// file of any name there (the fixed NAME.partial once used) is left alone,
+// and nothing else is left behind.
+TEST(StdFileAccess, WritesWholeThroughANameNobodyHas) {
   CTempFolder folder;
   CStdFileAccess files(folder.Path());
   folder.WriteFile("Zep0.bat", "earlier command");
-  EXPECT_TRUE(files.WriteAll("Zep0.bat", "new"));
-  EXPECT_EQ(folder.ReadFile("Zep0.bat"), "new");
-  EXPECT_FALSE(folder.Exists("Zep0.bat.partial"));
+  folder.WriteFile("Zep0.bat.partial", "the user's own");
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(files.WriteAll("Zep0.bat", "new"));
   EXPECT_TRUE(files.WriteAll("fresh.txt", ""));
-  EXPECT_TRUE(folder.Exists("fresh.txt"));
-
-  std::filesystem::create_directory(folder.Path() + "Zep0.bat.partial");
-  EXPECT_FALSE(files.WriteAll("Zep0.bat", "newer"));
-  EXPECT_TRUE(folder.Exists("Zep0.bat"));
-  EXPECT_EQ(folder.ReadFile("Zep0.bat"), "");
-  // Where there was no file, a failed write leaves none.
-  std::filesystem::create_directory(folder.Path() + "none.txt.partial");
-  EXPECT_FALSE(files.WriteAll("none.txt", "text"));
-  EXPECT_FALSE(folder.Exists("none.txt"));
+  EXPECT_EQ(folder.ReadFile("Zep0.bat"), "new");
+  EXPECT_EQ(folder.ReadFile("Zep0.bat.partial"), "the user's own");
+  EXPECT_EQ(NamesIn(folder), (std::set<std::string>{"Zep0.bat", "Zep0.bat.partial", "fresh.txt"}));
   EXPECT_FALSE(files.WriteAll("", "text"));
 }
+
+#ifndef _WIN32
+// A write that fails midway (here beyond the file-size limit) leaves the
+// earlier file empty, so that nothing reads it as this write's, leaves no
+// file where there was none, and removes what it wrote beside.
+TEST(StdFileAccess, AFailedWriteLeavesTheFileEmptyAndNothingBeside) {
+  CTempFolder folder;
+  CStdFileAccess files(folder.Path());
+  folder.WriteFile("Zep0.bat", "earlier command");
+  struct rlimit limit = {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const struct rlimit earlier = limit;
+  limit.rlim_cur = 1024;
+  void (*earlierHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  const bool replaced = files.WriteAll("Zep0.bat", std::string(4096, 'x'));
+  const bool created = files.WriteAll("none.txt", std::string(4096, 'x'));
+  setrlimit(RLIMIT_FSIZE, &earlier);
+  std::signal(SIGXFSZ, earlierHandler);
+
+  EXPECT_FALSE(replaced);
+  EXPECT_FALSE(created);
+  EXPECT_EQ(folder.ReadFile("Zep0.bat"), "");
+  EXPECT_EQ(NamesIn(folder), std::set<std::string>{"Zep0.bat"});
+}
+#endif
 
 // Tabbo opens its settings file by the path the system gave, which may name
 // characters code page 932 has not.

@@ -59,6 +59,23 @@ TEST(ReadResultText, UnreadableLinesAreNamedAndSkipped) {
   EXPECT_EQ(English(read.problems[8].what), "\"\u3042\u3044\" begins no kind of line the host draws");
 }
 
+// A file of bad lines, or of figures out of reach, names the first few of
+// each by line and only counts the rest: its messages stay a few dozen
+// however long the file.
+TEST(ReadResultText, NamesTheFirstLinesOfEachKindAndCountsTheRest) {
+  std::string text;
+  for (int i = 0; i < 50; ++i) text += "1 2 3\n1e13 0 1 1\n";
+  text += "5 6 7 8\n";
+  CReadDrawing read = ReadResultText(text);
+  ASSERT_EQ(read.problems.size(), CReadDrawing::kMostLinesNamed);
+  ASSERT_EQ(read.undrawable.size(), CReadDrawing::kMostLinesNamed);
+  EXPECT_EQ(read.problems.back().lineNumber, 39);
+  EXPECT_EQ(read.undrawable.back().lineNumber, 40);
+  EXPECT_EQ(read.moreProblems, 30u);
+  EXPECT_EQ(read.moreUndrawable, 30u);
+  EXPECT_EQ(read.drawing.segments.size(), 51u);  // every figure is kept, those out of reach too
+}
+
 TEST(ReadResultText, HostileBytesNeverCrash) {
   std::string text;
   for (int i = 0; i < 4096; ++i) text += static_cast<char>((i * 7919) % 256);

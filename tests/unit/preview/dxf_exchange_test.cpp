@@ -27,7 +27,7 @@ CDxfRead RoadDrawing() {
   d.Add(road, CDxfPolyline{{{{10, 0}, 1}, {{10, 10}, 0}, {{0, 10}, 0}}, false});
   d.Add(points, CSegment{{0, 0}, {1, 1}});
   d.Add(road, CDxfText{{0, 0}, 1, "x"});
-  read.skipped.push_back({CText::Verbatim("INSERT"), 2});
+  read.skipped.Add("INSERT", std::nullopt, 2);
   return read;
 }
 
@@ -72,6 +72,27 @@ TEST(TakeDxfSelection, EveryLayerByDefaultAndAMissingLayerStopsTheRun) {
 // A point layer of lines, arcs and circles only (or of a polyline without a
 // vertex) gives no picked point: nothing is run, whatever else is picked,
 // and what it holds is still named.
+// Kinds and layers in their thousands: the first twenty kinds are named, the
+// rest counted in one note; every layer is matched by its folded key, so the
+// case of its name is no matter.
+TEST(TakeDxfSelection, ManyKindsAreCountedAndManyLayersMatchedByName) {
+  CDxfRead read;
+  std::vector<std::string> chosen;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string name = "Layer" + std::to_string(i);
+    read.drawing.Add(read.drawing.LayerIndex(name), CSegment{{0, 0}, {1.0 * i, 1}});
+    if (i % 2 == 0) chosen.push_back("LAYER" + std::to_string(i));
+    read.skipped.Add("KIND" + std::to_string(i % 25));
+  }
+  CSelectionDescription description;
+  CDxfTaken taken = TakeDxfSelection(read, CDxfChoice{chosen, ""}, "plan.dxf", description);
+  EXPECT_TRUE(taken.usable);
+  EXPECT_EQ(description.elements.size(), 1500u);
+  ASSERT_EQ(taken.notes.size(), 21u);
+  EXPECT_EQ(English(taken.notes[0]), "plan.dxf: skipped 120 KIND0");
+  EXPECT_EQ(English(taken.notes[20]), "plan.dxf: skipped 600 more entities of 5 other kinds");
+}
+
 TEST(TakeDxfSelection, APointLayerThatGivesNoPointStopsTheRun) {
   CDxfRead read = RoadDrawing();
   uint32_t hatch = read.drawing.LayerIndex("hatch");

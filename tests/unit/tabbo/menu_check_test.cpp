@@ -186,7 +186,7 @@ TEST(MenuCheck, AFileInUtf8IsOneFinding) {
     std::vector<CLineProblem> findings = CheckMenu(text, files).problems;
     ASSERT_EQ(findings.size(), 1u) << English(findings[1].what);
     EXPECT_EQ(findings[0].lineNumber, 0);
-    EXPECT_EQ(findings[0].what, Text(TextId::kMenuSavedAsUtf8));
+    EXPECT_EQ(English(findings[0].what), English(Text(TextId::kMenuSavedAsUtf8)));
   }
 }
 

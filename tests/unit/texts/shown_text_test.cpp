@@ -67,11 +67,4 @@ TEST(CText, WordsItsArgumentsInItsLanguage) {
   EXPECT_EQ(CText::Verbatim("Lumo: x").In(Language::kJapanese), "Lumo: x");
 }
 
-TEST(CText, EqualWhenTheSameTextWithTheSameArguments) {
-  EXPECT_EQ(Text(TextId::kDxfKindIn3D, "LINE"), Text(TextId::kDxfKindIn3D, "LINE"));
-  EXPECT_FALSE(Text(TextId::kDxfKindIn3D, "LINE") == Text(TextId::kDxfKindIn3D, "ARC"));
-  EXPECT_FALSE(Text(TextId::kDxfKindIn3D, "LINE") == Text(TextId::kDxfKindInPaperSpace, "LINE"));
-  EXPECT_FALSE(CText::Verbatim("LINE") == Text(TextId::kDxfKindIn3D, "LINE"));
-}
-
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "encoding/cp932_text.h"
 #include "frame/angle_units.h"
 #include "frame/ascii_text.h"
-#include "frame/cp932_text.h"
 #include "frame/fmath.h"
 
 namespace {

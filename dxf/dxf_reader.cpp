@@ -5,10 +5,10 @@
 #include <optional>
 #include <unordered_map>
 
+#include "encoding/cp932_text.h"
+#include "encoding/utf8_text.h"
 #include "frame/ascii_text.h"
-#include "frame/cp932_text.h"
 #include "frame/field_list.h"
-#include "frame/utf8_text.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "encoding/cp932_text.h"
 #include "frame/bounds.h"
-#include "frame/cp932_text.h"
 #include "frame/number_text.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "frame/ascii_text.h"
 
-#include "frame/cp932_text.h"
+#include "encoding/cp932_text.h"
 
 namespace {
 

@@ -16,7 +16,7 @@ enum class MessageIcon { kError, kQuestion, kWarning };
 // Shows a modal message with an OK button and waits until the user closes it.
 // Windows: a real message box captioned `caption`. POSIX: one line
 // "caption: text" on standard error, the text converted to UTF-8
-// (frame/cp932_text.h).
+// (encoding/cp932_text.h).
 void ShowMessageBox(const std::string& caption, const std::string& text, MessageIcon icon);
 
 // The two text streams a console program writes to.

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "frame/cp932_text.h"
+#include "encoding/cp932_text.h"
 #include "frame/number_text.h"
 #include "platform/platform.h"
 #include "preview/command_line.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "frame/cp932_text.h"
+#include "encoding/cp932_text.h"
 #include "preview/svg_document.h"
 #include "tabbo/menu_geometry.h"
 #include "tabbo/menu_view.h"

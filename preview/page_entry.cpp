@@ -50,8 +50,8 @@
 
 #include "dxf/dxf_reader.h"
 #include "dxf/dxf_writer.h"
+#include "encoding/cp932_text.h"
 #include "frame/ascii_text.h"
-#include "frame/cp932_text.h"
 #include "frame/field_list.h"
 #include "frame/layer_scales.h"
 #include "frame/number_text.h"

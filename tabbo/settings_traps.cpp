@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "frame/cp932_text.h"
+#include "encoding/cp932_text.h"
+#include "encoding/utf8_text.h"
 #include "frame/text_lines.h"
-#include "frame/utf8_text.h"
 
 namespace {
 

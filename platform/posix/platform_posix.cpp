@@ -14,7 +14,7 @@
 #include <system_error>
 #include <vector>
 
-#include "frame/cp932_text.h"
+#include "encoding/cp932_text.h"
 
 namespace platform {
 namespace {

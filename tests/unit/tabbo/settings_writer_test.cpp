@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "frame/cp932_text.h"
+#include "encoding/cp932_text.h"
 
 namespace {
 

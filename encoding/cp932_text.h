@@ -2,8 +2,8 @@
 // two, and the conversion to and from UTF-8, by tables of our own
 // (cp932_tables.h) rather than the C library's, so that every build, the
 // WebAssembly one included, converts alike and as Windows does.
-#ifndef FRAME_CP932_TEXT_H_
-#define FRAME_CP932_TEXT_H_
+#ifndef ENCODING_CP932_TEXT_H_
+#define ENCODING_CP932_TEXT_H_
 
 #include <optional>
 #include <string>
@@ -26,4 +26,4 @@ std::string Utf8FromCp932(const std::string& cp932);
 // or holds a character that code page 932 has no form for.
 std::optional<std::string> Cp932FromUtf8(const std::string& utf8);
 
-#endif  // FRAME_CP932_TEXT_H_
+#endif  // ENCODING_CP932_TEXT_H_

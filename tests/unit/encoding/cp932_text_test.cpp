@@ -1,11 +1,11 @@
-#include "frame/cp932_text.h"
+#include "encoding/cp932_text.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "frame/utf8_text.h"
+#include "encoding/utf8_text.h"
 
 #ifdef _WIN32
 #include "platform/win32/wide_text.h"

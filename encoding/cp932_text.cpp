@@ -1,10 +1,10 @@
-#include "frame/cp932_text.h"
+#include "encoding/cp932_text.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "frame/cp932_tables.h"
-#include "frame/utf8_text.h"
+#include "encoding/cp932_tables.h"
+#include "encoding/utf8_text.h"
 
 namespace {
 

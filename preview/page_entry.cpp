@@ -51,7 +51,6 @@
 #include "dxf/dxf_reader.h"
 #include "dxf/dxf_writer.h"
 #include "encoding/cp932_text.h"
-#include "frame/ascii_text.h"
 #include "frame/field_list.h"
 #include "frame/layer_scales.h"
 #include "frame/number_text.h"
@@ -287,18 +286,12 @@ void ReadDxf(CRequest& request, CAnswer& answer) {
   AddTold(answer, told, language);
 }
 
-// ASCII letters folded to lower case, as Windows matches file names.
-std::string FoldedName(const std::string& path) {
-  const size_t slash = path.find_last_of("/\\");
-  return LowerAscii(slash == std::string::npos ? path : path.substr(slash + 1));
-}
-
 // The files the user added to the page, found by their file name alone
 // (the page cannot know the folders the settings file names); nothing else
 // exists and nothing can be written.
 class CAddedFiles : public CFileAccess {
  public:
-  void Add(const std::string& name, const std::string& bytes) { m_files[FoldedName(name)] = bytes; }
+  void Add(const std::string& name, const std::string& bytes) { m_files[FileNameKey(name)] = bytes; }
   bool Exists(const std::string& path) override { return Find(path) != nullptr; }
   bool FileSize(const std::string& path, std::uint64_t& size) override {
     const std::string* bytes = Find(path);
@@ -315,7 +308,7 @@ class CAddedFiles : public CFileAccess {
 
  private:
   const std::string* Find(const std::string& path) const {
-    auto found = m_files.find(FoldedName(path));
+    auto found = m_files.find(FileNameKey(path));
     return found == m_files.end() ? nullptr : &found->second;
   }
   std::map<std::string, std::string> m_files;

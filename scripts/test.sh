@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks the house format of every C++ file, then builds everything and runs
+# Checks the house format of every C++ file and that no include climbs a
+# floor (scripts/check-floors.py), then builds everything and runs
 # every test suite: the Linux programs and their
 # tests, one smoke run of each benchmark (its numbers printed, never checked),
 # the same tests again under AddressSanitizer and
@@ -8,7 +9,8 @@
 # their cases under node and their page in chromium, then the Windows
 # programs (and their zip, which takes that page) and the
 # same tests under Wine, and last the check that every declaration outside
-# tests/ has a caller outside tests/, over the Linux and the Windows build.
+# tests/ has a caller outside tests/, over the Linux, the Windows and the
+# WebAssembly build.
 # Installs what it needs first. Each phase ends with its wall time and the
 # CPU time (user and system) of what it ran.
 #
@@ -16,7 +18,8 @@
 #   test.sh --native-only  the Linux build, its tests and the benchmarks'
 #                          smoke runs alone: no sanitizers, no fuzzing, no
 #                          WebAssembly, no cross compiler, no Wine, no format
-#                          check, no caller check (which needs both builds),
+#                          or floor check, no caller check (which needs all
+#                          three builds),
 #                          and only their packages
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -94,10 +97,13 @@ build_and_test() {
 }
 
 if ! $native_only; then
-  # First, as it takes seconds: a file out of the house format fails at once.
+  # First, as it takes seconds: a file out of the house format, or an
+  # include that climbs a floor, fails at once.
   phase "every C++ file in the house format"
   bash tests/format/check_planted.sh
   bash scripts/check-format.sh
+  bash tests/floors/check_planted.sh
+  python3 scripts/check-floors.py
 fi
 
 build_and_test native "Linux programs" -LE benchmark

@@ -104,7 +104,7 @@ bool AddElements(const CDxfEntity& entity, std::vector<CElement>& elements, size
   return true;
 }
 
-// Every layer the user named must be in the drawing: a misspelt name would
+// Every layer the user named must be in the drawing: a misspelled name would
 // give an empty selection that looks like the tool's fault.
 void CheckNamedLayers(const CDxfRead& read, const CDxfChoice& choice, const std::string& fileName, CDxfTaken& taken) {
   std::vector<std::string> named = choice.layers;

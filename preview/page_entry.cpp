@@ -28,11 +28,11 @@
 //        the drawing's selection for TOOL, its layers, what is told
 //   menu SETTINGS FILE-NAME LANGUAGE N (NAME BYTES)xN
 //     -> SAVED-AS-UTF8 SVG P (LINE TEXT)xP TITLE (TAB)x5 ((CAPTION PICTURE
-//        COMMAND EDITOR BUTTON-COLOUR TEXT-COLOUR)x50)
+//        COMMAND EDITOR BUTTON-COLOR TEXT-COLOR)x50)
 //        the sheet and the checker's problems with the files the user
 //        added (found by their file name, in any case); the file named
 //        "*fallback" is the picture drawn for a picture not yet added,
-//        never checked as added; colours "R,G,B"
+//        never checked as added; colors "R,G,B"
 //   writeMenu SETTINGS TITLE (TAB)x5 ((the six values as above)x50)
 //     -> "1" BYTES   or   "0"                      the edited settings file
 //   checkValue KEY VALUE -> "" or "blank", "cp932", "long" (why VALUE cannot

@@ -71,7 +71,7 @@ std::optional<std::string> KeyBeginning(std::string_view field) {
 
 // The tab-name key as a line writes it: "タブの名称" and the tab's digit,
 // when `field` ends in a digit.
-std::optional<std::string> MisspeltTabKey(std::string_view field) {
+std::optional<std::string> MisspelledTabKey(std::string_view field) {
   std::string_view key = SettingsKeyText(SettingsKey::kTabName);
   const std::vector<std::string_view> characters = Characters(field);
   const bool digit = !characters.empty() && characters.back().size() == 1 && field.back() >= '0' && field.back() <= '9';
@@ -81,13 +81,13 @@ std::optional<std::string> MisspeltTabKey(std::string_view field) {
 }
 
 // The longest key one character away from `field`.
-std::optional<std::string> MisspeltKey(std::string_view field) {
+std::optional<std::string> MisspelledKey(std::string_view field) {
   if (field.size() > kLongestNearField) return std::nullopt;
   std::optional<std::string> found;
   for (SettingsKey key : kSettingsKeys) {
     std::optional<std::string> meant;
     if (key == SettingsKey::kTabName) {
-      meant = MisspeltTabKey(field);
+      meant = MisspelledTabKey(field);
     } else if (WithinOneEdit(field, SettingsKeyText(key))) {
       meant = SettingsKeyText(key);
     }
@@ -136,9 +136,9 @@ std::optional<CKeyNearMiss> NearMissKey(const std::string& field) {
   if (candidate.size() != field.size() && IsKey(std::string(candidate))) {
     return CKeyNearMiss{KeyMiss::kFullWidthBlank, std::string(candidate)};
   }
-  std::optional<std::string> misspelt = MisspeltKey(candidate);
+  std::optional<std::string> misspelled = MisspelledKey(candidate);
   std::optional<std::string> beginning = KeyBeginning(candidate);
-  if (misspelt && misspelt != beginning) return CKeyNearMiss{KeyMiss::kMisspelt, *misspelt};
+  if (misspelled && misspelled != beginning) return CKeyNearMiss{KeyMiss::kMisspelled, *misspelled};
   if (beginning) return CKeyNearMiss{KeyMiss::kNoBlank, *beginning};
   return std::nullopt;
 }

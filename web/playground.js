@@ -197,7 +197,7 @@
   function handlesOf(element) {
     if (element.option === '--point') return [[0, 1]];
     if (element.option === '--segment') return [[0, 1], [2, 3]];
-    return [[0, 1]];  // an arc or a circle moves by its centre
+    return [[0, 1]];  // an arc or a circle moves by its center
   }
 
   function nearestHandle(p) {

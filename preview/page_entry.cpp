@@ -209,9 +209,8 @@ void ReadSelectionCall(CRequest& request, CAnswer& answer) {
   CDescribedLine describe{elements, count};
   ForEachLine(bytes, [&](std::string_view line) {
     fields.SplitFields(std::string(line), " ");
-    if (fields[0] == "hs") scales.ReadScales(fields);
-    if (fields[0].rfind("lg", 0) == 0) scales.ReadGroup(fields);
-    if (fields[0].rfind("hk", 0) == 0) angle = FormatShortest(CFieldList::ParseReal(fields[1]));
+    scales.ReadLine(fields);
+    if (std::optional<double> read = DrawingAngleOfLine(fields)) angle = FormatShortest(*read);
     std::visit(describe, ReadSelectionLine(line));
   });
   answer.Add(std::to_string(scales.m_scales[scales.m_group])).Add(std::to_string(scales.m_group)).Add(angle);

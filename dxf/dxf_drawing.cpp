@@ -2,9 +2,8 @@
 
 #include <cmath>
 
+#include "encoding/cp932_text.h"
 #include "frame/angle_units.h"
-#include "frame/ascii_text.h"
-#include "frame/cp932_text.h"
 #include "frame/fmath.h"
 
 namespace {
@@ -44,17 +43,7 @@ bool SameLayerName(const std::string& a, const std::string& b) {
   return a.size() == b.size() && LayerNameKey(a) == LayerNameKey(b);
 }
 
-std::string LayerNameKey(std::string_view name) {
-  std::string key(name);
-  for (size_t i = 0; i < key.size(); ++i) {
-    if (IsCp932LeadByte(key[i])) {
-      ++i;  // the second byte of a Japanese character is no letter, even where it looks like one
-    } else {
-      key[i] = LowerAscii(key[i]);
-    }
-  }
-  return key;
-}
+std::string LayerNameKey(std::string_view name) { return LowerAscii(name); }
 
 uint32_t CDxfDrawing::LayerIndex(const std::string& name, int color) {
   for (size_t i = 0; i < layers.size(); ++i) {

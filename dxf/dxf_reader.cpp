@@ -5,10 +5,10 @@
 #include <optional>
 #include <unordered_map>
 
+#include "encoding/cp932_text.h"
+#include "encoding/utf8_text.h"
 #include "frame/ascii_text.h"
-#include "frame/cp932_text.h"
 #include "frame/field_list.h"
-#include "frame/utf8_text.h"
 
 namespace {
 
@@ -172,7 +172,7 @@ std::string DecodedText(std::string_view raw, TextEncoding encoding) {
     switch (encoding) {
       case TextEncoding::kCp932: {
         // a double-byte character is copied whole: its second byte may be a backslash
-        size_t length = IsCp932LeadByte(byte) && at + 1 < raw.size() ? 2 : 1;
+        const size_t length = Cp932CharacterLength(raw, at);
         cp932 += raw.substr(at, length);
         at += length;
         break;

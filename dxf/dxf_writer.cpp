@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "encoding/cp932_text.h"
 #include "frame/bounds.h"
-#include "frame/cp932_text.h"
 #include "frame/number_text.h"
 
 namespace {
@@ -56,7 +56,7 @@ std::string WithoutControlCharacters(std::string text) {
 // box).
 size_t CharacterCount(const std::string& text) {
   size_t count = 0;
-  for (size_t i = 0; i < text.size(); i += IsCp932LeadByte(text[i]) ? 2 : 1) ++count;
+  for (size_t i = 0; i < text.size(); i += Cp932CharacterLength(text, i)) ++count;
   return count;
 }
 

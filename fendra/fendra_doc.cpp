@@ -1,11 +1,13 @@
 #include "fendra/fendra_doc.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "frame/angle_units.h"
 #include "frame/field_list.h"
 #include "frame/fmath.h"
+#include "frame/layer_scales.h"
 #include "frame/result_file.h"
 #include "frame/selection_file.h"
 
@@ -37,9 +39,8 @@ void CFendraDoc::ReadSelection() {
   CFieldList fields;
   ReadSelectionFile(Context(), fields, [this](const std::string&, const CFieldList& f) {
     const std::string& key = f[0];
-    if (key.compare(0, 2, "hk") == 0) m_hkAngle = CFieldList::ParseReal(f[1]);
-    if (key == "hs") m_layers.ReadScales(f);
-    if (key.compare(0, 2, "lg") == 0) m_layers.ReadGroup(f);
+    if (std::optional<double> angle = DrawingAngleOfLine(f)) m_hkAngle = *angle;
+    m_layers.ReadLine(f);
     for (int i = 0; i < kPickedKeyCount; ++i) {
       if (key == kPickedKeyNames[i]) m_picked[i] = CPoint2D(CFieldList::ParseReal(f[1]), CFieldList::ParseReal(f[2]));
     }

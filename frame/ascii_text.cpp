@@ -1,10 +1,10 @@
 #include "frame/ascii_text.h"
 
-#include "frame/cp932_text.h"
+#include <string>
+
+#include "encoding/cp932_text.h"
 
 namespace {
-
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // How many bytes of `text` a quote shows: all of it, or for a long text as
 // many whole characters as fit in kQuotedBytes.
@@ -12,7 +12,7 @@ size_t QuotedLength(std::string_view text) {
   if (text.size() <= kQuotedBytes) return text.size();
   size_t shown = 0;
   while (shown < text.size()) {
-    size_t width = IsCp932LeadByte(text[shown]) && shown + 1 < text.size() ? 2 : 1;
+    const size_t width = Cp932CharacterLength(text, shown);
     if (shown + width > kQuotedBytes) break;
     shown += width;
   }
@@ -20,26 +20,6 @@ size_t QuotedLength(std::string_view text) {
 }
 
 }  // namespace
-
-std::string LowerAscii(std::string_view text) {
-  std::string folded(text);
-  for (char& c : folded) c = LowerAscii(c);
-  return folded;
-}
-
-std::string UpperAscii(std::string_view text) {
-  std::string folded(text);
-  for (char& c : folded) c = UpperAscii(c);
-  return folded;
-}
-
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  }
-  return true;
-}
 
 CText QuotedValue(std::string_view cp932) {
   std::string shown(cp932.substr(0, QuotedLength(cp932)));

@@ -1,28 +1,13 @@
-// ASCII text inside the programs' code page 932 text: case folding for the
-// names a user may write in any case (a framework switch, a file's
-// extension, a program, a DXF layer or code page), and how a message quotes
-// a value read from a file. Only the letters A to Z and a to z are folded,
-// whatever the C library's locale, so no byte of a Japanese character
-// changes.
+// How a message quotes a value read from a file, with the size of a value
+// it quotes whole. The ASCII case folding of the programs' code page 932
+// text is in encoding/cp932_text.h.
 #ifndef FRAME_ASCII_TEXT_H_
 #define FRAME_ASCII_TEXT_H_
 
-#include <string>
+#include <cstddef>
 #include <string_view>
 
 #include "texts/shown_text.h"
-
-// `c` with an ASCII capital made small; every other byte as it is.
-inline char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// `text` with every ASCII capital made small (a to z made capital for
-// UpperAscii). A text that may hold code page 932 characters is folded by
-// the caller byte by byte, passing over each second byte.
-std::string LowerAscii(std::string_view text);
-std::string UpperAscii(std::string_view text);
-
-// True when `a` and `b` differ at most in the case of ASCII letters.
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
 
 // How much of a value a message quotes; a key, path or field of megabytes
 // would otherwise bury the report.

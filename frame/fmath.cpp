@@ -58,8 +58,6 @@ CDoubleDouble Half(CDoubleDouble a) { return {a.hi * 0.5, a.lo * 0.5}; }
 // x * 128 + 0.5 could step past the midpoint). REQUIRES: 0 <= x < 2^20.
 int NearestStep(double x) { return (static_cast<int>(x * 256) + 1) / 2; }
 
-// ---- Sine and cosine -------------------------------------------------------
-
 // |x| = k * pi / 2 + r with |r| <= pi / 4 (a hair more where k was rounded
 // the other way); quadrant = k mod 4.
 struct CReducedAngle {
@@ -208,8 +206,6 @@ double SinOfAbs(double ax, int quadrantOffset) {
   return (quadrant & 2) != 0 ? -value.hi : value.hi;
 }
 
-// ---- Arc tangent -------------------------------------------------------------
-
 // atan(n / d) for 0 <= n <= d, 1 <= d < 2. With c = j / 128 the step of the
 // table nearest to n / d, atan(n / d) = atan c + atan t with
 // t = (n - c d) / (d + c n), |t| <= 2^-8 (a hair more when n / d was
@@ -266,8 +262,6 @@ CDoubleDouble FirstQuadrantAngle(double ay, double ax) {
   if (xInfinite) return {0.0, 0.0};
   return AngleOfRatio(ay, ax);
 }
-
-// ---- Integer power -----------------------------------------------------------
 
 // value * 2^exponent with value.hi in [1, 2).
 struct CScaledDoubleDouble {

@@ -1,6 +1,6 @@
 #include "frame/tool_shell.h"
 
-#include "frame/ascii_text.h"
+#include "encoding/cp932_text.h"
 #include "frame/result_file.h"
 
 namespace {

@@ -68,8 +68,7 @@ void CKessraDoc::ReadSelection() {
   CFieldList fields;
   ReserveForSelection(m_elements, SelectionFileSize(Context()), kBytesPerSegmentLine);
   ReadSelectionFile(Context(), fields, [&](const std::string& line, const CFieldList& field) {
-    if (field[0] == "hs") m_layers.ReadScales(field);
-    if (field[0].compare(0, 2, "lg") == 0) m_layers.ReadGroup(field);
+    m_layers.ReadLine(field);
     if (!line.empty() && line[0] == ' ') ReadSegment(field, work);
     if (field[0] == "ci" && !field[4].empty()) ReadArc(field, work);
     if (line.compare(0, 2, "hp") == 0) ReadPickedPoint(field, work);

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "frame/cp932_text.h"
+#include "encoding/cp932_text.h"
 
 namespace platform {
 

@@ -17,7 +17,7 @@ enum class MessageIcon { kError, kQuestion, kWarning };
 // Windows: a real message box captioned `caption`, and first, when the
 // program has a standard error (a GUI program the host starts has none),
 // the line below there too. POSIX: one line "caption: text" on standard
-// error (message_line.h), the text converted to UTF-8 (frame/cp932_text.h).
+// error (message_line.h), the text converted to UTF-8 (encoding/cp932_text.h).
 void ShowMessageBox(const std::string& caption, const std::string& text, MessageIcon icon);
 
 // The two text streams a console program writes to.

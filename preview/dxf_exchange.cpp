@@ -7,7 +7,7 @@
 #include <optional>
 #include <unordered_set>
 
-#include "frame/cp932_text.h"
+#include "encoding/cp932_text.h"
 #include "frame/number_text.h"
 #include "platform/platform.h"
 #include "preview/command_line.h"
@@ -118,7 +118,7 @@ bool AddElements(const CDxfEntity& entity, std::vector<CElement>& elements, size
   return true;
 }
 
-// Every layer the user named must be in the drawing: a misspelt name would
+// Every layer the user named must be in the drawing: a misspelled name would
 // give an empty selection that looks like the tool's fault.
 void CheckNamedLayers(const CDxfRead& read, const CDxfChoice& choice, const std::string& fileName, CDxfTaken& taken) {
   std::vector<std::string> named = choice.layers;

@@ -4,10 +4,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "frame/cp932_text.h"
+#include "encoding/cp932_text.h"
 #include "preview/svg_document.h"
 #include "tabbo/menu_geometry.h"
 #include "tabbo/menu_view.h"
+#include "texts/shown_text.h"
 
 namespace {
 
@@ -134,8 +135,8 @@ std::string RenderMenuSvg(const CMenuCheck& check, const std::string& fileName, 
   std::string problems;
   for (const CLineProblem& p : check.problems) {
     y += kProblemLineHeight;
-    std::string where = p.lineNumber > 0 ? "line " + std::to_string(p.lineNumber) + ": " : "";
-    problems += SvgProblemLine(kSheetMargin, y, where + p.what.In(platform::Language::kEnglish));
+    const CText problem = InFile(fileName, static_cast<size_t>(p.lineNumber), p.what);
+    problems += SvgProblemLine(kSheetMargin, y, problem.In(platform::Language::kEnglish));
   }
   const int height = y + kSheetMargin;
 

@@ -35,11 +35,11 @@
 //        the drawing's selection for TOOL, its layers, what is told
 //   menu SETTINGS FILE-NAME LANGUAGE N (NAME BYTES)xN
 //     -> SAVED-AS-UTF8 SVG P (LINE TEXT)xP TITLE (TAB)x5 ((CAPTION PICTURE
-//        COMMAND EDITOR BUTTON-COLOUR TEXT-COLOUR)x50)
+//        COMMAND EDITOR BUTTON-COLOR TEXT-COLOR)x50)
 //        the sheet and the checker's problems with the files the user
 //        added (found by their file name, in any case); the file named
 //        "*fallback" is the picture drawn for a picture not yet added,
-//        never checked as added; colours "R,G,B"
+//        never checked as added; colors "R,G,B"
 //   writeMenu SETTINGS TITLE (TAB)x5 ((the six values as above)x50)
 //     -> "1" BYTES   or   "0" KEY PLACE WHY        the edited settings file,
 //        or the first value it cannot hold: its key (as for checkValue),
@@ -66,8 +66,7 @@
 
 #include "dxf/dxf_reader.h"
 #include "dxf/dxf_writer.h"
-#include "frame/ascii_text.h"
-#include "frame/cp932_text.h"
+#include "encoding/cp932_text.h"
 #include "frame/field_list.h"
 #include "frame/layer_scales.h"
 #include "frame/number_text.h"
@@ -282,9 +281,8 @@ void ReadSelectionCall(CRequest& request, CAnswer& answer) {
   CDescribedLine describe{elements, count};
   ForEachLine(bytes, [&](std::string_view line) {
     fields.SplitFields(std::string(line), " ");
-    if (fields[0] == "hs") scales.ReadScales(fields);
-    if (fields[0].rfind("lg", 0) == 0) scales.ReadGroup(fields);
-    if (fields[0].rfind("hk", 0) == 0) angle = FormatShortest(CFieldList::ParseReal(fields[1]));
+    scales.ReadLine(fields);
+    if (std::optional<double> read = DrawingAngleOfLine(fields)) angle = FormatShortest(*read);
     std::visit(describe, ReadSelectionLine(line));
   });
   answer.Add(std::to_string(scales.m_scales[scales.m_group])).Add(std::to_string(scales.m_group)).Add(angle);
@@ -369,18 +367,12 @@ void ReadDxf(CRequest& request, CAnswer& answer) {
   AddTold(answer, told, language);
 }
 
-// ASCII letters folded to lower case, as Windows matches file names.
-std::string FoldedName(const std::string& path) {
-  const size_t slash = path.find_last_of("/\\");
-  return LowerAscii(slash == std::string::npos ? path : path.substr(slash + 1));
-}
-
 // The files the user added to the page, found by their file name alone
 // (the page cannot know the folders the settings file names); nothing else
 // exists and nothing can be written.
 class CAddedFiles : public CFileAccess {
  public:
-  void Add(const std::string& name, const std::string& bytes) { m_files[FoldedName(name)] = bytes; }
+  void Add(const std::string& name, const std::string& bytes) { m_files[FileNameKey(name)] = bytes; }
   bool Exists(const std::string& path) override { return Find(path) != nullptr; }
   bool FileSize(const std::string& path, std::uint64_t& size) override {
     const std::string* bytes = Find(path);
@@ -397,7 +389,7 @@ class CAddedFiles : public CFileAccess {
 
  private:
   const std::string* Find(const std::string& path) const {
-    auto found = m_files.find(FoldedName(path));
+    auto found = m_files.find(FileNameKey(path));
     return found == m_files.end() ? nullptr : &found->second;
   }
   std::map<std::string, std::string> m_files;

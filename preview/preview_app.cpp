@@ -7,7 +7,7 @@
 
 #include "dxf/dxf_reader.h"
 #include "dxf/dxf_writer.h"
-#include "frame/ascii_text.h"
+#include "encoding/cp932_text.h"
 #include "frame/file_access.h"
 #include "frame/result_file.h"
 #include "frame/scratch_folder.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "frame/cp932_text.h"
+#include "encoding/cp932_text.h"
 #include "frame/result_file.h"
 #include "frame/selection_file.h"
 #include "frame/text_lines.h"

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <iterator>
 
+#include "encoding/cp932_text.h"
 #include "fendra/fendra_doc.h"
-#include "frame/ascii_text.h"
 #include "frame/field_list.h"
 #include "frame/layer_scales.h"
 #include "kessra/kessra_doc.h"

@@ -1,7 +1,7 @@
 #include "preview/svg_document.h"
 
+#include "encoding/utf8_text.h"
 #include "frame/number_text.h"
-#include "frame/utf8_text.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Checks the house format of every C++ file, then builds everything and runs
+# Checks the house format of every C++ file, that no include climbs a floor
+# (scripts/check-floors.py) and that comments are spelled the American way
+# (scripts/check-spelling.py), then builds everything and runs
 # every test suite: the Linux programs and their
 # tests, one smoke run of each benchmark (its numbers printed, never checked),
 # the same tests again under AddressSanitizer and
@@ -9,17 +11,19 @@
 # programs (and their zip, which takes that page) and the
 # same tests under Wine, then the page and the zip built once more in another
 # folder with the compiler cache off, which must give the same bytes
-# (scripts/check-reproducible.sh), and last the check that every declaration outside
-# tests/ has a caller outside tests/, over the Linux and the Windows build.
+# (scripts/check-reproducible.sh), and last the check that every declaration
+# outside tests/ has a caller outside tests/, over the Linux, the Windows and
+# the WebAssembly build.
 # Installs what it needs first. Each phase ends with its wall time and the
 # CPU time (user and system) of what it ran.
 #
 #   test.sh                everything (what CI runs)
 #   test.sh --native-only  the Linux build, its tests and the benchmarks'
 #                          smoke runs alone: no sanitizers, no fuzzing, no
-#                          WebAssembly, no cross compiler, no Wine, no format
-#                          check, no caller check (which needs both builds),
-#                          and only their packages
+#                          WebAssembly, no cross compiler, no Wine, no
+#                          format, floor or spelling check, no caller check
+#                          (which needs all three builds), and only their
+#                          packages
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -96,10 +100,15 @@ build_and_test() {
 }
 
 if ! $native_only; then
-  # First, as it takes seconds: a file out of the house format fails at once.
+  # First, as it takes seconds: a file out of the house format, an include
+  # that climbs a floor or a British word in a comment fails at once.
   phase "every C++ file in the house format"
   bash tests/format/check_planted.sh
   bash scripts/check-format.sh
+  bash tests/floors/check_planted.sh
+  python3 scripts/check-floors.py
+  bash tests/spelling/check_planted.sh
+  python3 scripts/check-spelling.py
 fi
 
 build_and_test native "Linux programs" -LE benchmark

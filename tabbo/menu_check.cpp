@@ -58,10 +58,10 @@ CText FallbackConsequence(PictureStatus status) {
 
 // The finding of a key that is near a real one: which texts name it.
 CText NearMissFinding(const std::string& field, const CKeyNearMiss& miss, TextId fullWidthBlank, TextId noBlank,
-                      TextId misspelt) {
+                      TextId misspelled) {
   const TextId id = miss.how == KeyMiss::kFullWidthBlank ? fullWidthBlank
                     : miss.how == KeyMiss::kNoBlank      ? noBlank
-                                                         : misspelt;
+                                                         : misspelled;
   return Text(id, QuotedValue(field), QuotedValue(miss.meant));
 }
 

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "frame/cp932_text.h"
+#include "encoding/cp932_text.h"
+#include "encoding/utf8_text.h"
 #include "frame/text_lines.h"
-#include "frame/utf8_text.h"
 
 namespace {
 
@@ -17,15 +17,10 @@ constexpr std::string_view kFullWidthBlank = "\x81\x40";  // "　" (U+3000)
 // and is never cut into characters (a field may be megabytes).
 constexpr size_t kLongestNearField = 40;
 
-// The length in bytes of the code page 932 character at `text[at]`.
-size_t CharacterLength(std::string_view text, size_t at) {
-  return IsCp932LeadByte(text[at]) && at + 1 < text.size() ? 2 : 1;
-}
-
 std::vector<std::string_view> Characters(std::string_view text) {
   std::vector<std::string_view> characters;
   for (size_t at = 0; at < text.size(); at += characters.back().size()) {
-    characters.push_back(text.substr(at, CharacterLength(text, at)));
+    characters.push_back(text.substr(at, Cp932CharacterLength(text, at)));
   }
   return characters;
 }
@@ -33,7 +28,7 @@ std::vector<std::string_view> Characters(std::string_view text) {
 // Where the first full-width blank of `text` begins, walking it character by
 // character (its bytes may also end a two-byte character); npos when none.
 size_t FindFullWidthBlank(std::string_view text) {
-  for (size_t at = 0; at < text.size(); at += CharacterLength(text, at)) {
+  for (size_t at = 0; at < text.size(); at += Cp932CharacterLength(text, at)) {
     if (text.substr(at, kFullWidthBlank.size()) == kFullWidthBlank) return at;
   }
   return std::string_view::npos;
@@ -76,23 +71,23 @@ std::optional<std::string> KeyBeginning(std::string_view field) {
 
 // The tab-name key as a line writes it: "タブの名称" and the tab's digit,
 // when `field` ends in a digit.
-std::optional<std::string> MisspeltTabKey(std::string_view field) {
+std::optional<std::string> MisspelledTabKey(std::string_view field) {
   std::string_view key = SettingsKeyText(SettingsKey::kTabName);
-  const bool digit = !field.empty() && field.back() >= '0' && field.back() <= '9' &&
-                     (field.size() < 2 || !IsCp932LeadByte(field[field.size() - 2]));
+  const std::vector<std::string_view> characters = Characters(field);
+  const bool digit = !characters.empty() && characters.back().size() == 1 && field.back() >= '0' && field.back() <= '9';
   std::string_view name = digit ? field.substr(0, field.size() - 1) : field;
   if (!WithinOneEdit(name, key)) return std::nullopt;
   return std::string(key) + (digit ? std::string(1, field.back()) : "");
 }
 
 // The longest key one character away from `field`.
-std::optional<std::string> MisspeltKey(std::string_view field) {
+std::optional<std::string> MisspelledKey(std::string_view field) {
   if (field.size() > kLongestNearField) return std::nullopt;
   std::optional<std::string> found;
   for (SettingsKey key : kSettingsKeys) {
     std::optional<std::string> meant;
     if (key == SettingsKey::kTabName) {
-      meant = MisspeltTabKey(field);
+      meant = MisspelledTabKey(field);
     } else if (WithinOneEdit(field, SettingsKeyText(key))) {
       meant = SettingsKeyText(key);
     }
@@ -141,9 +136,9 @@ std::optional<CKeyNearMiss> NearMissKey(const std::string& field) {
   if (candidate.size() != field.size() && IsKey(std::string(candidate))) {
     return CKeyNearMiss{KeyMiss::kFullWidthBlank, std::string(candidate)};
   }
-  std::optional<std::string> misspelt = MisspeltKey(candidate);
+  std::optional<std::string> misspelled = MisspelledKey(candidate);
   std::optional<std::string> beginning = KeyBeginning(candidate);
-  if (misspelt && misspelt != beginning) return CKeyNearMiss{KeyMiss::kMisspelt, *misspelt};
+  if (misspelled && misspelled != beginning) return CKeyNearMiss{KeyMiss::kMisspelled, *misspelled};
   if (beginning) return CKeyNearMiss{KeyMiss::kNoBlank, *beginning};
   return std::nullopt;
 }
@@ -153,7 +148,7 @@ std::optional<CKeyNearMiss> TabKeyNearMiss(const std::string& field) {
   if (field.size() <= key.size() || field.compare(0, key.size(), key) != 0) return std::nullopt;
   const std::string_view rest = std::string_view(field).substr(key.size());
   if (rest.substr(0, kFullWidthBlank.size()) == kFullWidthBlank) return CKeyNearMiss{KeyMiss::kFullWidthBlank, key};
-  const size_t digit = CharacterLength(rest, 0);
+  const size_t digit = Cp932CharacterLength(rest, 0);
   if (digit == rest.size()) return std::nullopt;
   const KeyMiss how =
       rest.substr(digit, kFullWidthBlank.size()) == kFullWidthBlank ? KeyMiss::kFullWidthBlank : KeyMiss::kNoBlank;

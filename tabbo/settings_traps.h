@@ -21,7 +21,7 @@ bool IsSavedAsUtf8(const std::string& text);
 enum class KeyMiss {
   kFullWidthBlank,  // the key, then a full-width blank (U+3000, which separates nothing) and the value
   kNoBlank,         // the key, then the value with no blank between
-  kMisspelt,        // one character added, dropped or changed
+  kMisspelled,      // one character added, dropped or changed
 };
 
 struct CKeyNearMiss {
@@ -31,7 +31,7 @@ struct CKeyNearMiss {
 
 // The key that `field`, the first field of a line (code page 932) that is no
 // key, probably means; nullopt when it is near none. A full-width blank
-// counts first, then a misspelt key longer than any key the field begins
+// counts first, then a misspelled key longer than any key the field begins
 // with ("文字色" means "文字の色"), then the longest key the field begins
 // with. The tab-name key is compared with its tab's digit:
 // "タブ名称0" means "タブの名称0".

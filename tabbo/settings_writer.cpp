@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "frame/cp932_text.h"
+#include "encoding/cp932_text.h"
 
 namespace {
 

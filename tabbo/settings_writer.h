@@ -30,15 +30,15 @@ std::optional<SettingsValueProblem> CheckSettingsValue(SettingsKey key, const st
 
 // The text of `original` (a settings file's bytes) changed so that the
 // settings reader gives `edited` (title, tab names and every entry's texts,
-// colours and editor; m_settingsPath is not compared). Lines that set what
+// colors and editor). Lines that set what
 // did not change are kept byte for byte; a changed title, tab name, caption,
 // picture or command rewrites the line that set it (or adds one after the
 // button's number line, or at the start for the title and tab names); a
-// changed colour or editor of a button adds at the end the colour and editor
+// changed color or editor of a button adds at the end the color and editor
 // lines and the button's number once more, which gives the button its new
 // running values and keeps its texts. New lines end in CR LF, or in LF when
 // every line of `original` does. An entry that `original` does not name
-// gets its lines at the end. With `buttonFace` the default button colour the
+// gets its lines at the end. With `buttonFace` the default button color the
 // file is read with. nullopt when a value of `edited` cannot stand in the
 // file (CheckSettingsValue, for the values as code page 932) or the text
 // made would not read back as `edited`.

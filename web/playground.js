@@ -286,7 +286,7 @@
   function handlesOf(element) {
     if (element.option === '--point') return [[0, 1]];
     if (element.option === '--segment') return [[0, 1], [2, 3]];
-    return [[0, 1]];  // an arc or a circle moves by its centre
+    return [[0, 1]];  // an arc or a circle moves by its center
   }
 
   function nearestHandle(p) {
@@ -1112,10 +1112,17 @@
     openMenu(file.name, file.bytes, menu.files);
   }
 
+  // A file name as the page's module matches it (FileNameKey): ASCII letters
+  // folded, every other character as it is, so two names are one file here
+  // exactly when they are one file there.
+  function fileNameKey(name) {
+    return name.replace(/[A-Z]/g, (c) => c.toLowerCase());
+  }
+
   async function addMenuFiles() {
     for (const file of Array.from($('menu-files').files)) {
       const bytes = new Uint8Array(await file.arrayBuffer());
-      menu.files = menu.files.filter((f) => f.name.toLowerCase() !== file.name.toLowerCase());
+      menu.files = menu.files.filter((f) => fileNameKey(f.name) !== fileNameKey(file.name));
       menu.files.push({ name: file.name, bytes: bytes });
     }
     drawMenuAdded();

@@ -12,7 +12,7 @@
 #define IDC_STATIC (-1)
 #define IDC_SETTINGS_PATH 1000
 #define IDC_END_LAUNCHED 1001
-#define IDC_END_CANCELLED 1002
+#define IDC_END_CANCELED 1002
 #define IDC_MENU_TABS 1003
 
 // The nine picture buttons, positions 1 to 9: 102 to 110.

@@ -134,7 +134,7 @@ bool CTabboDlg::OnCommand(int id) {
       EndDialog(m_hWnd, IDOK);
       return true;
     case IDCANCEL:
-    case IDC_END_CANCELLED:
+    case IDC_END_CANCELED:
       EndDialog(m_hWnd, IDCANCEL);
       return true;
     default:

@@ -16,7 +16,7 @@ Linux programs of a native build:
   message, and the command-file line follows;
 - the menu editor: the sample menu saves unedited to its own bytes, edited
   to the expected bytes, a menu with Japanese texts too; a value the file
-  cannot hold is refused at its field; a UTF-8 menu is recognised and
+  cannot hold is refused at its field; a UTF-8 menu is recognized and
   converted;
 - the language: Japanese where the browser prefers it, switchable, and no
   error logged.
@@ -214,7 +214,7 @@ def test_clicks(driver):
     drag(driver, [(40, 30), (35, 30), (30, 30)])
     click_at(driver, 40, 30, 'segment')
     click_at(driver, 40, 0)
-    click_at(driver, 40, 0, 'arc')   # centre
+    click_at(driver, 40, 0, 'arc')   # center
     click_at(driver, 50, 0)          # start: radius 10 at 0 degrees
     click_at(driver, 40, 10)         # end at 90 degrees
     click_at(driver, 0, 30, 'point')  # a point too many ...
@@ -684,13 +684,13 @@ def test_menu(driver):
     expected = open(os.path.join(FIXTURES, 'japanese-menu.edited.txt'), 'rb').read()
     check(name == 'japanese-menu.txt' and edited == expected, 'the edited Japanese menu: the expected bytes')
 
-    # A menu saved in UTF-8, with a byte-order mark: recognised and converted.
+    # A menu saved in UTF-8, with a byte-order mark: recognized and converted.
     utf8 = os.path.join(folder, 'utf8-menu.txt')
     with open(utf8, 'wb') as f:
         f.write(b'\xef\xbb\xbf' + sample.decode('cp932').encode('utf-8'))
     open_menu_file(driver, utf8)
     banner = driver.find_element(By.ID, 'menu-utf8')
-    check(banner.is_displayed(), 'a UTF-8 menu is recognised')
+    check(banner.is_displayed(), 'a UTF-8 menu is recognized')
     driver.find_element(By.ID, 'menu-convert').click()
     time.sleep(0.2)
     check(not banner.is_displayed() and menu_bytes(driver) == sample, 'the UTF-8 menu converted to code page 932')

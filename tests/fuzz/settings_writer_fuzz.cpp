@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "frame/cp932_text.h"
+#include "encoding/cp932_text.h"
 #include "tabbo/menu_settings.h"
 #include "tabbo/settings_writer.h"
 #include "tests/fuzz/broken_promise.h"

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/cp932_text.h"
+#include "encoding/cp932_text.h"
 #include "platform/platform.h"
 #include "texts/shown_text.h"
 

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "platform/win32/owned_handles.h"
+#include "tests/support/utf8_from_wide.h"
 
 namespace {
 
@@ -90,13 +91,7 @@ std::wstring ConsoleText() {
 }
 
 bool WriteUtf8(const wchar_t* path, const std::wstring& text) {
-  std::string utf8;
-  if (!text.empty()) {
-    int length =
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    utf8.resize(static_cast<size_t>(length));
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &utf8[0], length, nullptr, nullptr);
-  }
+  const std::string utf8 = Utf8FromWide(text);
   FILE* file = _wfopen(path, L"wb");
   if (!file) return false;
   bool written = std::fwrite(utf8.data(), 1, utf8.size(), file) == utf8.size();

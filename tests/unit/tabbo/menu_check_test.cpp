@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/cp932_text.h"
+#include "encoding/cp932_text.h"
 #include "frame/messages.h"
 #include "tabbo/bmp_picture.h"
 #include "tests/support/english_text.h"

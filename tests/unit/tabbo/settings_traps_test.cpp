@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "frame/cp932_text.h"
+#include "encoding/cp932_text.h"
 
 namespace {
 
@@ -41,18 +41,18 @@ TEST(NearMissKey, NamesTheKeyAFieldProbablyMeans) {
     KeyMiss how;
     const char* meant;
   } cases[] = {
-      {"ダイアログの名称", KeyMiss::kMisspelt, "ダイヤログの名称"},  // a character changed
-      {"ボタン番", KeyMiss::kMisspelt, "ボタン番号"},                // dropped
-      {"編集ソフト", KeyMiss::kMisspelt, "編集用ソフト"},            // dropped
-      {"起動分", KeyMiss::kMisspelt, "起動文"},
-      {"ボタンの番号", KeyMiss::kMisspelt, "ボタン番号"},  // added
-      {"文字色", KeyMiss::kMisspelt, "文字の色"},          // nearer the longer key than "文字" and a value
-      {"タブ名称0", KeyMiss::kMisspelt, "タブの名称0"},    // the tab's digit kept
-      {"タブの名前2", KeyMiss::kMisspelt, "タブの名称2"},
+      {"ダイアログの名称", KeyMiss::kMisspelled, "ダイヤログの名称"},  // a character changed
+      {"ボタン番", KeyMiss::kMisspelled, "ボタン番号"},                // dropped
+      {"編集ソフト", KeyMiss::kMisspelled, "編集用ソフト"},            // dropped
+      {"起動分", KeyMiss::kMisspelled, "起動文"},
+      {"ボタンの番号", KeyMiss::kMisspelled, "ボタン番号"},  // added
+      {"文字色", KeyMiss::kMisspelled, "文字の色"},          // nearer the longer key than "文字" and a value
+      {"タブ名称0", KeyMiss::kMisspelled, "タブの名称0"},    // the tab's digit kept
+      {"タブの名前2", KeyMiss::kMisspelled, "タブの名称2"},
       {"ボタン番号　1", KeyMiss::kFullWidthBlank, "ボタン番号"},
       {"　画像", KeyMiss::kFullWidthBlank, "画像"},
       {"ダイヤログの名称　作図　メニュー", KeyMiss::kFullWidthBlank, "ダイヤログの名称"},
-      {"ダイアログの名称　作図", KeyMiss::kMisspelt, "ダイヤログの名称"},
+      {"ダイアログの名称　作図", KeyMiss::kMisspelled, "ダイヤログの名称"},
       {"ボタン番号1", KeyMiss::kNoBlank, "ボタン番号"},
       {"画像hatch.bmp", KeyMiss::kNoBlank, "画像"},
       {"文字ハッチ", KeyMiss::kNoBlank, "文字"},

@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "frame/cp932_text.h"
+#include "encoding/cp932_text.h"
 
 namespace {
 
 std::string Cp932(const std::string& utf8) { return Cp932FromUtf8(utf8).value(); }
 
-// A menu as authors write them: comments, running colours and editor, a
+// A menu as authors write them: comments, running colors and editor, a
 // button whose lines come in another order, a number repeated.
 const std::string kMenu = Cp932(
     "REM 作図メニュー\r\n"
@@ -58,7 +58,7 @@ TEST(EditedSettingsText, AnEditedMenuReadsBackAsEditedAndKeepsTheOtherLines) {
        [](CMenuSettings& s) { s.m_entries[2].m_command = "ticks.bat"; },
        "ボタン番号 2\r\n起動文 ticks.bat\r\n画像 ticks.bmp"},  // the last line, without a line end as it was
       {"a caption emptied", [](CMenuSettings& s) { s.m_entries[2].m_caption.clear(); }, "ボタン番号 2\r\n文字\r\n"},
-      {"a colour: running values and the number again at the end",
+      {"a color: running values and the number again at the end",
        [](CMenuSettings& s) { s.m_entries[1].m_buttonColor = MakeRgb(1, 2, 3); },
        "画像 ticks.bmp\r\nボタンの色 1 2 3\r\n文字の色 0 0 0\r\n編集用ソフト notepad.exe\r\nボタン番号 1\r\n"},
       {"a new button: all its lines at the end",

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "frame/utf8_text.h"
+#include "encoding/utf8_text.h"
 
 namespace {
 

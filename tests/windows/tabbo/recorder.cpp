@@ -7,7 +7,8 @@
 #include <shellapi.h>
 
 #include <cstdio>
-#include <string>
+
+#include "tests/support/utf8_from_wide.h"
 
 int main() {
   int count = 0;
@@ -15,10 +16,7 @@ int main() {
   std::FILE* record = std::fopen("editor-args.txt", "wb");
   if (arguments == nullptr || record == nullptr) return 1;
   for (int i = 1; i < count; ++i) {
-    const int length = WideCharToMultiByte(CP_UTF8, 0, arguments[i], -1, nullptr, 0, nullptr, nullptr);
-    std::string utf8(length > 0 ? length : 1, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, arguments[i], -1, &utf8[0], length, nullptr, nullptr);
-    std::fprintf(record, "%s\n", utf8.c_str());
+    std::fprintf(record, "%s\n", Utf8FromWide(arguments[i]).c_str());
   }
   return std::fclose(record) == 0 ? 0 : 1;
 }

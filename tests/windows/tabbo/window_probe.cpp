@@ -24,14 +24,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/utf8_from_wide.h"
+
 namespace {
 
-void PrintUtf8(const std::wstring& text) {
-  const int length = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-  std::string utf8(length > 0 ? length : 1, '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, &utf8[0], length, nullptr, nullptr);
-  std::printf("%s\n", utf8.c_str());
-}
+void PrintUtf8(const std::wstring& text) { std::printf("%s\n", Utf8FromWide(text).c_str()); }
 
 bool PrintClientOrigin(HWND window) {
   POINT origin{0, 0};

@@ -1,10 +1,10 @@
-#include "frame/cp932_text.h"
+#include "encoding/cp932_text.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "frame/cp932_tables.h"
-#include "frame/utf8_text.h"
+#include "encoding/cp932_tables.h"
+#include "encoding/utf8_text.h"
 
 namespace {
 
@@ -34,7 +34,42 @@ bool AppendCp932(std::string& out, unsigned codePoint) {
   return true;
 }
 
+char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// `text` with `fold` applied to the first byte of each character.
+template <typename Fold>
+std::string FoldedCharacters(std::string_view text, Fold fold) {
+  std::string folded(text);
+  for (size_t at = 0; at < folded.size(); at += Cp932CharacterLength(folded, at)) folded[at] = fold(folded[at]);
+  return folded;
+}
+
 }  // namespace
+
+std::string LowerAscii(std::string_view text) {
+  return FoldedCharacters(text, [](char c) { return LowerAscii(c); });
+}
+
+std::string UpperAscii(std::string_view text) {
+  return FoldedCharacters(text, [](char c) { return UpperAscii(c); });
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && LowerAscii(a) == LowerAscii(b);
+}
+
+size_t LastPathSeparator(std::string_view path) {
+  size_t last = std::string_view::npos;
+  for (size_t at = 0; at < path.size(); at += Cp932CharacterLength(path, at)) {
+    if (path[at] == '\\' || path[at] == '/') last = at;
+  }
+  return last;
+}
+
+std::string FileNameKey(std::string_view path) {
+  const size_t separator = LastPathSeparator(path);
+  return LowerAscii(separator == std::string_view::npos ? path : path.substr(separator + 1));
+}
 
 std::string Utf8FromCp932(const std::string& cp932) {
   std::string out;
@@ -42,7 +77,7 @@ std::string Utf8FromCp932(const std::string& cp932) {
   for (size_t i = 0; i < cp932.size(); ++i) {
     const unsigned char byte = static_cast<unsigned char>(cp932[i]);
     std::uint16_t character = cp932_tables::kSingle[byte];
-    if (IsCp932LeadByte(cp932[i]) && i + 1 < cp932.size()) {
+    if (Cp932CharacterLength(cp932, i) == 2) {
       character = PairCharacter(byte, static_cast<unsigned char>(cp932[i + 1]));
       if (character != cp932_tables::kNone) ++i;
     }

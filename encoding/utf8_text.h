@@ -1,7 +1,7 @@
 // UTF-8 text character by character, for the readers and writers of texts
 // that other programs make (SVG pictures, DXF drawings).
-#ifndef FRAME_UTF8_TEXT_H_
-#define FRAME_UTF8_TEXT_H_
+#ifndef ENCODING_UTF8_TEXT_H_
+#define ENCODING_UTF8_TEXT_H_
 
 #include <cstddef>
 #include <string>
@@ -19,4 +19,4 @@ unsigned NextCodePoint(std::string_view text, size_t& i);
 // sequence (ASCII alone is valid).
 bool IsUtf8(std::string_view text);
 
-#endif  // FRAME_UTF8_TEXT_H_
+#endif  // ENCODING_UTF8_TEXT_H_

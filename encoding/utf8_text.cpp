@@ -1,4 +1,4 @@
-#include "frame/utf8_text.h"
+#include "encoding/utf8_text.h"
 
 void AppendUtf8(std::string& out, unsigned codePoint) {
   if (codePoint < 0x80) {

@@ -1,17 +1,70 @@
-#include "frame/cp932_text.h"
+#include "encoding/cp932_text.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "frame/utf8_text.h"
+#include "encoding/utf8_text.h"
 
 #ifdef _WIN32
 #include "platform/win32/wide_text.h"
 #endif
 
 namespace {
+
+// The code page 932 form of a UTF-8 literal of the test.
+std::string Cp932(const std::string& utf8) { return Cp932FromUtf8(utf8).value(); }
+
+// A second byte that looks like a capital ("\x83\x41", ア) or a backslash
+// ("\x95\x5c", 表; "\x83\x5c", ソ) is part of its character: never folded,
+// never a separator. Walked byte by byte, ア.bmp and ヂ.bmp ("\x83\x61")
+// were one file, 表.bmp was ".bmp" and 表示.bmp was taken for 示.bmp.
+TEST(Cp932Text, FileNameKeyTakesEachCharacterWhole) {
+  const struct {
+    const char* path;
+    const char* key;
+  } cases[] = {
+      {"ア.bmp", "ア.bmp"},       {"ヂ.bmp", "ヂ.bmp"},   {"表.bmp", "表.bmp"},
+      {"表示.bmp", "表示.bmp"},   {"ソ\\x.bmp", "x.bmp"}, {"C:\\Menu\\BitS0.BMP", "bits0.bmp"},
+      {"menu/表/A.Bmp", "a.bmp"}, {"ｱｲ.BMP", "ｱｲ.bmp"},   {"folder\\", ""},
+      {"Ａ.BMP", "Ａ.bmp"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utf8FromCp932(FileNameKey(Cp932(c.path))), c.key) << c.path;
+  EXPECT_NE(FileNameKey(Cp932("ア.bmp")), FileNameKey(Cp932("ヂ.bmp")));
+  EXPECT_NE(FileNameKey(Cp932("表示.bmp")), FileNameKey(Cp932("示.bmp")));
+}
+
+// Only A to Z and a to z fold, and only where they are characters of their
+// own: the bytes of a Japanese character stay as they are, whatever the C
+// library's locale.
+TEST(Cp932Text, FoldsOnlyAsciiCharacters) {
+  EXPECT_EQ(LowerAscii("Kessra.EXE"), "kessra.exe");
+  EXPECT_EQ(UpperAscii("ansi_932"), "ANSI_932");
+  EXPECT_EQ(LowerAscii("\x83\x41\xc4@[`{"), "\x83\x41\xc4@[`{");
+  EXPECT_EQ(UpperAscii("\x83\x61z\xe4z"), "\x83\x61Z\xe4z");  // 0xe4 begins a character of two
+  EXPECT_EQ(LowerAscii("A\x83"), "a\x83");                    // a lead byte at the end stands alone
+  const struct {
+    const char* a;
+    const char* b;
+    bool equal;
+  } cases[] = {
+      {"Unregister", "unREGISTER", true}, {"", "", true},      {"Unregister", "Unregiste", false},
+      {"Unregiste", "Unregister", false}, {"a[", "A{", false}, {"\xc4", "\xe4", false},
+      {"\x83\x41", "\x83\x61", false},  // ア and ヂ
+  };
+  for (const auto& c : cases) EXPECT_EQ(EqualsIgnoringAsciiCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
+}
+
+TEST(Cp932Text, CharacterLengthAndLastSeparator) {
+  const std::string text = Cp932("a表\\ソ/");
+  EXPECT_EQ(Cp932CharacterLength(text, 0), 1u);
+  EXPECT_EQ(Cp932CharacterLength(text, 1), 2u);
+  EXPECT_EQ(Cp932CharacterLength("\x95", 0), 1u);  // a lead byte at the end
+  EXPECT_EQ(LastPathSeparator(text), 6u);
+  EXPECT_EQ(LastPathSeparator(Cp932("a\\表")), 1u);
+  EXPECT_EQ(LastPathSeparator(Cp932("表ソ")), std::string_view::npos);
+}
 
 TEST(Utf8FromCp932, JapaneseAndBrokenBytes) {
   EXPECT_EQ(Utf8FromCp932("\x8a\x84\x95\x74\x90\xa1\x96\x40\x81\x40"), "割付寸法　");

@@ -47,6 +47,9 @@ const kPageTexts = {
            '灰色：選択、黒：ツールが描いたもの。hp1-、hp2- … は指示点で、ツールが読む順です。'],
   sampleEmpty: ['An empty drawing', '空の図面'],
   undo: ['Undo', '元に戻す'],
+  replaceUnsaved: ['The drawing has changes not saved as temp.txt. Replace it anyway? (Undo brings it back.)',
+                   '図面に temp.txt として保存していない変更があります。置き換えますか（元に戻すで戻せます）。'],
+  redo: ['Redo', 'やり直し'],
   saveSelection: ['Save temp.txt', 'temp.txt を保存'],
   hintPoint: ['Click to place a picked point.', 'クリックで指示点を置きます。'],
   hintMove: ['Drag a point or an end to move it.', '点や端点をドラッグして動かします。'],
@@ -178,6 +181,6 @@ const kPageTexts = {
 const kMessages = ['valueBlank', 'valueCp932', 'valueLong', 'menuUtf8', 'menuNotConverted', 'menuNotSaved',
                    'menuRefusedValue', 'scaleTakes', 'groupTakes', 'angleTakes', 'typedTakes', 'selectionTooLarge',
                    'notSelectionFile', 'dxfNothingTaken', 'runStopped', 'runOutOfMemory', 'resultTooLarge',
-                   'fileUnreadable', 'optionsNotAscii', 'optionsNotForBatch', 'optionsRefused'];
+                   'fileUnreadable', 'optionsNotAscii', 'optionsNotForBatch', 'optionsRefused', 'replaceUnsaved'];
 
 if (typeof module === 'object' && module.exports) module.exports = { kPageTexts: kPageTexts, kMessages: kMessages };

@@ -158,6 +158,7 @@
 
   let selection = { elements: [], scale: '1', group: '0', angle: '', bytes: null, tool: null };
   const undoStack = [];
+  const redoStack = [];
   let mode = 'point';
   let pending = [];        // the clicks of a segment or arc being drawn
   let frame = null;        // where the drawing lies in the picture
@@ -169,13 +170,33 @@
     return Object.assign({}, s, { elements: s.elements.map((e) => ({ option: e.option, values: e.values.slice() })) });
   }
 
-  function remember() {
-    undoStack.push(copyOf(selection));
+  // A step of the history: the selection with the tool and options it was
+  // shown with (a sample changes all three).
+  function snapshot() { return { selection: copyOf(selection), tool: tool(), options: $('options').value }; }
+
+  // A new change starts a new line of history: what was undone before it
+  // can no longer be redone.
+  function rememberAs(before) {
+    undoStack.push(before);
     if (undoStack.length > 200) undoStack.shift();
+    redoStack.length = 0;
   }
 
-  function changeSelection(change) {
+  function remember() { rememberAs(snapshot()); }
+
+  // The drawing changed since it was last opened, taken from a sample or
+  // saved: a sample or file that would replace it asks first.
+  let drawingUnsaved = false;
+
+  function drawingChanged() {
     edited = true;
+    drawingUnsaved = true;
+  }
+
+  function mayReplaceDrawing() { return !drawingUnsaved || window.confirm(say('replaceUnsaved')); }
+
+  function changeSelection(change) {
+    drawingChanged();
     remember();
     change();
     selection.bytes = null;
@@ -391,7 +412,7 @@
     }
     if (!drag.moved) remember();
     drag.moved = true;
-    edited = true;
+    drawingChanged();
     const at = drawingPointOf(event);
     const element = selection.elements[drag.index];
     element.values[drag.ix] = at[0];
@@ -856,13 +877,16 @@
 
   function saveSelection() {
     const given = selectionBytes(tool());
-    if (given.bytes) save('temp.txt', given.bytes);
+    if (!given.bytes) return;
+    save('temp.txt', given.bytes);
+    drawingUnsaved = false;
   }
 
   // ---- Samples and files -------------------------------------------------
 
   // A new drawing is seen whole: the next picture fits it.
   function newDrawing() {
+    drawingUnsaved = false;
     keptFrame = null;
     emptyView = !selection.elements.length;
     pending = [];
@@ -875,23 +899,36 @@
       return;
     }
     const sample = data.samples.find((s) => s.id === id);
-    const before = copyOf(selection);
+    const before = snapshot();
     $('tool').value = sample.tool;
     takeSelectionFile(bytesOfBase64(sample.selection), sample.tool, 'temp.txt');
-    if (playground.ready) undoStack.push(before);
+    if (playground.ready) rememberAs(before);
     newDrawing();
     $('options').value = sample.args.join(' ');
     showToolForm();
     formFromOptions();
   }
 
+  // The sample chooser shows the sample the drawing was last taken from.
+  let chosenSample = '';
+
+  function sampleChosen() {
+    if (!mayReplaceDrawing()) {
+      $('sample').value = chosenSample;
+      return;
+    }
+    chosenSample = $('sample').value;
+    startSample(chosenSample);
+  }
+
   async function openSelection() {
     const file = await readFile($('open-selection'));
     if (!file) return;
     if (!file.bytes) { tell('selection-problem', 'fileUnreadable'); return; }
-    const before = copyOf(selection);
+    if (!mayReplaceDrawing()) return;
+    const before = snapshot();
     if (!takeSelectionFile(file.bytes, tool(), file.name)) return;
-    undoStack.push(before);
+    rememberAs(before);
     newDrawing();
     runSoon();
   }
@@ -951,19 +988,19 @@
   function takeDxfSelection() {
     const taken = takenDxf();
     tellAsIs('dxf-told', taken.told.join('\n'));
-    if (!taken.usable) return;
-    const before = copyOf(selection);
+    if (!taken.usable || !mayReplaceDrawing()) return;
+    const before = snapshot();
     if (!takeSelectionFile(taken.text, tool(), dxfFile.name)) return;
     // A drawing none of whose elements could be taken changes nothing.
     if (!selection.elements.length) {
-      selection = before;
+      selection = before.selection;
       showSelectionFields();
       showElementCount();
       tell('selection-problem', 'dxfNothingTaken', dxfFile.name);
       return;
     }
     newDrawing();
-    undoStack.push(before);
+    rememberAs(before);
     runSoon();
   }
 
@@ -975,14 +1012,28 @@
     });
   }
 
-  function undo() {
-    if (!undoStack.length) return;
-    edited = true;
-    selection = undoStack.pop();
+  // Undo and redo trade steps between the two stacks.
+  function stepHistory(from, to) {
+    if (!from.length) return;
+    drawingChanged();
+    to.push({ selection: selection, tool: tool(), options: $('options').value });
+    const step = from.pop();
+    selection = step.selection;
+    pending = [];
     showSelectionFields();
     showElementCount();
-    runSoon();
+    if (step.tool === tool() && step.options === $('options').value) {
+      runSoon();
+      return;
+    }
+    $('tool').value = step.tool;
+    $('options').value = step.options;
+    formFromOptions();
   }
+
+  function undo() { stepHistory(undoStack, redoStack); }
+
+  function redo() { stepHistory(redoStack, undoStack); }
 
   // ---- The menu editor ---------------------------------------------------
 
@@ -1278,6 +1329,7 @@
     $('options').value = String(work.options);
     formFromOptions();
     newDrawing();
+    drawingUnsaved = true;  // kept in the browser, never saved as a file
   }
 
   function discardWork() {
@@ -1319,7 +1371,7 @@
     $('tab-tools').addEventListener('click', () => showPanel('tools'));
     $('tabs').addEventListener('keydown', tabKey);
     $('tab-menu').addEventListener('click', () => showPanel('menu'));
-    $('sample').addEventListener('change', () => startSample($('sample').value));
+    $('sample').addEventListener('change', sampleChosen);
     $('open-selection').addEventListener('change', openSelection);
     $('open-dxf').addEventListener('change', openDxf);
     $('dxf-take').addEventListener('click', takeDxfSelection);
@@ -1328,6 +1380,7 @@
       button.addEventListener('click', () => setMode(button.dataset.mode));
     }
     $('undo').addEventListener('click', undo);
+    $('redo').addEventListener('click', redo);
     $('save-selection').addEventListener('click', saveSelection);
     $('tool').addEventListener('change', () => { showToolForm(); optionsFromForm(); });
     $('kessra-mode').addEventListener('change', () => { showToolForm(); optionsFromForm(); });
@@ -1396,7 +1449,8 @@
     toolRuns.start();
     await pageCall.start(bytesOfBase64(data.pageWasm));
     showTexts();
-    startSample(data.samples[0].id);
+    chosenSample = $('sample').value = data.samples[0].id;
+    startSample(chosenSample);
     offerKeptWork();
     $('status').removeAttribute('data-text');
     $('status').textContent = '';

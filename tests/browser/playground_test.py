@@ -34,10 +34,12 @@ import time
 import traceback
 
 import chromium_session
+from selenium.common.exceptions import NoAlertPresentException
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import Select
+from selenium.webdriver.support import expected_conditions
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 PAGE, NATIVE, SOURCE, ARTIFACTS = (os.path.abspath(p) for p in sys.argv[1:5])
 FIXTURES = os.path.join(SOURCE, 'tests', 'browser', 'fixtures')
@@ -430,10 +432,36 @@ def test_undo(driver):
     settled(driver)
     sample = open(os.path.join(SAMPLES, 'kessra', 'temp.txt'), 'rb').read()
     click_at(driver, 10, 10, 'point')
-    check(selection_now(driver) != sample, 'a click changes the selection')
+    clicked = selection_now(driver)
+    check(clicked != sample, 'a click changes the selection')
     driver.find_element(By.ID, 'undo').click()
     settled(driver)
     check(selection_now(driver) == sample, 'undo after a click: the sample\'s temp.txt again')
+    driver.find_element(By.ID, 'redo').click()
+    settled(driver)
+    check(selection_now(driver) == clicked, 'redo: the click again')
+    # A sample that replaced the drawing is undone and redone too.
+    choose_sample(driver, 'madrel')
+    settled(driver)
+    madrel = open(os.path.join(SAMPLES, 'madrel', 'temp.txt'), 'rb').read()
+    driver.find_element(By.ID, 'undo').click()
+    settled(driver)
+    check(selection_now(driver) == clicked, 'undo after a sample: the drawing it replaced')
+    driver.find_element(By.ID, 'redo').click()
+    settled(driver)
+    check(selection_now(driver) == madrel, 'redo of a sample: the sample again')
+    # A new change after an undo leaves nothing to redo.
+    driver.find_element(By.ID, 'undo').click()
+    driver.find_element(By.ID, 'undo').click()
+    settled(driver)
+    click_at(driver, 20, 20, 'point')
+    changed = selection_now(driver)
+    driver.find_element(By.ID, 'redo').click()
+    settled(driver)
+    check(selection_now(driver) == changed, 'redo after a new change: nothing to redo')
+    driver.find_element(By.ID, 'undo').click()
+    settled(driver)
+    check(selection_now(driver) == sample, 'undo of the new change: the sample again')
     set_field(driver, 'options', '/D5')
     run = last_run(driver)
     result, messages, status = native_run('kessra', sample, ['/D5'])
@@ -443,6 +471,56 @@ def test_undo(driver):
         'return window.playground.say("noMessages")'), 'undo after a click: no error shown')
     driver.find_element(By.ID, 'save-result').click()
     check(saved(driver) == ('jwc_temp.txt', result), 'undo after a click: the current result saved')
+
+
+def answer_question(driver, expected, accept):
+    """The question the page asks, checked to be `expected`, answered OK or Cancel."""
+    question = WebDriverWait(driver, 10).until(expected_conditions.alert_is_present())
+    check(question.text == expected, 'the question asked: %r' % question.text)
+    if accept:
+        question.accept()
+    else:
+        question.dismiss()
+    settled(driver)
+
+
+def no_question(driver):
+    try:
+        driver.switch_to.alert.accept()
+        return False
+    except NoAlertPresentException:
+        return True
+
+
+def test_ask_before_replacing(driver):
+    """A sample or a file that would replace a drawing with unsaved changes asks first."""
+    question = driver.execute_script('return window.playground.say("replaceUnsaved")')
+    choose_sample(driver, 'kessra')
+    settled(driver)
+    click_at(driver, 10, 10, 'point')
+    changed = last_run(driver)['selection']
+    chooser = Select(driver.find_element(By.ID, 'sample'))
+    chooser.select_by_value('madrel')
+    answer_question(driver, question, False)
+    check(last_run(driver)['selection'] == changed and chooser.first_selected_option.get_attribute('value') ==
+          'kessra', 'Cancel keeps the drawing and the sample shown')
+    driver.find_element(By.ID, 'open-selection').send_keys(os.path.join(SAMPLES, 'fendra', 'temp.txt'))
+    answer_question(driver, question, False)
+    check(last_run(driver)['selection'] == changed, 'Cancel keeps the drawing when a file is opened')
+    chooser.select_by_value('madrel')
+    answer_question(driver, question, True)
+    madrel = open(os.path.join(SAMPLES, 'madrel', 'temp.txt'), 'rb').read()
+    check(last_run(driver)['selection'] == madrel, 'OK takes the sample')
+    # A drawing unchanged since it was taken, or saved since its change, is replaced unasked.
+    chooser.select_by_value('kessra')
+    check(no_question(driver), 'a drawing unchanged since it was taken: replaced unasked')
+    settled(driver)
+    click_at(driver, 10, 10, 'point')
+    selection_now(driver)
+    chooser.select_by_value('madrel')
+    check(no_question(driver), 'a drawing saved since its change: replaced unasked')
+    settled(driver)
+    check(last_run(driver)['selection'] == madrel, 'and the sample taken')
 
 
 def test_bad_files(driver):
@@ -806,7 +884,8 @@ def main():
     driver = start_browser('en', downloads)
     try:
         check(driver.title == 'Try the tools', 'English where the browser prefers it')
-        tests = [test_form_starts, test_samples, test_forms, test_clicks, test_undo, test_drawing, test_stop,
+        tests = [test_form_starts, test_samples, test_forms, test_clicks, test_undo, test_ask_before_replacing,
+                 test_drawing, test_stop,
                  test_bad_files, test_dxf, test_too_large, test_menu, test_menu_undo, test_phone_and_keys]
         # PLAYGROUND_TESTS=test_undo,test_menu runs only those (while working on them).
         only = os.environ.get('PLAYGROUND_TESTS')

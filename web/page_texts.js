@@ -16,6 +16,7 @@ const kPageTexts = {
 
   // The selection.
   workKept: ['Your drawing from before ({1} elements) is kept in this browser.', '前の図面（要素 {1} 個）がこのブラウザーに残っています。'],
+  menuKept: ['Your menu {1} from before is kept in this browser.', '前のメニュー {1} がこのブラウザーに残っています。'],
   workRestore: ['Take it up again', '続きから始める'],
   workDiscard: ['Discard it', '破棄する'],
   selectionHeading: ['Selection', '選択'],
@@ -143,6 +144,7 @@ const kPageTexts = {
   menuProblems: ['Problems the checker finds', 'チェックで見つかった問題'],
   menuNoProblems: ['No problems: Tabbo shows no message for this menu.', '問題はありません。Tabbo はこのメニューでメッセージを出しません。'],
   menuLine: ['line {1}', '{1} 行目'],
+  menuTabLabel: ['tab {1}', 'タブ {1}'],
   menuFilesNote: ['A page cannot read the files beside the settings file: add the pictures and command files to check them and see the pictures; a picture not yet added is drawn as the fallback picture.',
                   'ページは設定ファイルの隣のファイルを読めません。画像と起動文のファイルを追加すると確認され、画像が描かれます。追加していない画像は代わりの画像で描きます。'],
   menuTabNameOf: ['the name of tab {1}', 'タブ {1} の名称'],

@@ -1063,7 +1063,8 @@
   // The sheet and the problems of `bytes`; with `takeModel` the editor's
   // fields take the settings too.
   function checkMenu(bytes, takeModel) {
-    const answer = pageCall.call('menu', bytes, menu.name, language, ...menuFiles());
+    const answer = pageCall.call('menu', bytes, menu.name, language, say('menuTabLabel'), say('menuLine'),
+                                 ...menuFiles());
     menu.savedAsUtf8 = answer.take() === '1';
     $('menu-sheet').innerHTML = answer.take();
     const count = answer.takeNumber();
@@ -1128,7 +1129,7 @@
     Object.assign(menu, before);
     drawMenuAdded();
     showMenuFields();
-    refreshMenu();
+    menuChanged();
   }
 
   function refreshMenu() {
@@ -1217,6 +1218,13 @@
     return !why;
   }
 
+  // An edit of the menu: drawn and checked, and kept in the browser.
+  function menuChanged() {
+    menuEdited = true;
+    refreshMenu();
+    keepMenuSoon();
+  }
+
   function menuFieldChanged(input) {
     if (!menu.settings) return;
     rememberMenu(input.id + ':' + currentEntry());
@@ -1229,7 +1237,7 @@
     } else {
       menu.settings.entries[currentEntry()][key] = input.value;
     }
-    refreshMenu();
+    menuChanged();
   }
 
   function menuColorChanged() {
@@ -1238,14 +1246,16 @@
     const entry = menu.settings.entries[currentEntry()];
     entry.buttonColor = rgbOf($('menu-button-color').value);
     entry.textColor = rgbOf($('menu-text-color').value);
-    refreshMenu();
+    menuChanged();
   }
 
   function saveMenu() {
     if (!menu.settings) return;
     const edited = editedMenu();
     tellAsIs('menu-save-problem', edited.problem || '');
-    if (edited.bytes) save(menu.name, edited.bytes);
+    if (!edited.bytes) return;
+    save(menu.name, edited.bytes);
+    menuEdited = false;
   }
 
   function buildMenuFields() {
@@ -1341,8 +1351,61 @@
     }
   }
 
+  // The menu being edited, kept as the editor would save it (its last
+  // edit the file can hold) and offered back in the menu editor.
+  const kMenuKey = 'playground.menu';
+  let menuEdited = false;
+  let menuKeepTimer = null;
+
+  function keepMenuSoon() {
+    if (menuKeepTimer !== null) return;
+    menuKeepTimer = setTimeout(() => {
+      menuKeepTimer = null;
+      try {
+        localStorage.setItem(kMenuKey, JSON.stringify({ name: menu.name, bytes: base64OfBytes(menu.lastGood) }));
+      } catch (error) {
+        // too large to keep, or a browser that keeps nothing: the page goes on
+      }
+    }, 500);
+  }
+
+  // The menu kept, {name, bytes}, or null where there is none the page can take.
+  function keptMenu() {
+    try {
+      const kept = JSON.parse(localStorage.getItem(kMenuKey));
+      return kept && typeof kept.name === 'string' && typeof kept.bytes === 'string' ?
+        { name: kept.name, bytes: bytesOfBase64(kept.bytes) } : null;
+    } catch (error) {
+      return null;
+    }
+  }
+
+  function offerKeptMenu() {
+    const kept = keptMenu();
+    if (!kept) return;
+    tell('menu-kept-note', 'menuKept', kept.name);
+    $('menu-kept').hidden = false;
+  }
+
+  function restoreMenu() {
+    const kept = keptMenu();
+    $('menu-kept').hidden = true;
+    if (!kept) return;
+    openMenu(kept.name, kept.bytes, menu.files);
+    menuEdited = true;  // kept in the browser, never saved as a file
+  }
+
+  function discardMenu() {
+    $('menu-kept').hidden = true;
+    try {
+      localStorage.removeItem(kMenuKey);
+    } catch (error) {
+      // nothing was kept
+    }
+  }
+
   function askBeforeLeaving(event) {
-    if (!edited) return;
+    if (!edited && !menuEdited) return;
     event.preventDefault();
     event.returnValue = '';
   }
@@ -1417,6 +1480,8 @@
     $('menu-convert').addEventListener('click', convertMenu);
     $('menu-save').addEventListener('click', saveMenu);
     $('menu-undo').addEventListener('click', undoMenu);
+    $('menu-restore').addEventListener('click', restoreMenu);
+    $('menu-discard').addEventListener('click', discardMenu);
     for (const input of document.querySelectorAll('[data-key]')) {
       input.addEventListener('input', () => menuFieldChanged(input));
     }
@@ -1452,6 +1517,7 @@
     chosenSample = $('sample').value = data.samples[0].id;
     startSample(chosenSample);
     offerKeptWork();
+    offerKeptMenu();
     $('status').removeAttribute('data-text');
     $('status').textContent = '';
     playground.ready = true;

@@ -746,6 +746,14 @@ def test_menu(driver):
     def problems_naming(name):
         return [p for p in driver.execute_script('return window.playground.menuProblems') if name in p]
     check(problems_naming('道路の目盛.bmp'), 'a picture not yet added is named by the checker')
+    # The sheet and its problems in the language chosen.
+    for language, tab, line in [('ja', 'タブ {}', '{} 行目: '), ('en', 'tab {}', 'line {}: ')]:
+        driver.execute_script('window.playground.setLanguage(arguments[0])', language)
+        sheet = driver.find_element(By.ID, 'menu-sheet').get_attribute('textContent')
+        listed = problems_naming('道路の目盛.bmp')
+        number = listed[0].split(' ')[0] if language == 'ja' else listed[0].split(' ')[1].rstrip(':')
+        check(all(tab.format(t) in sheet for t in range(5)) and listed[0].startswith(line.format(number)) and
+              listed[0] in sheet, 'the menu sheet and its problems in %s: %r' % (language, listed))
     picture = os.path.join(folder, '道路の目盛.bmp')
     shutil.copy(os.path.join(SAMPLES, 'tabbo', 'ticks.bmp'), picture)
     send_file(driver, 'menu-files', picture, 'filesAdded')
@@ -860,6 +868,12 @@ def test_language(downloads):
         type_point(driver, '5, 5')
         drawn = driver.find_element(By.ID, 'element-count').text
         check(drawn != before, 'a typed point drawn')
+        # So is the menu being edited.
+        driver.find_element(By.ID, 'tab-menu').click()
+        wait_for(driver, 'return window.playground.menuBytes() !== null', 'the sample menu')
+        set_field(driver, 'menu-title', 'Kept')
+        edited_menu = menu_bytes(driver)
+        driver.find_element(By.ID, 'tab-tools').click()
         time.sleep(1)
         driver.refresh()
         wait_for(driver, 'return window.playground && window.playground.ready', 'the page to start once more')
@@ -868,6 +882,15 @@ def test_language(downloads):
         settled(driver)
         check(driver.find_element(By.ID, 'element-count').text == drawn and
               b' 5 5\r\n' in last_run(driver)['selection'], 'the work taken up again')
+        driver.find_element(By.ID, 'tab-menu').click()
+        wait_for(driver, 'return window.playground.menuBytes() !== null', 'the sample menu again')
+        check(driver.find_element(By.ID, 'menu-kept').is_displayed() and
+              'TabboMenu.txt' in driver.find_element(By.ID, 'menu-kept-note').text, 'the menu kept is offered back')
+        driver.find_element(By.ID, 'menu-restore').click()
+        check(menu_bytes(driver) == edited_menu and
+              driver.find_element(By.ID, 'menu-title').get_attribute('value') == 'Kept', 'the menu taken up again')
+        driver.find_element(By.ID, 'menu-undo').click()
+        check(menu_bytes(driver) != edited_menu, 'undo after the menu taken up: the sample menu')
         check_log(driver)
     finally:
         stop_browser(driver)

@@ -502,6 +502,37 @@
     redraw();
   }
 
+  // Two fingers zoom about their midpoint and carry the view along with it.
+  let pinch = null;
+
+  function pinchOf(touches) {
+    const [a, b] = [touches[0], touches[1]];
+    const middle = pixelOf({ clientX: (a.clientX + b.clientX) / 2, clientY: (a.clientY + b.clientY) / 2 });
+    return { distance: Math.hypot(a.clientX - b.clientX, a.clientY - b.clientY), middle: middle };
+  }
+
+  // A pinch goes on at the parts of the picture the fingers first touched,
+  // which a redraw takes out of the page (events then reach them alone).
+  function onTouch(event) {
+    const starts = event.type === 'touchstart';
+    if (!frame || !keptFrame || event.touches.length !== 2 || (!starts && !pinch)) {
+      pinch = null;
+      return;
+    }
+    event.preventDefault();
+    if (starts) {
+      for (const finger of Array.from(event.touches)) {
+        for (const name of ['touchmove', 'touchend']) finger.target.addEventListener(name, onTouch, { passive: false });
+      }
+    }
+    const now = pinchOf(event.touches);
+    if (pinch && pinch.distance > 0 && now.distance > 0) {
+      pan(now.middle.x - pinch.middle.x, now.middle.y - pinch.middle.y);
+      zoom(now.distance / pinch.distance, now.middle);
+    }
+    pinch = now;
+  }
+
   function onWheel(event) {
     if (!frame) return;
     event.preventDefault();
@@ -1462,6 +1493,7 @@
     $('save-dxf').addEventListener('click', saveDxf);
     $('picture').addEventListener('mousedown', onPictureDown);
     $('picture').addEventListener('wheel', onWheel, { passive: false });
+    $('picture').addEventListener('touchstart', onTouch, { passive: false });
     $('picture').addEventListener('mouseleave', () => { showCursorAt(null); drawOverlay(null); });
     $('zoom-in').addEventListener('click', () => zoom(kZoomStep));
     $('zoom-out').addEventListener('click', () => zoom(1 / kZoomStep));

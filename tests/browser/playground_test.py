@@ -313,6 +313,38 @@ def test_drawing(driver):
     driver.find_element(By.ID, 'typed').clear()
 
 
+def touch(driver, kind, points):
+    driver.execute_cdp_cmd('Input.dispatchTouchEvent', {
+        'type': kind, 'touchPoints': [{'x': x, 'y': y, 'id': i} for i, (x, y) in enumerate(points)]})
+
+
+def test_pinch(driver):
+    """Two fingers moving apart zoom in about their midpoint, which keeps the drawing point under it."""
+    choose_sample(driver, 'kessra')
+    settled(driver)
+    driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 2})
+    try:
+        before = frame_now(driver)
+        # The picture's middle, and the drawing point under it.
+        mx, my, x, y = driver.execute_script(
+            'const svg = document.querySelector("#picture svg"); const r = svg.getBoundingClientRect(); '
+            'const ratio = r.width / svg.width.baseVal.value; const f = arguments[0]; '
+            'const mx = Math.round(r.left + r.width / 2), my = Math.round(r.top + r.height / 2); '
+            'return [mx, my, ((mx - r.left) / ratio - f.left) / f.scale, (f.top - (my - r.top) / ratio) / f.scale];',
+            before)
+        touch(driver, 'touchStart', [(mx - 40, my), (mx + 40, my)])
+        touch(driver, 'touchMove', [(mx - 60, my), (mx + 60, my)])
+        touch(driver, 'touchMove', [(mx - 80, my), (mx + 80, my)])
+        touch(driver, 'touchEnd', [])
+        settled(driver)
+        after = frame_now(driver)
+        still = viewport_point(driver, x, y)
+        check(abs(after['scale'] / before['scale'] - 2) < 1e-6 and abs(still[0] - mx) < 1.5 and abs(still[1] - my) < 1.5,
+              'a pinch zooms about its midpoint: %r -> %r, %r' % (before, after, still))
+    finally:
+        driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': False})
+
+
 def test_stop(driver):
     """A long run shows that it runs and stops at Stop; the page goes on."""
     choose_sample(driver, 'madrel')
@@ -908,7 +940,7 @@ def main():
     try:
         check(driver.title == 'Try the tools', 'English where the browser prefers it')
         tests = [test_form_starts, test_samples, test_forms, test_clicks, test_undo, test_ask_before_replacing,
-                 test_drawing, test_stop,
+                 test_drawing, test_pinch, test_stop,
                  test_bad_files, test_dxf, test_too_large, test_menu, test_menu_undo, test_phone_and_keys]
         # PLAYGROUND_TESTS=test_undo,test_menu runs only those (while working on them).
         only = os.environ.get('PLAYGROUND_TESTS')

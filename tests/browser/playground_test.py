@@ -10,7 +10,9 @@ Linux programs of a native build:
   DXF cadpreview's DXF;
 - clicks at known places of the drawing (points, a drag, a segment, an arc,
   a deletion, an undo) make the selection file that cadpreview writes for
-  the same description, and the native tool's result on it;
+  the same description, and the native tool's result on it; undo and redo
+  over clicks and samples; a question before unsaved changes are replaced;
+  a pinch;
 - each tool's form makes the expected option text for a table of values,
   the option text fills the form, a wrong value shows the tool's own
   message, and the command-file line follows;
@@ -18,8 +20,9 @@ Linux programs of a native build:
   to the expected bytes, a menu with Japanese texts too; a value the file
   cannot hold is refused at its field; a UTF-8 menu is recognised and
   converted;
-- the language: Japanese where the browser prefers it, switchable, and no
-  error logged.
+- the language: Japanese where the browser prefers it, switchable (the
+  menu sheet too), the work and the menu kept over a reload, and no error
+  logged.
 Screenshots of the page in both languages go to ARTIFACTS_DIR.
 
     playground_test.py PAGE NATIVE_BUILD_DIR SOURCE_DIR ARTIFACTS_DIR

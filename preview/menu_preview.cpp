@@ -102,6 +102,14 @@ std::string TabPanel(const CMenuView& view, int tab, const CButtonPictures& pict
   return svg;
 }
 
+// A label whose "{1}" stands for `number`.
+std::string Numbered(const std::string& label, int number) {
+  std::string text = label;
+  const size_t at = text.find("{1}");
+  if (at != std::string::npos) text.replace(at, 3, std::to_string(number));
+  return text;
+}
+
 }  // namespace
 
 std::vector<std::string> ShownPicturePaths(const CMenuSettings& settings) {
@@ -126,7 +134,8 @@ CButtonPictures LoadButtonPictures(const CMenuSettings& settings, CFileAccess& f
   return pictures;
 }
 
-std::string RenderMenuSvg(const CMenuCheck& check, const std::string& fileName, const CButtonPictures& pictures) {
+std::string RenderMenuSvg(const CMenuCheck& check, const std::string& fileName, const CButtonPictures& pictures,
+                          const CMenuSheetWords& words) {
   const CMenuView view = DescribeMenu(check.settings);
   const int panelsTop = kSheetMargin + 30;
   const int panelWidth = view.tabWidth + kPanelGap;
@@ -135,8 +144,8 @@ std::string RenderMenuSvg(const CMenuCheck& check, const std::string& fileName, 
   std::string problems;
   for (const CLineProblem& p : check.problems) {
     y += kProblemLineHeight;
-    const CText problem = InFile(fileName, static_cast<size_t>(p.lineNumber), p.what);
-    problems += SvgProblemLine(kSheetMargin, y, problem.In(platform::Language::kEnglish));
+    std::string where = p.lineNumber > 0 ? Numbered(words.line, p.lineNumber) + ": " : "";
+    problems += SvgProblemLine(kSheetMargin, y, where + p.what.In(words.language));
   }
   const int height = y + kSheetMargin;
 
@@ -146,7 +155,7 @@ std::string RenderMenuSvg(const CMenuCheck& check, const std::string& fileName, 
                  " font-size=\"16\" font-weight=\"bold\"");
   for (int tab = 0; tab < kTabCount; ++tab) {
     int left = kSheetMargin + tab * panelWidth;
-    svg += SvgText(left, panelsTop + 14, "tab " + std::to_string(tab), " font-size=\"13\" fill=\"#555\"");
+    svg += SvgText(left, panelsTop + 14, Numbered(words.tab, tab), " font-size=\"13\" fill=\"#555\"");
     svg += "<g transform=\"translate(" + std::to_string(left) + "," + std::to_string(panelsTop + kPanelTitleHeight) +
            ")\">\n" + TabPanel(view, tab, pictures) + "</g>\n";
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
 #include "tabbo/bmp_picture.h"
 #include "tabbo/menu_check.h"
 #include "tabbo/menu_settings.h"
@@ -28,10 +29,20 @@ std::vector<std::string> ShownPicturePaths(const CMenuSettings& settings);
 CButtonPictures LoadButtonPictures(const CMenuSettings& settings, CFileAccess& files,
                                    const std::string& settingsFolder = "");
 
+// The words the sheet is labeled in: the language of the problems, and the
+// labels of a tab's panel and of a problem's line, "{1}" standing for the
+// number. cadpreview's sheet is in English.
+struct CMenuSheetWords {
+  platform::Language language = platform::Language::kEnglish;
+  std::string tab = "tab {1}";
+  std::string line = "line {1}";
+};
+
 // The menu as one SVG sheet, UTF-8: the title, then the five tabs side by
 // side, each as the menu shows it with that tab chosen (tab labels, nine
 // buttons with their colors, captions, edges and pictures, as the menu's
 // own description places them for the usual dialog font), then the problems.
-std::string RenderMenuSvg(const CMenuCheck& check, const std::string& fileName, const CButtonPictures& pictures);
+std::string RenderMenuSvg(const CMenuCheck& check, const std::string& fileName, const CButtonPictures& pictures,
+                          const CMenuSheetWords& words = CMenuSheetWords());
 
 #endif  // PREVIEW_MENU_PREVIEW_H_

@@ -33,13 +33,15 @@
 //   readDxf BYTES FILE-NAME TOOL POINT-LAYER SCALE GROUP ANGLE N (LAYER)xN LANGUAGE
 //     -> USABLE TEMP-TXT M (LAYER)xM K (KIND TEXT)xK
 //        the drawing's selection for TOOL, its layers, what is told
-//   menu SETTINGS FILE-NAME LANGUAGE N (NAME BYTES)xN
+//   menu SETTINGS FILE-NAME LANGUAGE TAB-LABEL LINE-LABEL N (NAME BYTES)xN
 //     -> SAVED-AS-UTF8 SVG P (LINE TEXT)xP TITLE (TAB)x5 ((CAPTION PICTURE
 //        COMMAND EDITOR BUTTON-COLOR TEXT-COLOR)x50)
 //        the sheet and the checker's problems with the files the user
 //        added (found by their file name, in any case); the file named
 //        "*fallback" is the picture drawn for a picture not yet added,
-//        never checked as added; colors "R,G,B"
+//        never checked as added; colors "R,G,B"; the sheet in LANGUAGE,
+//        its tabs and problem lines labeled as TAB-LABEL and LINE-LABEL
+//        say ("{1}" for the number)
 //   writeMenu SETTINGS TITLE (TAB)x5 ((the six values as above)x50)
 //     -> "1" BYTES   or   "0" KEY PLACE WHY        the edited settings file,
 //        or the first value it cannot hold: its key (as for checkValue),
@@ -418,7 +420,10 @@ void AddMenuModel(CAnswer& answer, const CMenuSettings& settings) {
 void Menu(CRequest& request, CAnswer& answer) {
   const std::string settings = request.Next();
   const std::string fileName = request.Next();
-  const platform::Language language = request.NextLanguage();
+  CMenuSheetWords words;
+  words.language = request.NextLanguage();
+  words.tab = request.Next();
+  words.line = request.Next();
   CAddedFiles added;
   const int count = request.NextInt();
   std::string fallback;
@@ -438,9 +443,11 @@ void Menu(CRequest& request, CAnswer& answer) {
   CAddedFiles shown = added;
   if (!added.Exists(kFallbackPicture) && !fallback.empty()) shown.Add(kFallbackPicture, fallback);
   answer.Add(IsSavedAsUtf8(settings) ? "1" : "0");
-  answer.Add(RenderMenuSvg(check, fileName, LoadButtonPictures(check.settings, shown)));
+  answer.Add(RenderMenuSvg(check, fileName, LoadButtonPictures(check.settings, shown), words));
   answer.AddCount(check.problems.size());
-  for (const CLineProblem& p : check.problems) answer.Add(std::to_string(p.lineNumber)).Add(p.what.In(language));
+  for (const CLineProblem& p : check.problems) {
+    answer.Add(std::to_string(p.lineNumber)).Add(p.what.In(words.language));
+  }
   AddMenuModel(answer, check.settings);
 }
 

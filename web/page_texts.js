@@ -16,6 +16,7 @@ const kPageTexts = {
 
   // The selection.
   workKept: ['Your drawing from before ({1} elements) is kept in this browser.', '前の図面（要素 {1} 個）がこのブラウザーに残っています。'],
+  menuKept: ['Your menu {1} from before is kept in this browser.', '前のメニュー {1} がこのブラウザーに残っています。'],
   workRestore: ['Take it up again', '続きから始める'],
   workDiscard: ['Discard it', '破棄する'],
   selectionHeading: ['Selection', '選択'],
@@ -47,6 +48,9 @@ const kPageTexts = {
            '灰色：選択、黒：ツールが描いたもの。hp1-、hp2- … は指示点で、ツールが読む順です。'],
   sampleEmpty: ['An empty drawing', '空の図面'],
   undo: ['Undo', '元に戻す'],
+  replaceUnsaved: ['The drawing has changes not saved as temp.txt. Replace it anyway? (Undo brings it back.)',
+                   '図面に temp.txt として保存していない変更があります。置き換えますか（元に戻すで戻せます）。'],
+  redo: ['Redo', 'やり直し'],
   saveSelection: ['Save temp.txt', 'temp.txt を保存'],
   hintPoint: ['Click to place a picked point.', 'クリックで指示点を置きます。'],
   hintMove: ['Drag a point or an end to move it.', '点や端点をドラッグして動かします。'],
@@ -140,6 +144,7 @@ const kPageTexts = {
   menuProblems: ['Problems the checker finds', 'チェックで見つかった問題'],
   menuNoProblems: ['No problems: Tabbo shows no message for this menu.', '問題はありません。Tabbo はこのメニューでメッセージを出しません。'],
   menuLine: ['line {1}', '{1} 行目'],
+  menuTabLabel: ['tab {1}', 'タブ {1}'],
   menuFilesNote: ['A page cannot read the files beside the settings file: add the pictures and command files to check them and see the pictures; a picture not yet added is drawn as the fallback picture.',
                   'ページは設定ファイルの隣のファイルを読めません。画像と起動文のファイルを追加すると確認され、画像が描かれます。追加していない画像は代わりの画像で描きます。'],
   menuTabNameOf: ['the name of tab {1}', 'タブ {1} の名称'],
@@ -178,6 +183,6 @@ const kPageTexts = {
 const kMessages = ['valueBlank', 'valueCp932', 'valueLong', 'menuUtf8', 'menuNotConverted', 'menuNotSaved',
                    'menuRefusedValue', 'scaleTakes', 'groupTakes', 'angleTakes', 'typedTakes', 'selectionTooLarge',
                    'notSelectionFile', 'dxfNothingTaken', 'runStopped', 'runOutOfMemory', 'resultTooLarge',
-                   'fileUnreadable', 'optionsNotAscii', 'optionsNotForBatch', 'optionsRefused'];
+                   'fileUnreadable', 'optionsNotAscii', 'optionsNotForBatch', 'optionsRefused', 'replaceUnsaved'];
 
 if (typeof module === 'object' && module.exports) module.exports = { kPageTexts: kPageTexts, kMessages: kMessages };

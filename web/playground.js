@@ -158,6 +158,7 @@
 
   let selection = { elements: [], scale: '1', group: '0', angle: '', bytes: null, tool: null };
   const undoStack = [];
+  const redoStack = [];
   let mode = 'point';
   let pending = [];        // the clicks of a segment or arc being drawn
   let frame = null;        // where the drawing lies in the picture
@@ -169,13 +170,33 @@
     return Object.assign({}, s, { elements: s.elements.map((e) => ({ option: e.option, values: e.values.slice() })) });
   }
 
-  function remember() {
-    undoStack.push(copyOf(selection));
+  // A step of the history: the selection with the tool and options it was
+  // shown with (a sample changes all three).
+  function snapshot() { return { selection: copyOf(selection), tool: tool(), options: $('options').value }; }
+
+  // A new change starts a new line of history: what was undone before it
+  // can no longer be redone.
+  function rememberAs(before) {
+    undoStack.push(before);
     if (undoStack.length > 200) undoStack.shift();
+    redoStack.length = 0;
   }
 
-  function changeSelection(change) {
+  function remember() { rememberAs(snapshot()); }
+
+  // The drawing changed since it was last opened, taken from a sample or
+  // saved: a sample or file that would replace it asks first.
+  let drawingUnsaved = false;
+
+  function drawingChanged() {
     edited = true;
+    drawingUnsaved = true;
+  }
+
+  function mayReplaceDrawing() { return !drawingUnsaved || window.confirm(say('replaceUnsaved')); }
+
+  function changeSelection(change) {
+    drawingChanged();
     remember();
     change();
     selection.bytes = null;
@@ -391,7 +412,7 @@
     }
     if (!drag.moved) remember();
     drag.moved = true;
-    edited = true;
+    drawingChanged();
     const at = drawingPointOf(event);
     const element = selection.elements[drag.index];
     element.values[drag.ix] = at[0];
@@ -479,6 +500,37 @@
     if (!keptFrame) return;
     keptFrame = Object.assign({}, keptFrame, { left: keptFrame.left + dx, top: keptFrame.top + dy });
     redraw();
+  }
+
+  // Two fingers zoom about their midpoint and carry the view along with it.
+  let pinch = null;
+
+  function pinchOf(touches) {
+    const [a, b] = [touches[0], touches[1]];
+    const middle = pixelOf({ clientX: (a.clientX + b.clientX) / 2, clientY: (a.clientY + b.clientY) / 2 });
+    return { distance: Math.hypot(a.clientX - b.clientX, a.clientY - b.clientY), middle: middle };
+  }
+
+  // A pinch goes on at the parts of the picture the fingers first touched,
+  // which a redraw takes out of the page (events then reach them alone).
+  function onTouch(event) {
+    const starts = event.type === 'touchstart';
+    if (!frame || !keptFrame || event.touches.length !== 2 || (!starts && !pinch)) {
+      pinch = null;
+      return;
+    }
+    event.preventDefault();
+    if (starts) {
+      for (const finger of Array.from(event.touches)) {
+        for (const name of ['touchmove', 'touchend']) finger.target.addEventListener(name, onTouch, { passive: false });
+      }
+    }
+    const now = pinchOf(event.touches);
+    if (pinch && pinch.distance > 0 && now.distance > 0) {
+      pan(now.middle.x - pinch.middle.x, now.middle.y - pinch.middle.y);
+      zoom(now.distance / pinch.distance, now.middle);
+    }
+    pinch = now;
   }
 
   function onWheel(event) {
@@ -856,13 +908,16 @@
 
   function saveSelection() {
     const given = selectionBytes(tool());
-    if (given.bytes) save('temp.txt', given.bytes);
+    if (!given.bytes) return;
+    save('temp.txt', given.bytes);
+    drawingUnsaved = false;
   }
 
   // ---- Samples and files -------------------------------------------------
 
   // A new drawing is seen whole: the next picture fits it.
   function newDrawing() {
+    drawingUnsaved = false;
     keptFrame = null;
     emptyView = !selection.elements.length;
     pending = [];
@@ -875,23 +930,36 @@
       return;
     }
     const sample = data.samples.find((s) => s.id === id);
-    const before = copyOf(selection);
+    const before = snapshot();
     $('tool').value = sample.tool;
     takeSelectionFile(bytesOfBase64(sample.selection), sample.tool, 'temp.txt');
-    if (playground.ready) undoStack.push(before);
+    if (playground.ready) rememberAs(before);
     newDrawing();
     $('options').value = sample.args.join(' ');
     showToolForm();
     formFromOptions();
   }
 
+  // The sample chooser shows the sample the drawing was last taken from.
+  let chosenSample = '';
+
+  function sampleChosen() {
+    if (!mayReplaceDrawing()) {
+      $('sample').value = chosenSample;
+      return;
+    }
+    chosenSample = $('sample').value;
+    startSample(chosenSample);
+  }
+
   async function openSelection() {
     const file = await readFile($('open-selection'));
     if (!file) return;
     if (!file.bytes) { tell('selection-problem', 'fileUnreadable'); return; }
-    const before = copyOf(selection);
+    if (!mayReplaceDrawing()) return;
+    const before = snapshot();
     if (!takeSelectionFile(file.bytes, tool(), file.name)) return;
-    undoStack.push(before);
+    rememberAs(before);
     newDrawing();
     runSoon();
   }
@@ -951,19 +1019,19 @@
   function takeDxfSelection() {
     const taken = takenDxf();
     tellAsIs('dxf-told', taken.told.join('\n'));
-    if (!taken.usable) return;
-    const before = copyOf(selection);
+    if (!taken.usable || !mayReplaceDrawing()) return;
+    const before = snapshot();
     if (!takeSelectionFile(taken.text, tool(), dxfFile.name)) return;
     // A drawing none of whose elements could be taken changes nothing.
     if (!selection.elements.length) {
-      selection = before;
+      selection = before.selection;
       showSelectionFields();
       showElementCount();
       tell('selection-problem', 'dxfNothingTaken', dxfFile.name);
       return;
     }
     newDrawing();
-    undoStack.push(before);
+    rememberAs(before);
     runSoon();
   }
 
@@ -975,14 +1043,28 @@
     });
   }
 
-  function undo() {
-    if (!undoStack.length) return;
-    edited = true;
-    selection = undoStack.pop();
+  // Undo and redo trade steps between the two stacks.
+  function stepHistory(from, to) {
+    if (!from.length) return;
+    drawingChanged();
+    to.push({ selection: selection, tool: tool(), options: $('options').value });
+    const step = from.pop();
+    selection = step.selection;
+    pending = [];
     showSelectionFields();
     showElementCount();
-    runSoon();
+    if (step.tool === tool() && step.options === $('options').value) {
+      runSoon();
+      return;
+    }
+    $('tool').value = step.tool;
+    $('options').value = step.options;
+    formFromOptions();
   }
+
+  function undo() { stepHistory(undoStack, redoStack); }
+
+  function redo() { stepHistory(redoStack, undoStack); }
 
   // ---- The menu editor ---------------------------------------------------
 
@@ -1012,7 +1094,8 @@
   // The sheet and the problems of `bytes`; with `takeModel` the editor's
   // fields take the settings too.
   function checkMenu(bytes, takeModel) {
-    const answer = pageCall.call('menu', bytes, menu.name, language, ...menuFiles());
+    const answer = pageCall.call('menu', bytes, menu.name, language, say('menuTabLabel'), say('menuLine'),
+                                 ...menuFiles());
     menu.savedAsUtf8 = answer.take() === '1';
     $('menu-sheet').innerHTML = answer.take();
     const count = answer.takeNumber();
@@ -1077,7 +1160,7 @@
     Object.assign(menu, before);
     drawMenuAdded();
     showMenuFields();
-    refreshMenu();
+    menuChanged();
   }
 
   function refreshMenu() {
@@ -1173,6 +1256,13 @@
     return !why;
   }
 
+  // An edit of the menu: drawn and checked, and kept in the browser.
+  function menuChanged() {
+    menuEdited = true;
+    refreshMenu();
+    keepMenuSoon();
+  }
+
   function menuFieldChanged(input) {
     if (!menu.settings) return;
     rememberMenu(input.id + ':' + currentEntry());
@@ -1185,7 +1275,7 @@
     } else {
       menu.settings.entries[currentEntry()][key] = input.value;
     }
-    refreshMenu();
+    menuChanged();
   }
 
   function menuColorChanged() {
@@ -1194,14 +1284,16 @@
     const entry = menu.settings.entries[currentEntry()];
     entry.buttonColor = rgbOf($('menu-button-color').value);
     entry.textColor = rgbOf($('menu-text-color').value);
-    refreshMenu();
+    menuChanged();
   }
 
   function saveMenu() {
     if (!menu.settings) return;
     const edited = editedMenu();
     tellAsIs('menu-save-problem', edited.problem || '');
-    if (edited.bytes) save(menu.name, edited.bytes);
+    if (!edited.bytes) return;
+    save(menu.name, edited.bytes);
+    menuEdited = false;
   }
 
   function buildMenuFields() {
@@ -1285,6 +1377,7 @@
     $('options').value = String(work.options);
     formFromOptions();
     newDrawing();
+    drawingUnsaved = true;  // kept in the browser, never saved as a file
   }
 
   function discardWork() {
@@ -1296,8 +1389,61 @@
     }
   }
 
+  // The menu being edited, kept as the editor would save it (its last
+  // edit the file can hold) and offered back in the menu editor.
+  const kMenuKey = 'playground.menu';
+  let menuEdited = false;
+  let menuKeepTimer = null;
+
+  function keepMenuSoon() {
+    if (menuKeepTimer !== null) return;
+    menuKeepTimer = setTimeout(() => {
+      menuKeepTimer = null;
+      try {
+        localStorage.setItem(kMenuKey, JSON.stringify({ name: menu.name, bytes: base64OfBytes(menu.lastGood) }));
+      } catch (error) {
+        // too large to keep, or a browser that keeps nothing: the page goes on
+      }
+    }, 500);
+  }
+
+  // The menu kept, {name, bytes}, or null where there is none the page can take.
+  function keptMenu() {
+    try {
+      const kept = JSON.parse(localStorage.getItem(kMenuKey));
+      return kept && typeof kept.name === 'string' && typeof kept.bytes === 'string' ?
+        { name: kept.name, bytes: bytesOfBase64(kept.bytes) } : null;
+    } catch (error) {
+      return null;
+    }
+  }
+
+  function offerKeptMenu() {
+    const kept = keptMenu();
+    if (!kept) return;
+    tell('menu-kept-note', 'menuKept', kept.name);
+    $('menu-kept').hidden = false;
+  }
+
+  function restoreMenu() {
+    const kept = keptMenu();
+    $('menu-kept').hidden = true;
+    if (!kept) return;
+    openMenu(kept.name, kept.bytes, menu.files);
+    menuEdited = true;  // kept in the browser, never saved as a file
+  }
+
+  function discardMenu() {
+    $('menu-kept').hidden = true;
+    try {
+      localStorage.removeItem(kMenuKey);
+    } catch (error) {
+      // nothing was kept
+    }
+  }
+
   function askBeforeLeaving(event) {
-    if (!edited) return;
+    if (!edited && !menuEdited) return;
     event.preventDefault();
     event.returnValue = '';
   }
@@ -1326,7 +1472,7 @@
     $('tab-tools').addEventListener('click', () => showPanel('tools'));
     $('tabs').addEventListener('keydown', tabKey);
     $('tab-menu').addEventListener('click', () => showPanel('menu'));
-    $('sample').addEventListener('change', () => startSample($('sample').value));
+    $('sample').addEventListener('change', sampleChosen);
     $('open-selection').addEventListener('change', openSelection);
     $('open-dxf').addEventListener('change', openDxf);
     $('dxf-take').addEventListener('click', takeDxfSelection);
@@ -1335,6 +1481,7 @@
       button.addEventListener('click', () => setMode(button.dataset.mode));
     }
     $('undo').addEventListener('click', undo);
+    $('redo').addEventListener('click', redo);
     $('save-selection').addEventListener('click', saveSelection);
     $('tool').addEventListener('change', () => { showToolForm(); optionsFromForm(); });
     $('kessra-mode').addEventListener('change', () => { showToolForm(); optionsFromForm(); });
@@ -1353,6 +1500,7 @@
     $('save-dxf').addEventListener('click', saveDxf);
     $('picture').addEventListener('mousedown', onPictureDown);
     $('picture').addEventListener('wheel', onWheel, { passive: false });
+    $('picture').addEventListener('touchstart', onTouch, { passive: false });
     $('picture').addEventListener('mouseleave', () => { showCursorAt(null); drawOverlay(null); });
     $('zoom-in').addEventListener('click', () => zoom(kZoomStep));
     $('zoom-out').addEventListener('click', () => zoom(1 / kZoomStep));
@@ -1371,6 +1519,8 @@
     $('menu-convert').addEventListener('click', convertMenu);
     $('menu-save').addEventListener('click', saveMenu);
     $('menu-undo').addEventListener('click', undoMenu);
+    $('menu-restore').addEventListener('click', restoreMenu);
+    $('menu-discard').addEventListener('click', discardMenu);
     for (const input of document.querySelectorAll('[data-key]')) {
       input.addEventListener('input', () => menuFieldChanged(input));
     }
@@ -1403,8 +1553,10 @@
     toolRuns.start();
     await pageCall.start(bytesOfBase64(data.pageWasm));
     showTexts();
-    startSample(data.samples[0].id);
+    chosenSample = $('sample').value = data.samples[0].id;
+    startSample(chosenSample);
     offerKeptWork();
+    offerKeptMenu();
     $('status').removeAttribute('data-text');
     $('status').textContent = '';
     playground.ready = true;

@@ -10,7 +10,9 @@ Linux programs of a native build:
   DXF cadpreview's DXF;
 - clicks at known places of the drawing (points, a drag, a segment, an arc,
   a deletion, an undo) make the selection file that cadpreview writes for
-  the same description, and the native tool's result on it;
+  the same description, and the native tool's result on it; undo and redo
+  over clicks and samples; a question before unsaved changes are replaced;
+  a pinch;
 - each tool's form makes the expected option text for a table of values,
   the option text fills the form, a wrong value shows the tool's own
   message, and the command-file line follows;
@@ -18,8 +20,9 @@ Linux programs of a native build:
   to the expected bytes, a menu with Japanese texts too; a value the file
   cannot hold is refused at its field; a UTF-8 menu is recognized and
   converted;
-- the language: Japanese where the browser prefers it, switchable, and no
-  error logged.
+- the language: Japanese where the browser prefers it, switchable (the
+  menu sheet too), the work and the menu kept over a reload, and no error
+  logged.
 Screenshots of the page in both languages go to ARTIFACTS_DIR.
 
     playground_test.py PAGE NATIVE_BUILD_DIR SOURCE_DIR ARTIFACTS_DIR
@@ -34,10 +37,12 @@ import time
 import traceback
 
 import chromium_session
+from selenium.common.exceptions import NoAlertPresentException
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import Select
+from selenium.webdriver.support import expected_conditions
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 PAGE, NATIVE, SOURCE, ARTIFACTS = (os.path.abspath(p) for p in sys.argv[1:5])
 FIXTURES = os.path.join(SOURCE, 'tests', 'browser', 'fixtures')
@@ -311,6 +316,38 @@ def test_drawing(driver):
     driver.find_element(By.ID, 'typed').clear()
 
 
+def touch(driver, kind, points):
+    driver.execute_cdp_cmd('Input.dispatchTouchEvent', {
+        'type': kind, 'touchPoints': [{'x': x, 'y': y, 'id': i} for i, (x, y) in enumerate(points)]})
+
+
+def test_pinch(driver):
+    """Two fingers moving apart zoom in about their midpoint, which keeps the drawing point under it."""
+    choose_sample(driver, 'kessra')
+    settled(driver)
+    driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 2})
+    try:
+        before = frame_now(driver)
+        # The picture's middle, and the drawing point under it.
+        mx, my, x, y = driver.execute_script(
+            'const svg = document.querySelector("#picture svg"); const r = svg.getBoundingClientRect(); '
+            'const ratio = r.width / svg.width.baseVal.value; const f = arguments[0]; '
+            'const mx = Math.round(r.left + r.width / 2), my = Math.round(r.top + r.height / 2); '
+            'return [mx, my, ((mx - r.left) / ratio - f.left) / f.scale, (f.top - (my - r.top) / ratio) / f.scale];',
+            before)
+        touch(driver, 'touchStart', [(mx - 40, my), (mx + 40, my)])
+        touch(driver, 'touchMove', [(mx - 60, my), (mx + 60, my)])
+        touch(driver, 'touchMove', [(mx - 80, my), (mx + 80, my)])
+        touch(driver, 'touchEnd', [])
+        settled(driver)
+        after = frame_now(driver)
+        still = viewport_point(driver, x, y)
+        check(abs(after['scale'] / before['scale'] - 2) < 1e-6 and abs(still[0] - mx) < 1.5 and abs(still[1] - my) < 1.5,
+              'a pinch zooms about its midpoint: %r -> %r, %r' % (before, after, still))
+    finally:
+        driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': False})
+
+
 def test_stop(driver):
     """A long run shows that it runs and stops at Stop; the page goes on."""
     choose_sample(driver, 'madrel')
@@ -430,10 +467,36 @@ def test_undo(driver):
     settled(driver)
     sample = open(os.path.join(SAMPLES, 'kessra', 'temp.txt'), 'rb').read()
     click_at(driver, 10, 10, 'point')
-    check(selection_now(driver) != sample, 'a click changes the selection')
+    clicked = selection_now(driver)
+    check(clicked != sample, 'a click changes the selection')
     driver.find_element(By.ID, 'undo').click()
     settled(driver)
     check(selection_now(driver) == sample, 'undo after a click: the sample\'s temp.txt again')
+    driver.find_element(By.ID, 'redo').click()
+    settled(driver)
+    check(selection_now(driver) == clicked, 'redo: the click again')
+    # A sample that replaced the drawing is undone and redone too.
+    choose_sample(driver, 'madrel')
+    settled(driver)
+    madrel = open(os.path.join(SAMPLES, 'madrel', 'temp.txt'), 'rb').read()
+    driver.find_element(By.ID, 'undo').click()
+    settled(driver)
+    check(selection_now(driver) == clicked, 'undo after a sample: the drawing it replaced')
+    driver.find_element(By.ID, 'redo').click()
+    settled(driver)
+    check(selection_now(driver) == madrel, 'redo of a sample: the sample again')
+    # A new change after an undo leaves nothing to redo.
+    driver.find_element(By.ID, 'undo').click()
+    driver.find_element(By.ID, 'undo').click()
+    settled(driver)
+    click_at(driver, 20, 20, 'point')
+    changed = selection_now(driver)
+    driver.find_element(By.ID, 'redo').click()
+    settled(driver)
+    check(selection_now(driver) == changed, 'redo after a new change: nothing to redo')
+    driver.find_element(By.ID, 'undo').click()
+    settled(driver)
+    check(selection_now(driver) == sample, 'undo of the new change: the sample again')
     set_field(driver, 'options', '/D5')
     run = last_run(driver)
     result, messages, status = native_run('kessra', sample, ['/D5'])
@@ -443,6 +506,56 @@ def test_undo(driver):
         'return window.playground.say("noMessages")'), 'undo after a click: no error shown')
     driver.find_element(By.ID, 'save-result').click()
     check(saved(driver) == ('jwc_temp.txt', result), 'undo after a click: the current result saved')
+
+
+def answer_question(driver, expected, accept):
+    """The question the page asks, checked to be `expected`, answered OK or Cancel."""
+    question = WebDriverWait(driver, 10).until(expected_conditions.alert_is_present())
+    check(question.text == expected, 'the question asked: %r' % question.text)
+    if accept:
+        question.accept()
+    else:
+        question.dismiss()
+    settled(driver)
+
+
+def no_question(driver):
+    try:
+        driver.switch_to.alert.accept()
+        return False
+    except NoAlertPresentException:
+        return True
+
+
+def test_ask_before_replacing(driver):
+    """A sample or a file that would replace a drawing with unsaved changes asks first."""
+    question = driver.execute_script('return window.playground.say("replaceUnsaved")')
+    choose_sample(driver, 'kessra')
+    settled(driver)
+    click_at(driver, 10, 10, 'point')
+    changed = last_run(driver)['selection']
+    chooser = Select(driver.find_element(By.ID, 'sample'))
+    chooser.select_by_value('madrel')
+    answer_question(driver, question, False)
+    check(last_run(driver)['selection'] == changed and chooser.first_selected_option.get_attribute('value') ==
+          'kessra', 'Cancel keeps the drawing and the sample shown')
+    driver.find_element(By.ID, 'open-selection').send_keys(os.path.join(SAMPLES, 'fendra', 'temp.txt'))
+    answer_question(driver, question, False)
+    check(last_run(driver)['selection'] == changed, 'Cancel keeps the drawing when a file is opened')
+    chooser.select_by_value('madrel')
+    answer_question(driver, question, True)
+    madrel = open(os.path.join(SAMPLES, 'madrel', 'temp.txt'), 'rb').read()
+    check(last_run(driver)['selection'] == madrel, 'OK takes the sample')
+    # A drawing unchanged since it was taken, or saved since its change, is replaced unasked.
+    chooser.select_by_value('kessra')
+    check(no_question(driver), 'a drawing unchanged since it was taken: replaced unasked')
+    settled(driver)
+    click_at(driver, 10, 10, 'point')
+    selection_now(driver)
+    chooser.select_by_value('madrel')
+    check(no_question(driver), 'a drawing saved since its change: replaced unasked')
+    settled(driver)
+    check(last_run(driver)['selection'] == madrel, 'and the sample taken')
 
 
 def test_bad_files(driver):
@@ -668,6 +781,14 @@ def test_menu(driver):
     def problems_naming(name):
         return [p for p in driver.execute_script('return window.playground.menuProblems') if name in p]
     check(problems_naming('道路の目盛.bmp'), 'a picture not yet added is named by the checker')
+    # The sheet and its problems in the language chosen.
+    for language, tab, line in [('ja', 'タブ {}', '{} 行目: '), ('en', 'tab {}', 'line {}: ')]:
+        driver.execute_script('window.playground.setLanguage(arguments[0])', language)
+        sheet = driver.find_element(By.ID, 'menu-sheet').get_attribute('textContent')
+        listed = problems_naming('道路の目盛.bmp')
+        number = listed[0].split(' ')[0] if language == 'ja' else listed[0].split(' ')[1].rstrip(':')
+        check(all(tab.format(t) in sheet for t in range(5)) and listed[0].startswith(line.format(number)) and
+              listed[0] in sheet, 'the menu sheet and its problems in %s: %r' % (language, listed))
     picture = os.path.join(folder, '道路の目盛.bmp')
     shutil.copy(os.path.join(SAMPLES, 'tabbo', 'ticks.bmp'), picture)
     send_file(driver, 'menu-files', picture, 'filesAdded')
@@ -782,6 +903,12 @@ def test_language(downloads):
         type_point(driver, '5, 5')
         drawn = driver.find_element(By.ID, 'element-count').text
         check(drawn != before, 'a typed point drawn')
+        # So is the menu being edited.
+        driver.find_element(By.ID, 'tab-menu').click()
+        wait_for(driver, 'return window.playground.menuBytes() !== null', 'the sample menu')
+        set_field(driver, 'menu-title', 'Kept')
+        edited_menu = menu_bytes(driver)
+        driver.find_element(By.ID, 'tab-tools').click()
         time.sleep(1)
         driver.refresh()
         wait_for(driver, 'return window.playground && window.playground.ready', 'the page to start once more')
@@ -790,6 +917,15 @@ def test_language(downloads):
         settled(driver)
         check(driver.find_element(By.ID, 'element-count').text == drawn and
               b' 5 5\r\n' in last_run(driver)['selection'], 'the work taken up again')
+        driver.find_element(By.ID, 'tab-menu').click()
+        wait_for(driver, 'return window.playground.menuBytes() !== null', 'the sample menu again')
+        check(driver.find_element(By.ID, 'menu-kept').is_displayed() and
+              'TabboMenu.txt' in driver.find_element(By.ID, 'menu-kept-note').text, 'the menu kept is offered back')
+        driver.find_element(By.ID, 'menu-restore').click()
+        check(menu_bytes(driver) == edited_menu and
+              driver.find_element(By.ID, 'menu-title').get_attribute('value') == 'Kept', 'the menu taken up again')
+        driver.find_element(By.ID, 'menu-undo').click()
+        check(menu_bytes(driver) != edited_menu, 'undo after the menu taken up: the sample menu')
         check_log(driver)
     finally:
         stop_browser(driver)
@@ -806,7 +942,8 @@ def main():
     driver = start_browser('en', downloads)
     try:
         check(driver.title == 'Try the tools', 'English where the browser prefers it')
-        tests = [test_form_starts, test_samples, test_forms, test_clicks, test_undo, test_drawing, test_stop,
+        tests = [test_form_starts, test_samples, test_forms, test_clicks, test_undo, test_ask_before_replacing,
+                 test_drawing, test_pinch, test_stop,
                  test_bad_files, test_dxf, test_too_large, test_menu, test_menu_undo, test_phone_and_keys]
         # PLAYGROUND_TESTS=test_undo,test_menu runs only those (while working on them).
         only = os.environ.get('PLAYGROUND_TESTS')

@@ -483,7 +483,7 @@
     redraw();
   }
 
-  // Zooms by `factor` about the picture pixel `at` (the centre of the
+  // Zooms by `factor` about the picture pixel `at` (the center of the
   // drawing's area when not given).
   function zoom(factor, at) {
     if (!keptFrame) return;
@@ -543,7 +543,7 @@
   const kSnapRadius = 10;  // pixels within which the cursor takes a point of the drawing
 
   // The points a click can snap to: picked points, the ends of segments and
-  // arcs, the centres of arcs and circles; each [x text, y text].
+  // arcs, the centers of arcs and circles; each [x text, y text].
   function snapPoints() {
     const points = [];
     for (const e of selection.elements) {
@@ -608,7 +608,7 @@
                                                  class: 'rubber-band' }));
       return;
     }
-    // An arc: its centre and start clicked, its end at the cursor.
+    // An arc: its center and start clicked, its end at the cursor.
     const s = pixelOfDrawing(Number(pending[1][0]), Number(pending[1][1]));
     const r = Math.hypot(s.x - a.x, s.y - a.y);
     const start = degreesOf(pending[0], pending[1]);

@@ -44,7 +44,7 @@ bool AnyValueRefused(const CMenuSettings& was, const CMenuSettings& edited) {
 
 // One edit as the page makes it: a text field set from UTF-8 (left as it is
 // when the text has no code page 932 form: the page refuses it first), or a
-// colour.
+// color.
 void Edit(FuzzedDataProvider& input, CMenuSettings& menu) {
   const int field = input.ConsumeIntegralInRange(0, 7);
   CButtonEntry& entry = menu.m_entries[input.ConsumeIntegralInRange(0, kEntryCount - 1)];

@@ -24,7 +24,8 @@ compare what it prints.
                                  each broken one named with its guide and line
 
 The rules: each README has its developers' heading; each user part holds
-examples; no command of our programs stands in a user part without its
+examples; each README shows the examples of the zip's guide in its language,
+one for one (so the zip's guides run under Wine cover the READMEs); no command of our programs stands in a user part without its
 prompt (it would not be run); and the spellings of the glossary (the tables
 "Spellings" and "Not in a user's text" of README.md, the same in
 README.ja.md) hold in the guides, in cadpreview's texts and in the sample
@@ -221,6 +222,35 @@ def checked_texts(root):
     return texts
 
 
+# Each README's examples are, one for one, those of the zip's guide in its
+# language (the same commands in the same folders, the same output and
+# actions), so running the zip's guides under Wine runs the READMEs' too.
+ZIP_GUIDES = {"README.md": "cmake/README-windows.txt.in", "README.ja.md": "cmake/README-windows.ja.txt.in"}
+
+
+def example_key(example):
+    return (example.folder, example.command, tuple(example.output), tuple(example.actions))
+
+
+def zip_guide_differences(root):
+    problems = []
+    for readme, zip_guide in ZIP_GUIDES.items():
+        if not (root / readme).is_file() or not (root / zip_guide).is_file():
+            continue
+        ours = examples(user_part(root / readme)[0])
+        theirs = examples(user_part(root / zip_guide)[0])
+        for mine, other in zip(ours, theirs):
+            if example_key(mine) != example_key(other):
+                problems.append(f"{readme} line {mine.line_number}: its example differs from "
+                                f"{zip_guide} line {other.line_number}'s: the two guides show the same examples")
+                break
+        else:
+            if len(ours) != len(theirs):
+                problems.append(f"{readme}: {len(ours)} examples, {zip_guide}: {len(theirs)}: "
+                                "the two guides show the same examples")
+    return problems
+
+
 def check(root):
     problems = []
     for guide in guides(root):
@@ -233,6 +263,8 @@ def check(root):
         for number in unprompted_commands(lines):
             problems.append(f"{guide.name} line {number}: a command without its prompt, which no test runs: "
                             f"write it as C:\\FOLDER>{lines[number - 1].strip()}")
+
+    problems += zip_guide_differences(root)
 
     glossary, _ = read_glossary(root, "README.md")
     if not glossary.spellings or not glossary.terms:

@@ -1,5 +1,7 @@
 """The reading of the guides' examples and glossary (guide_examples.py), on
 small texts, each with the fault it must catch."""
+import pathlib
+import tempfile
 import unittest
 
 import guide_examples
@@ -47,6 +49,26 @@ class ExamplesTest(unittest.TestCase):
             "Madrel.exe /12 at the start of prose",
         ]
         self.assertEqual(guide_examples.unprompted_commands(lines), [2, 3])
+
+    def test_a_readme_whose_examples_differ_from_its_zip_guide_is_named(self):
+        example = ["Prose.", "", "  C:\\CadTools>type a.txt", "  a", ""]
+        cases = [  # the zip guide's lines after the README's, and what is told
+            (example, None),
+            (example[:3] + ["  b", ""], "README.md line 3: its example differs"),
+            (example + ["  C:\\CadTools>type b.txt", "  b"], "README.md: 1 examples"),
+        ]
+        for zip_lines, told in cases:
+            with tempfile.TemporaryDirectory() as folder:
+                root = pathlib.Path(folder)
+                (root / "cmake").mkdir()
+                (root / "README.md").write_text("\n".join(example + ["## For developers"]), encoding="utf-8")
+                (root / "cmake/README-windows.txt.in").write_text("\n".join(zip_lines), encoding="utf-8")
+                problems = guide_examples.zip_guide_differences(root)
+                if told is None:
+                    self.assertEqual(problems, [])
+                else:
+                    self.assertEqual(len(problems), 1, zip_lines)
+                    self.assertTrue(problems[0].startswith(told), problems[0])
 
 
 class GlossaryTest(unittest.TestCase):
